@@ -1,0 +1,102 @@
+#include "records/ranking.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+int PlaceOf(const SeisekiTable& t, int total) {
+  int i = 1;
+  while (i < SeisekiTable::kHigh && t[i].Point > total) ++i;
+  return i;
+}
+
+namespace {
+
+// What moves when the ranking is sorted; Spare is not part of it.
+struct RankRow {
+  Text Name;
+  int Point = 0;
+  int Hit = 0;
+  int Miss = 0;
+  Text DateText;
+};
+
+}  // namespace
+
+void MergeMatch(SeisekiTable& t, const Tseiseki& match) {
+  Tseiseki& incoming = t[101];
+  incoming.Name = match.Name;
+  incoming.Hit = match.Hit;
+  incoming.Miss = match.Miss;
+  incoming.Point = match.Point;
+  incoming.DateText = match.DateText;
+
+  Array<RankRow, 1, 101> rows;
+  for (int i = 1; i <= 101; ++i)
+    rows[i] = {t[i].Name, t[i].Point, t[i].Hit, t[i].Miss, t[i].DateText};
+
+  // Selection sort, swapping even in place: equal points keep the order this gives, which
+  // is the order players have always seen.
+  for (int j = 1; j <= 100; ++j) {
+    int m = j;
+    for (int k = j + 1; k <= 101; ++k)
+      if (rows[k].Point > rows[m].Point) m = k;
+    std::swap(rows[j], rows[m]);
+  }
+
+  for (int i = 1; i <= 101; ++i) {
+    t[i].Name = std::move(rows[i].Name);
+    t[i].Point = rows[i].Point;
+    t[i].Hit = rows[i].Hit;
+    t[i].Miss = rows[i].Miss;
+    t[i].DateText = std::move(rows[i].DateText);
+  }
+}
+
+Text RankingLine(int place, const Tseiseki& row) {
+  // The name is padded by hand rather than with %12s so a name holding a NUL byte is
+  // shown whole.
+  constexpr std::size_t kNameWidth = 12;
+  Text name = row.Name.size() < kNameWidth ? Text(kNameWidth - row.Name.size(), ' ') + row.Name
+                                            : row.Name;
+  Text line = Fmt("%3d : ", place) + name + " " + ":" + Fmt("%3d", row.Point) +
+              Fmt("%3d", row.Hit) + sj("枚 ") + row.DateText;
+  if (row.Miss != 0) line += sj("(－") + Fmt("%2d", row.Miss) + sj("）");
+  return line;
+}
+
+void EraseAll(SeisekiTable& t) {
+  for (int i = 1; i <= 100; ++i) {
+    t[i].Name = "..";
+    t[i].Point = 0;
+    t[i].Hit = 0;
+    t[i].Miss = 0;
+    t[i].DateText.clear();
+  }
+}
+
+Text ProposedName(int taisen, const Text& nameA, int hitA, const Text& nameB, int hitB,
+                  const Text& tsuyosaName) {
+  if (taisen != 1) return sj("対[") + tsuyosaName + sj("]戦／");
+  bool aWins = hitA > hitB;
+  const Text& winner = aWins ? nameA : nameB;
+  const Text& loser = aWins ? nameB : nameA;
+  int winnerHit = aWins ? hitA : hitB;
+  int loserHit = aWins ? hitB : hitA;
+  return sj("勝者：") + winner + "(" + IntText(winnerHit) + ")" + sj("／") + sj("敗者:") + loser +
+         "(" + IntText(loserHit) + ")";
+}
+
+Text ResDateText(int month, int day, int hour, int minute) {
+  return Fmt("%02d/%02d %02d:%02d", month, day, hour, minute);
+}
+
+Text LabelDayText(int year, int month, int day, int weekday0Sunday) {
+  static const char* const kWeekdays[] = {"日曜日", "月曜日", "火曜日", "水曜日",
+                                          "木曜日", "金曜日", "土曜日"};
+  if (weekday0Sunday < 0 || weekday0Sunday > 6)
+    throw std::out_of_range("曜日の番号 " + std::to_string(weekday0Sunday) +
+                            " は 0 (日曜日) から 6 (土曜日) までではありません。");
+  return Fmt("%d ", year) + sj("年 ") + Fmt("%d ", month) + sj("月 ") + Fmt("%d ", day) +
+         sj("日 (") + sj(kWeekdays[weekday0Sunday]) + ")";
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The ranking of stored results: where a new total places, merging a finished match into
+// the table, the lines the ranking window shows, and the texts stored with a result.
+
+#include "records/seiseki.h"
+#include "toolkit/text.h"
+
+// Place a total would take: the first slot whose points are not above it (102 at most).
+int PlaceOf(const SeisekiTable& t, int total);
+
+// Puts the match into slot 101 and sorts slots 1..101 by points, highest first. Rows move
+// with their name, points, cards, wrong touches and date; every Spare stays in its slot.
+void MergeMatch(SeisekiTable& t, const Tseiseki& match);
+
+// One line of the ranking window, e.g. "  1 :         業平 : 52 18枚 12/15 19:07(－ 2）".
+// Widths count CP932 bytes; a wider value is not cut.
+Text RankingLine(int place, const Tseiseki& row);
+
+// Empties slots 1..100 (name ".."), keeping each Spare.
+void EraseAll(SeisekiTable& t);
+
+// Name proposed for a finished match: winner and loser with their cards when two players
+// played (taisen == 1, a draw goes to B), else the computer's strength.
+Text ProposedName(int taisen, const Text& nameA, int hitA, const Text& nameB, int hitB,
+                  const Text& tsuyosaName);
+
+// "MM/dd HH:mm", the date stored with a result.
+Text ResDateText(int month, int day, int hour, int minute);
+
+// "1999 年 12 月 15 日 (水曜日)"; weekday0Sunday is 0 for Sunday .. 6 for Saturday.
+Text LabelDayText(int year, int month, int day, int weekday0Sunday);
