@@ -23,7 +23,7 @@ struct RankRow {
 
 }  // namespace
 
-void MergeMatch(SeisekiTable& t, const Tseiseki& match) {
+int MergeMatch(SeisekiTable& t, const Tseiseki& match) {
   Tseiseki& incoming = t[101];
   incoming.Name = match.Name;
   incoming.Hit = match.Hit;
@@ -37,11 +37,14 @@ void MergeMatch(SeisekiTable& t, const Tseiseki& match) {
 
   // Selection sort, swapping even in place: equal points keep the order this gives, which
   // is the order players have always seen.
+  int landed = 101;  // follows the match's row through the exchanges
   for (int j = 1; j <= 100; ++j) {
     int m = j;
     for (int k = j + 1; k <= 101; ++k)
       if (rows[k].Point > rows[m].Point) m = k;
     std::swap(rows[j], rows[m]);
+    if (landed == m) landed = j;
+    else if (landed == j) landed = m;
   }
 
   for (int i = 1; i <= 101; ++i) {
@@ -51,6 +54,7 @@ void MergeMatch(SeisekiTable& t, const Tseiseki& match) {
     t[i].Miss = rows[i].Miss;
     t[i].DateText = std::move(rows[i].DateText);
   }
+  return landed;
 }
 
 Text RankingLine(int place, const Tseiseki& row) {

@@ -10,7 +10,8 @@ int PlaceOf(const SeisekiTable& t, int total);
 
 // Puts the match into slot 101 and sorts slots 1..101 by points, highest first. Rows move
 // with their name, points, cards, wrong touches and date; every Spare stays in its slot.
-void MergeMatch(SeisekiTable& t, const Tseiseki& match);
+// Returns the slot where the match's row landed.
+int MergeMatch(SeisekiTable& t, const Tseiseki& match);
 
 // One line of the ranking window, e.g. "  1 :         業平 : 52 18枚 12/15 19:07(－ 2）".
 // Widths count CP932 bytes; a wider value is not cut.

@@ -37,7 +37,7 @@ TEST_F(StoredThree, PlaceIsAfterEveryHigherTotalAndBeforeEqualOnes) {
 }
 
 TEST_F(StoredThree, MergedEqualTotalComesAfterTheStoredOne) {
-  MergeMatch(t, Row("新", 40, 15, 0, "02/01 09:00"));
+  EXPECT_EQ(MergeMatch(t, Row("新", 40, 15, 0, "02/01 09:00")), 3) << "where the match landed";
   EXPECT_EQ(t[1], Row("一", 50, 20, 0, "01/01 10:00"));
   EXPECT_EQ(t[2], Row("二", 40, 16, 1, "01/02 10:00"));
   EXPECT_EQ(t[3], Row("新", 40, 15, 0, "02/01 09:00"));
@@ -67,7 +67,7 @@ TEST(PlaceOf, WalkStopsAtTheGuardSlot) {
 TEST(MergeMatch, FullTableDropsTheLowestIntoSlot101) {
   SeisekiTable t;
   for (int i = 1; i <= 100; ++i) t[i] = Row("x", 200 - i);
-  MergeMatch(t, Row("新", 150));
+  EXPECT_EQ(MergeMatch(t, Row("新", 150)), 51);
   EXPECT_EQ(t[50], Row("x", 150)) << "the stored equal total stays first";
   EXPECT_EQ(t[51], Row("新", 150));
   EXPECT_EQ(t[52], Row("x", 149));
@@ -75,7 +75,7 @@ TEST(MergeMatch, FullTableDropsTheLowestIntoSlot101) {
   EXPECT_EQ(t[101].Point, 100) << "the lowest result falls out of the stored hundred";
 
   // A match with nothing scored stays below every stored result.
-  MergeMatch(t, Row("零", 0, 0, 0, ""));
+  EXPECT_EQ(MergeMatch(t, Row("零", 0, 0, 0, "")), 101);
   EXPECT_EQ(t[101], Row("零", 0, 0, 0, ""));
   EXPECT_EQ(t[100].Point, 101);
 }

@@ -1,0 +1,103 @@
+// Start-up and exit of the main window.
+#include <filesystem>
+
+#include "app/main.h"
+#include "game/poems.h"
+#include "toolkit/dispatch.h"
+#include "toolkit/random.h"
+
+namespace {
+
+// A step that fails shows its error and start-up goes on with the next one, so the tables
+// are always filled and every value not yet read keeps its start-up value.
+void Step(const std::function<void()>& step) { tk::Dispatch(step); }
+
+const char* const kZeroCaption = " 0";
+
+}  // namespace
+
+std::string TZashiki::Dir(const std::string& sub) const {
+  std::string path = StartDir + sub;
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  return path;
+}
+
+void TZashiki::FormCreate(Object*) {
+  Step([this] {
+    std::error_code error;
+    auto here = std::filesystem::current_path(error);
+    StartDir = error ? std::string(".") : here.string();
+  });
+  tk::Randomize();
+  FirstTick = true;
+  PnlOfSet->Hide();
+  Spare15 = 1;
+  CellW = 80;
+  CellH = 160;
+  ColA = PrevColA = ColB = PrevColB = 4;
+  RowA = PrevRowA = RowB = PrevRowB = 2;
+  TimerP->SetInterval(600);
+  Playing = false;
+  AnsIdx = 2;
+  QuesIdx = 1;
+  QuesNo = 1;
+  FontToggle = 0;
+  YomiTick = 0;
+  LearnSign = -1;
+  HitA = HitB = HitCom = PointA = PointB = PointCom = 0;
+  SubTick = 0;
+  MissA = MissB = 0;
+  QuesMax = 40;
+  Decoy = false;
+  Keisiki = 1;
+  Tsuyosa = 3;
+  KanjiSign = 1;
+  Taisen = 1;
+  MusicSign = 1;
+  Interval = Tsuyosa * 300;
+  ToriSign = -1;
+  FontName = sj("ＤＦ行書体");
+  FontSize = 12;
+  GamenSize = 3;
+  LabelF->SetCaption(TsuyosaName(Tsuyosa));
+  NameA = sj("業平");
+  NameB = sj("小町");
+  CharaMax = 10;
+  SpriteW = 20;
+  SpriteH = 20;
+  BackBmp = Own<tk::Bitmap>();
+  SpareBmp = Own<tk::Bitmap>();
+  for (int i = 0; i <= CharaMax; ++i) {
+    Chara[i] = Own<tk::Bitmap>();
+    Chara[i]->SetSize(SpriteW, SpriteH);
+  }
+  BackBmp->SetSize(SpriteW, SpriteH);
+  SpareBmp->SetSize(SpriteW, SpriteH);
+  STextPA->SetCaption(NameA);
+  STextPB->SetCaption(NameB);
+  Step([this] {
+    ImgBoy->Assign(*Chara[1]);
+    ImgBoy->Show();
+  });
+  for (int n = 1; n <= kPoems; ++n) {
+    Uta[n][1] = UtaInit(n, 1);
+    Uta[n][2] = UtaInit(n, 2);
+    HudaNo[n] = n;
+    YomiNo[n] = n;
+  }
+  for (tk::Label* label : {LblA, LblB, LblC, LabelTA, LabelTB, LabelTC})
+    label->SetCaption(kZeroCaption);
+  LabelN->SetCaption("  1");
+  SQZ();
+}
+
+void TZashiki::BtnExitClick(Object*) {
+  song1();
+  // Releasing the sprites and closing the window; the form frees what it owns.
+  for (tk::Bitmap*& b : Chara) b = nullptr;
+  BackBmp = nullptr;
+  Close();
+}
+
+void TZashiki::Exit2Click(Object* Sender) { BtnExitClick(Sender); }

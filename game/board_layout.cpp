@@ -1,0 +1,56 @@
+#include "game/board_layout.h"
+
+#include "game/rounding.h"
+
+namespace {
+
+int NearestSize(int gamenSize) { return gamenSize < 3 ? 1 : 3; }
+
+}  // namespace
+
+const ScreenLayout& LayoutFor(int gamenSize) {
+  static const ScreenLayout small{
+      64, 120, 788, 550, 4, {0, 0, 664, 548}, {0, 0, 640, 480},
+      {660, 0, 124, 550}, {8, 490, 730, 54}, {18, 18, 90, 300}, {10, 9, 110, 324},
+      {18, 368, 93, 26}, {18, 452, 93, 26}, {18, 480, 93, 60},
+      120, 60, 800, 600, 11, 13, false};
+  static const ScreenLayout large{
+      80, 160, 1000, 716, 0, {0, 0, 832, 716}, {0, 0, 802, 680},
+      {830, 0, 160, 716}, {8, 652, 814, 60}, {20, 24, 120, 390}, {10, 17, 140, 328},
+      {20, 368, 120, 22}, {20, 614, 120, 22}, {20, 642, 120, 70},
+      200, 100, 800, 640, 14, 17, true};
+  return NearestSize(gamenSize) == 1 ? small : large;
+}
+
+CardColumns CardColumnsFor(int keisiki, int gamenSize) {
+  bool large = NearestSize(gamenSize) == 3;
+  switch (keisiki) {
+    case 1:
+    case 3:
+      return large ? CardColumns{2, {46, 20, 0}} : CardColumns{2, {37, 16, 0}};
+    case 2:
+    case 4:
+      return large ? CardColumns{1, {54, 32, 10}} : CardColumns{1, {44, 26, 8}};
+    default:
+      return CardColumns{2, {48, 24, 0}};
+  }
+}
+
+int Col2DropFor(int lineStep) { return RoundHalfEven(lineStep * 1.6); }
+
+std::vector<Glyph> CardGlyphs(const Text& verse, int x0, int y0, const CardColumns& columns,
+                              int lineStep, int col2Drop) {
+  std::vector<Glyph> glyphs;
+  glyphs.reserve(24);
+  static constexpr int kPlaces[3] = {9, 10, 10};
+  int k = 0;
+  for (int c = 0; c < 3; ++c) {
+    int top = y0 + c * col2Drop;
+    for (int m = 0; m < kPlaces[c]; ++m) {
+      Text ch = Chr(verse, k++);
+      if (!ch.empty()) glyphs.push_back({x0 + columns.x[c], top + m * lineStep, ch});
+      if (ch == kZenkakuSpace) break;
+    }
+  }
+  return glyphs;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The window layout for each screen size and the place of every character drawn on a card.
+
+#include <vector>
+
+#include "toolkit/text.h"
+
+struct Box {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+struct ScreenLayout {
+  int cellW, cellH;
+  int clientW, clientH, clientLeft;
+  Box panelMain;  // size only
+  Box ig;         // size only
+  Box panelSub, panelG, iu, bevel2, btnStart, btnHuda, btnExit;
+  int panelKeyX, panelKeyY;
+  int boardW, boardH;
+  int boardFontPt;
+  int lineStep;
+  bool showImgS;
+};
+
+// Sizes 1 and 2 share one layout; a size outside 1..3 takes the nearest one.
+const ScreenLayout& LayoutFor(int gamenSize);
+
+// Which verse the cards show and the x offsets of their three columns.
+struct CardColumns {
+  int verse;
+  int x[3];
+};
+CardColumns CardColumnsFor(int keisiki, int gamenSize);
+
+// One character to draw at a point.
+struct Glyph {
+  int x, y;
+  Text ch;
+  bool operator==(const Glyph&) const = default;
+};
+
+// The second column of a card starts lower by LineStep x 1.6, rounded.
+int Col2DropFor(int lineStep);
+
+// The characters of one card: up to three columns, column 1 on the right; a column ends
+// after an ideographic space or when it is full (9, 10 and 10 characters). Characters past
+// the end of the verse draw nothing and are left out.
+std::vector<Glyph> CardGlyphs(const Text& verse, int x0, int y0, const CardColumns& columns,
+                              int lineStep, int col2Drop);

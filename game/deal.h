@@ -1,0 +1,13 @@
+#pragma once
+// Dealing the board and the reading order.
+
+#include "game/array.h"
+
+// Fills HudaNo with a permutation of 1..100: the board's poems in 1..40, the other sixty in
+// ascending order in 41..100. rangeItem 0 deals from all poems, 1..4 from poems 1..40,
+// 21..60, 41..80 and 61..100. With sorted the board holds its poems in ascending order.
+void DealCards(Array<int, 1, 100>& hudaNo, int rangeItem, bool sorted);
+
+// Fills YomiNo[1..40] with the slots 1..40 in reading order (shuffled unless sorted);
+// entries 41..100 hold 41..100.
+void DealReadingOrder(Array<int, 1, 100>& yomiNo, bool sorted);

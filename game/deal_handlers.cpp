@@ -1,0 +1,6 @@
+#include "app/main.h"
+#include "game/deal.h"
+
+void TZashiki::SQZ() { DealCards(HudaNo, RGOfSet->ItemIndex(), RGSquiz->ItemIndex() == 1); }
+
+void TZashiki::SqzU() { DealReadingOrder(YomiNo, RGyomi->ItemIndex() == 1); }

@@ -1,0 +1,42 @@
+// The reader display, where the verse being read appears phrase by phrase, and the gauge.
+#include "app/main.h"
+#include "game/reader_layout.h"
+
+void TZashiki::Ques(int slot) {
+  tk::Canvas& c = IU->GetCanvas();
+  c.SetBrushColor(tk::clWindow);
+  c.SetBrushStyle(tk::BrushStyle::Solid);
+  c.Rectangle(0, 0, 120, 400);
+  c.SetFontName(FontName);
+  c.SetFontColor(tk::clBlack);
+  c.SetBrushStyle(tk::BrushStyle::Clear);
+  song1();
+  const ReaderLayout l = ReaderLayoutFor(GamenSize, Keisiki, Tsuyosa, Interval);
+  c.SetFontSize(l.fontPt);
+  LineStep = l.lineStep;
+  Interval = l.interval;
+  // A slot, poem or verse out of range leaves the display cleared (a decoy may name 0).
+  if (!Array<int, 1, 100>::InRange(slot)) return;
+  int poem = HudaNo[slot];
+  if (!Array<int, 1, 100>::InRange(poem)) return;
+  const Text& verse = Uta[poem][l.verse];
+  int stages = StagesFor(YomiTick);
+  for (int s = 2; s <= stages; ++s) song1();  // the cue sounds once per phrase
+  for (const Glyph& g : ReaderGlyphs(verse, stages, l)) c.TextOut(g.x, g.y, g.ch);
+}
+
+void TZashiki::Life(int n) {
+  tk::Canvas& c = IT->GetCanvas();
+  c.SetBrushColor(tk::clRed);
+  c.SetBrushStyle(tk::BrushStyle::Solid);
+  c.SetPenColor(tk::clBlack);
+  c.Rectangle(4 * n - 4, 0, 4 * n + 4, 8);
+}
+
+void TZashiki::ClearGauge() {
+  tk::Canvas& c = IT->GetCanvas();
+  c.SetBrushColor(tk::clWhite);
+  c.SetBrushStyle(tk::BrushStyle::Solid);
+  c.SetFontColor(tk::clBlack);
+  c.Rectangle(0, 0, 244, 8);
+}

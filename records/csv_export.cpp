@@ -1,0 +1,11 @@
+// Writing the poem table out as a CSV file for other programs.
+#include "app/main.h"
+#include "records/file_io.h"
+#include "records/poem_csv.h"
+#include "toolkit/dialogs.h"
+
+void TZashiki::SBtextClick(Object*) {
+  WriteFileAtomically(Dir("\\Data\\百人一首.csv"),
+                      FormatPoemCsv([this](int n, int v) -> const Text& { return Uta[n][v]; }));
+  tk::ShowInformation(sj("起動場所のフォルダに\n\n百人一首の\n\nＣＳＶデータを保存しました。"));
+}

@@ -1,0 +1,110 @@
+// The results screen: the place of this match, the proposed name, merging into the
+// ranking, saving, erasing everything, and the way back to a new game.
+#include <ctime>
+
+#include "app/main.h"
+#include "records/ranking.h"
+#include "records/record_format.h"
+#include "toolkit/dialogs.h"
+
+namespace {
+
+std::tm Now() {
+  std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return local;
+}
+
+}  // namespace
+
+void TZashiki::SBtnResClick(Object*) {
+  ResLD();
+  oto1(4);
+  song1();
+  TimerP->SetInterval(0);
+  const std::tm now = Now();
+  ResDate = ResDateText(now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min);
+  MatchMerged = false;
+  PConRes->SetActivePage(TSheetEnt);
+  PanelResult->Show();
+  int total = PointA + PointB;
+  if (total >= 0) {
+    try {
+      int place = PlaceOf(Seiseki, total);
+      LabelDay->SetCaption(LabelDayText(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_wday));
+      EditN->SetText(ProposedName(Taisen, NameA, HitA, NameB, HitB, TsuyosaName(Tsuyosa)));
+      EditN->SetFocus();
+      LabelPoint->SetCaption(IntText(total));
+      LabelOder->SetCaption(sj("第 ") + IntText(place) + sj(" 位"));
+    } catch (...) {
+      // A strength outside the table leaves the rest of the proposal as it was.
+    }
+  }
+  Disp();
+}
+
+void TZashiki::PConResChange(Object*) {
+  PanelResult->SetWidth(564);
+  PConRes->SetWidth(552);
+  MemoOte->SetWidth(540);
+  MemoR->SetWidth(540);
+  if (PConRes->ActivePage() == TSheetEnt) {
+    PanelResult->SetWidth(440);
+    PConRes->SetWidth(424);
+    MemoR->SetWidth(412);
+    EditN->SetFocus();
+    return;
+  }
+  Order();
+  Disp();
+}
+
+void TZashiki::Order() {
+  Text name = OneLineName(EditN->GetText());
+  if (name.empty()) name = "No name";
+  if (!MatchMerged) {
+    Tseiseki match;
+    match.Name = name;
+    match.Hit = HitA + HitB;
+    match.Miss = MissA + MissB;
+    match.Point = PointA + PointB;
+    match.DateText = ResDate;
+    MergedPlace = MergeMatch(Seiseki, match);
+    MatchMerged = true;
+    PointA = HitA = MissA = PointB = HitB = MissB = 0;
+  } else {
+    // The match is in the table already; a later merge only takes the name as it now is.
+    Seiseki[MergedPlace].Name = name;
+  }
+  for (int m = 1; m <= 101; ++m) ResLine[m] = RankingLine(m, Seiseki[m]);
+}
+
+void TZashiki::Disp() {
+  MemoR->Clear();
+  for (int m = 1; m <= 100; ++m) MemoR->Add(ResLine[m]);
+}
+
+void TZashiki::BtnSaveClick(Object*) {
+  Order();
+  ResSV();
+}
+
+void TZashiki::StaticTextRClick(Object*) { SBtnGomi->Show(); }
+
+void TZashiki::SBtnGomiClick(Object*) {
+  SBtnGomi->Hide();
+  if (!tk::Confirm(EraseAllMsg(), sj("確認"))) return;
+  EraseAll(Seiseki);
+  for (int m = 1; m <= 100; ++m) ResLine[m].clear();
+  ResSV();
+}
+
+void TZashiki::BtnReturnClick(Object* Sender) {
+  PanelResult->Hide();
+  oto1(5);
+  song1();
+  TimerP->SetInterval(Interval);
+  BtnHudaClick(Sender);
+  oto1(1);
+}

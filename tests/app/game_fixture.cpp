@@ -1,0 +1,50 @@
+#include "tests/app/game_fixture.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "toolkit/application.h"
+#include "toolkit/random.h"
+
+namespace fs = std::filesystem;
+
+void GameTest::SetUp() {
+  previous_ = fs::current_path();
+  std::random_device rd;
+  folder_ = fs::temp_directory_path() / ("uta-test-" + std::to_string(rd()) + "-" +
+                                         std::to_string(::getpid()));
+  fs::create_directories(folder_);
+  fs::copy(UTA_SKELETON_DIR, folder_, fs::copy_options::recursive);
+  fs::current_path(folder_);
+  tk::ShownBoxes().clear();
+  tk::SetBoxResponder([this](const tk::ShownBox& box) {
+    return box.kind == tk::BoxKind::Confirm ? confirmAnswer : true;
+  });
+}
+
+void GameTest::TearDown() {
+  game.reset();
+  tk::SetBoxResponder(nullptr);
+  fs::current_path(previous_);
+  std::error_code ignored;
+  fs::permissions(folder_ / "Data", fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove_all(folder_, ignored);
+}
+
+TZashiki& GameTest::Start(unsigned seed) {
+  game = std::make_unique<TZashiki>();
+  tk::RandSeed(seed);
+  return *game;
+}
+
+void GameTest::FirstTick() { game->TimerP->Fire(); }
+
+std::string GameTest::ReadFile(const std::string& relative) const {
+  std::ifstream in(folder_ / fs::path(relative), std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string U8(const Text& text) { return ToUtf8(text); }

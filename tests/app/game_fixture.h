@@ -1,0 +1,35 @@
+#pragma once
+// A main window built in a temporary start folder holding a fresh data skeleton, with the
+// random generator reseeded and every message box answered and recorded.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/main.h"
+#include "toolkit/dialogs.h"
+
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Builds the window (runs start-up); a test may first change files in Folder().
+  TZashiki& Start(unsigned seed = 12345);
+  // The first tick: deals and draws the first game, stops the timer.
+  void FirstTick();
+  const std::filesystem::path& Folder() const { return folder_; }
+  std::string ReadFile(const std::string& relative) const;
+
+  bool confirmAnswer = true;  // what a confirmation box answers
+  std::unique_ptr<TZashiki> game;
+
+ private:
+  std::filesystem::path folder_;
+  std::filesystem::path previous_;
+};
+
+// Captions and texts as UTF-8 for readable assertions.
+std::string U8(const Text& text);

@@ -1,0 +1,39 @@
+// Start-up: the window, its controls and the values with no settings file.
+#include <filesystem>
+
+#include "tests/app/game_fixture.h"
+#include "toolkit/testing.h"
+
+namespace fs = std::filesystem;
+
+TEST_F(GameTest, StartUpValuesWithoutSettingsFile) {
+  TZashiki& z = Start();
+  EXPECT_EQ(z.Keisiki, 1);
+  EXPECT_EQ(z.Tsuyosa, 3);
+  EXPECT_EQ(z.Taisen, 1);
+  EXPECT_EQ(z.GamenSize, 3);
+  EXPECT_EQ(z.Interval, 900);
+  EXPECT_EQ(z.TimerP->Interval(), 600);
+  EXPECT_TRUE(z.FirstTick);
+  EXPECT_FALSE(z.Playing);
+  EXPECT_EQ(U8(z.FontName), "ＤＦ行書体");
+  EXPECT_EQ(U8(z.NameA), "業平");
+  EXPECT_EQ(U8(z.NameB), "小町");
+  EXPECT_TRUE(z.KeyMap.empty());
+  EXPECT_EQ(U8(z.LabelF->Caption()), "平凡");
+  EXPECT_EQ(z.LabelN->Caption(), "  1");
+  EXPECT_EQ(z.LblA->Caption(), " 0");
+  EXPECT_EQ(U8(z.STextPA->Caption()), "業平");
+  EXPECT_EQ(U8(z.Uta[1][1]), "秋の田の　かり穂の庵の　苫をあらみ　");
+  EXPECT_FALSE(z.PnlOfSet->Visible());
+  EXPECT_TRUE(tk::ShownBoxes().empty());
+}
+
+TEST_F(GameTest, DirUsesTheWorkingFolderAtStartUp) {
+  TZashiki& z = Start();
+  fs::path start = fs::current_path();
+  fs::current_path(fs::temp_directory_path());  // the game looks where it started
+  EXPECT_EQ(z.Dir("\\Data\\記録.dat"), (start / "Data" / "記録.dat").string());
+  EXPECT_EQ(z.Dir("\\音源"), (start / "音源").string());
+  fs::current_path(start);
+}

@@ -1,0 +1,34 @@
+#include "toolkit/application.h"
+
+#include <QApplication>
+#include <cstdlib>
+
+namespace tk {
+
+namespace {
+QApplication* app = nullptr;
+}
+
+bool HasDisplay() {
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0';
+  };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+Application::Application(int& argc, char** argv) {
+  app = new QApplication(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(true);
+}
+
+Application::~Application() {
+  delete app;
+  app = nullptr;
+}
+
+int Application::Run() { return QApplication::exec(); }
+
+void Application::ProcessEvents() { QApplication::processEvents(); }
+
+}  // namespace tk

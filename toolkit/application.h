@@ -1,0 +1,20 @@
+#pragma once
+// The window toolkit's start and message loop.
+
+namespace tk {
+
+// True when a window can be shown (a display, or a platform chosen for headless runs).
+bool HasDisplay();
+
+class Application {
+ public:
+  Application(int& argc, char** argv);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+  int Run();
+  // Handles the events waiting now (tests use it to let the window settle).
+  static void ProcessEvents();
+};
+
+}  // namespace tk

@@ -1,0 +1,155 @@
+#include "toolkit/canvas.h"
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <stdexcept>
+
+#include "toolkit/qt_bridge.h"
+
+namespace tk {
+namespace {
+
+// The board draws the same few hundred characters again and again.
+const QString& CachedQString(const Text& text) {
+  static QHash<QByteArray, QString> cache;
+  QByteArray key(text.data(), static_cast<qsizetype>(text.size()));
+  auto it = cache.find(key);
+  if (it == cache.end()) it = cache.insert(key, ToQString(text));
+  return it.value();
+}
+
+}  // namespace
+
+Canvas::Canvas(QImage* picture) : picture_(picture), fontName_(sj("ＭＳ Ｐゴシック")) {}
+
+Canvas::~Canvas() { Flush(); }
+
+void Canvas::SetFontName(const ::Text& face) {
+  if (face != fontName_) fontDirty_ = true;
+  fontName_ = face;
+}
+
+void Canvas::SetFontSize(int points) {
+  if (points != fontSize_) fontDirty_ = true;
+  fontSize_ = points;
+}
+
+QPainter& Canvas::Painter() const {
+  if (!painter_) {
+    painter_ = std::make_unique<QPainter>(picture_);
+    const_cast<Canvas*>(this)->fontDirty_ = true;
+    if (onChange_) onChange_();
+  }
+  return *painter_;
+}
+
+void Canvas::Flush() const {
+  if (painter_) {
+    painter_->end();
+    painter_.reset();
+  }
+}
+
+void Canvas::Record(DrawCall::Kind kind, int x1, int y1, int x2, int y2, const ::Text& text) {
+  if (!recording_) return;
+  DrawCall call;
+  call.kind = kind;
+  call.x1 = x1;
+  call.y1 = y1;
+  call.x2 = x2;
+  call.y2 = y2;
+  call.text = text;
+  call.pen = pen_;
+  call.brush = brush_;
+  call.brushStyle = brushStyle_;
+  call.fontColor = fontColor_;
+  call.fontName = fontName_;
+  call.fontSize = fontSize_;
+  calls_.push_back(std::move(call));
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+  Record(DrawCall::Rect, x1, y1, x2, y2, {});
+  if (x2 <= x1 || y2 <= y1 || picture_->isNull()) return;
+  QPainter& p = Painter();
+  if (brushStyle_ == BrushStyle::Solid)
+    p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(brush_));
+  // The outline is the rectangle's outermost ring of pixels.
+  QColor pen = ToQColor(pen_);
+  p.fillRect(QRect(x1, y1, x2 - x1, 1), pen);
+  p.fillRect(QRect(x1, y2 - 1, x2 - x1, 1), pen);
+  p.fillRect(QRect(x1, y1, 1, y2 - y1), pen);
+  p.fillRect(QRect(x2 - 1, y1, 1, y2 - y1), pen);
+}
+
+void Canvas::TextOut(int x, int y, const ::Text& text) {
+  Record(DrawCall::Text, x, y, 0, 0, text);
+  if (text.empty() || picture_->isNull()) return;
+  QPainter& p = Painter();
+  if (fontDirty_) {
+    p.setFont(CanvasQFont(fontName_, PointsToPixels(fontSize_)));
+    fontDirty_ = false;
+  }
+  const QString& s = CachedQString(text);
+  QFontMetrics metrics = p.fontMetrics();
+  if (brushStyle_ == BrushStyle::Solid)
+    p.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()), ToQColor(brush_));
+  p.setPen(ToQColor(fontColor_));
+  p.drawText(x, y + metrics.ascent(), s);
+}
+
+void Canvas::Draw(int x, int y, const Bitmap& bitmap) {
+  Record(DrawCall::Copy, x, y, x + bitmap.Width(), y + bitmap.Height(), {});
+  if (picture_->isNull()) return;
+  QPainter& p = Painter();
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(x, y, bitmap.Image());
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+Color Canvas::Pixel(int x, int y) const {
+  Flush();
+  if (!picture_->valid(x, y)) return clBlack;
+  return FromQColor(QColor(picture_->pixel(x, y)));
+}
+
+int Canvas::Width() const { return picture_->width(); }
+int Canvas::Height() const { return picture_->height(); }
+
+Bitmap::Bitmap()
+    : image_(std::make_unique<QImage>()), canvas_(std::make_unique<Canvas>(image_.get())) {}
+
+Bitmap::~Bitmap() { canvas_.reset(); }
+
+void Bitmap::SetSize(int width, int height) {
+  canvas_->Flush();
+  QImage sized(width, height, QImage::Format_RGB32);
+  sized.fill(Qt::white);
+  QPainter p(&sized);
+  if (!image_->isNull()) p.drawImage(0, 0, *image_);
+  p.end();
+  *image_ = sized;
+}
+
+int Bitmap::Width() const { return image_->width(); }
+int Bitmap::Height() const { return image_->height(); }
+
+void Bitmap::LoadFromFile(const std::string& utf8Path) {
+  canvas_->Flush();
+  QImageReader reader(QString::fromStdString(utf8Path));
+  QImage loaded = reader.read();
+  if (loaded.isNull())
+    throw std::runtime_error("画像ファイル " + utf8Path + " を読めません: " +
+                             reader.errorString().toStdString());
+  *image_ = loaded.convertToFormat(QImage::Format_RGB32);
+}
+
+const QImage& Bitmap::Image() const {
+  canvas_->Flush();
+  return *image_;
+}
+
+}  // namespace tk

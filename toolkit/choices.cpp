@@ -1,0 +1,85 @@
+#include "toolkit/choices.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "toolkit/dispatch.h"
+#include "toolkit/qt_bridge.h"
+
+namespace tk {
+
+RadioGroup::RadioGroup(Control* parent) : Control(new QGroupBox(parent->Container())) {
+  new QVBoxLayout(Widget());
+}
+
+void RadioGroup::SetCaption(const Text& caption) {
+  static_cast<QGroupBox*>(Widget())->setTitle(ToQString(caption));
+}
+
+void RadioGroup::SetItems(const std::vector<Text>& items) {
+  for (QWidget* b : buttons_) delete b;
+  buttons_.clear();
+  index_ = -1;
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    auto* button = new QRadioButton(ToQString(items[static_cast<std::size_t>(i)]), Widget());
+    button->setAutoExclusive(true);
+    Widget()->layout()->addWidget(button);
+    // The button's own toggling is overruled so that the group's rules decide.
+    QObject::connect(button, &QRadioButton::clicked, [this, i] { ClickItem(i); });
+    buttons_.push_back(button);
+  }
+}
+
+void RadioGroup::ClickItem(int i) {
+  if (i < 0 || i >= Count()) return;
+  if (i == index_) {
+    static_cast<QRadioButton*>(buttons_[static_cast<std::size_t>(i)])->setChecked(true);
+    return;
+  }
+  SetItemIndex(i);
+}
+
+void RadioGroup::SetItemIndex(int index) {
+  if (Count() == 0) return;
+  if (index >= Count()) index = Count() - 1;
+  if (index < -1) index = -1;
+  if (index == index_) return;
+  index_ = index;
+  for (int i = 0; i < Count(); ++i)
+    static_cast<QRadioButton*>(buttons_[static_cast<std::size_t>(i)])->setChecked(i == index);
+  if (OnClick) Dispatch([this] { OnClick(this); });
+}
+
+TabSheet::TabSheet(PageControl* pages, const Text& caption) : Control(new QWidget) {
+  auto* tabs = static_cast<QTabWidget*>(pages->Widget());
+  pages->programmatic_ = true;
+  tabs->addTab(Widget(), ToQString(caption));
+  pages->programmatic_ = false;
+  pages->sheets_.push_back(this);
+}
+
+PageControl::PageControl(Control* parent) : Control(new QTabWidget(parent->Container())) {
+  QObject::connect(static_cast<QTabWidget*>(Widget()), &QTabWidget::currentChanged, [this] {
+    if (!programmatic_ && OnChange) Dispatch([this] { OnChange(this); });
+  });
+}
+
+int PageControl::ActivePageIndex() const {
+  return static_cast<QTabWidget*>(Widget())->currentIndex();
+}
+
+void PageControl::SetActivePage(TabSheet* sheet) {
+  programmatic_ = true;
+  static_cast<QTabWidget*>(Widget())->setCurrentWidget(sheet->Widget());
+  programmatic_ = false;
+}
+
+TabSheet* PageControl::ActivePage() const {
+  int i = ActivePageIndex();
+  return i >= 0 && i < static_cast<int>(sheets_.size()) ? sheets_[static_cast<std::size_t>(i)]
+                                                        : nullptr;
+}
+
+}  // namespace tk

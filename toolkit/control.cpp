@@ -1,0 +1,69 @@
+#include "toolkit/control.h"
+
+#include <QObject>
+#include <QPalette>
+#include <QWidget>
+
+#include "toolkit/qt_bridge.h"
+
+namespace tk {
+
+Control::Control(QWidget* widget) : widget_(widget) {
+  // The widget may die with its Qt parent before this wrapper does.
+  QObject::connect(widget_, &QObject::destroyed, [this] { widget_ = nullptr; });
+  widget_->setAttribute(Qt::WA_NoSystemBackground, false);
+}
+
+Control::~Control() {
+  if (widget_ != nullptr) {
+    QObject::disconnect(widget_, &QObject::destroyed, nullptr, nullptr);
+    delete widget_;
+  }
+}
+
+void Control::SetBounds(int left, int top, int width, int height) {
+  widget_->setGeometry(left, top, width, height);
+}
+void Control::SetLeft(int left) { widget_->move(left, widget_->y()); }
+void Control::SetTop(int top) { widget_->move(widget_->x(), top); }
+void Control::SetWidth(int width) { widget_->resize(width, widget_->height()); }
+void Control::SetHeight(int height) { widget_->resize(widget_->width(), height); }
+int Control::Left() const { return widget_->x(); }
+int Control::Top() const { return widget_->y(); }
+int Control::Width() const { return widget_->width(); }
+int Control::Height() const { return widget_->height(); }
+
+void Control::SetVisible(bool visible) {
+  // setVisible on a child of a hidden parent records the wish without showing anything.
+  if (visible)
+    widget_->setAttribute(Qt::WA_WState_ExplicitShowHide, true), widget_->show();
+  else
+    widget_->hide();
+}
+
+bool Control::Visible() const { return !widget_->isHidden(); }
+
+void Control::SetFont(const Font& font) {
+  font_ = font;
+  widget_->setFont(ToQFont(font));
+  QPalette p = widget_->palette();
+  p.setColor(QPalette::WindowText, ToQColor(font.color));
+  p.setColor(QPalette::ButtonText, ToQColor(font.color));
+  p.setColor(QPalette::Text, ToQColor(font.color));
+  widget_->setPalette(p);
+  FontChanged();
+}
+
+void Control::SetColor(Color color) {
+  color_ = color;
+  QPalette p = widget_->palette();
+  p.setColor(QPalette::Window, ToQColor(color));
+  p.setColor(QPalette::Button, ToQColor(color));
+  widget_->setPalette(p);
+  widget_->setAutoFillBackground(true);
+}
+
+void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+bool Control::Focused() const { return widget_->hasFocus(); }
+
+}  // namespace tk

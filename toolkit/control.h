@@ -1,0 +1,56 @@
+#pragma once
+// The base of every visible control: place, size, visibility, font, colour.
+
+#include <string>
+
+#include "toolkit/color.h"
+#include "toolkit/font.h"
+#include "toolkit/object.h"
+
+class QWidget;
+
+namespace tk {
+
+class Control : public Object {
+ public:
+  ~Control() override;
+
+  void SetBounds(int left, int top, int width, int height);
+  void SetLeft(int left);
+  void SetTop(int top);
+  void SetWidth(int width);
+  void SetHeight(int height);
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+
+  void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  // The control's own flag, as the program set it (not whether an ancestor is shown).
+  bool Visible() const;
+
+  void SetFont(const Font& font);
+  const Font& GetFont() const { return font_; }
+  void SetColor(Color color);
+  Color GetColor() const { return color_; }
+  void SetFocus();
+  bool Focused() const;
+
+  QWidget* Widget() const { return widget_; }
+  // Where child controls are placed.
+  virtual QWidget* Container() const { return widget_; }
+
+ protected:
+  explicit Control(QWidget* widget);
+  // Called after the font changes, for controls that size themselves to their text.
+  virtual void FontChanged() {}
+
+ private:
+  QWidget* widget_;
+  Font font_;
+  Color color_ = clBtnFace;
+};
+
+}  // namespace tk

@@ -1,0 +1,142 @@
+#include "toolkit/controls.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "toolkit/dispatch.h"
+#include "toolkit/qt_bridge.h"
+
+namespace tk {
+namespace {
+
+// A widget that reports a left click, for panels and labels.
+template <class Base>
+class Clickable : public Base {
+ public:
+  using Base::Base;
+  std::function<void()> clicked;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    Base::mousePressEvent(e);
+    if (clicked) clicked();
+  }
+};
+
+using ClickFrame = Clickable<QFrame>;
+using ClickLabel = Clickable<QLabel>;
+
+}  // namespace
+
+Panel::Panel(Control* parent) : Control(new ClickFrame(parent->Container())) {
+  auto* frame = static_cast<ClickFrame*>(Widget());
+  frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  frame->setLineWidth(1);
+  frame->clicked = [this] {
+    if (OnClick) Dispatch([this] { OnClick(this); });
+  };
+}
+
+void Panel::SetCaption(const Text& caption) { caption_ = caption; }
+
+void Panel::SetBevelWidth(int width) { static_cast<QFrame*>(Widget())->setLineWidth(width); }
+
+Bevel::Bevel(Control* parent) : Control(new QFrame(parent->Container())) {
+  auto* frame = static_cast<QFrame*>(Widget());
+  frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+Label::Label(Control* parent) : Control(new ClickLabel(parent->Container())) {
+  auto* label = static_cast<ClickLabel*>(Widget());
+  label->setTextFormat(Qt::PlainText);
+  label->clicked = [this] {
+    if (OnClick) Dispatch([this] { OnClick(this); });
+  };
+}
+
+void Label::SetCaption(const Text& caption) {
+  caption_ = caption;
+  static_cast<QLabel*>(Widget())->setText(ToQString(caption));
+  Fit();
+}
+
+void Label::FontChanged() { Fit(); }
+
+void Label::Fit() {
+  if (autoSize_) Widget()->resize(Widget()->sizeHint());
+}
+
+Button::Button(Control* parent) : Control(new QPushButton(parent->Container())) {
+  QObject::connect(static_cast<QPushButton*>(Widget()), &QPushButton::clicked, [this] {
+    if (OnClick) Dispatch([this] { OnClick(this); });
+  });
+}
+
+void Button::SetCaption(const Text& caption) {
+  static_cast<QPushButton*>(Widget())->setText(ToQString(caption));
+}
+Text Button::Caption() const { return FromQString(static_cast<QPushButton*>(Widget())->text()); }
+void Button::SetEnabled(bool on) { Widget()->setEnabled(on); }
+
+SpeedButton::SpeedButton(Control* parent) : Control(new QToolButton(parent->Container())) {
+  auto* button = static_cast<QToolButton*>(Widget());
+  button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  button->setFocusPolicy(Qt::NoFocus);  // speed buttons never take the keyboard
+  QObject::connect(button, &QToolButton::clicked, [this] {
+    if (OnClick) Dispatch([this] { OnClick(this); });
+  });
+}
+
+void SpeedButton::SetCaption(const Text& caption) {
+  static_cast<QToolButton*>(Widget())->setText(ToQString(caption));
+}
+Text SpeedButton::Caption() const {
+  return FromQString(static_cast<QToolButton*>(Widget())->text());
+}
+void SpeedButton::SetFlat(bool on) { static_cast<QToolButton*>(Widget())->setAutoRaise(on); }
+
+void SpeedButton::SetGlyph(int width, int height, const std::vector<Color>& pixels) {
+  QImage strip(width * 2, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width * 2; ++x)
+      strip.setPixel(x, y, 0xFF000000u | pixels[static_cast<std::size_t>(y * width * 2 + x)]);
+  QIcon icon;
+  icon.addPixmap(QPixmap::fromImage(strip.copy(0, 0, width, height)), QIcon::Normal);
+  icon.addPixmap(QPixmap::fromImage(strip.copy(width, 0, width, height)), QIcon::Disabled);
+  auto* button = static_cast<QToolButton*>(Widget());
+  button->setIcon(icon);
+  button->setIconSize(QSize(width, height));
+}
+
+Edit::Edit(Control* parent) : Control(new QLineEdit(parent->Container())) {}
+void Edit::SetText(const Text& text) { static_cast<QLineEdit*>(Widget())->setText(ToQString(text)); }
+Text Edit::GetText() const { return FromQString(static_cast<QLineEdit*>(Widget())->text()); }
+
+Memo::Memo(Control* parent) : Control(new QPlainTextEdit(parent->Container())) {
+  auto* edit = static_cast<QPlainTextEdit*>(Widget());
+  edit->setReadOnly(true);
+  edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+  edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void Memo::Add(const Text& line) {
+  lines_.push_back(line);
+  static_cast<QPlainTextEdit*>(Widget())->appendPlainText(ToQString(line));
+}
+
+void Memo::Clear() {
+  lines_.clear();
+  static_cast<QPlainTextEdit*>(Widget())->clear();
+}
+
+}  // namespace tk

@@ -1,0 +1,92 @@
+#pragma once
+// The simple controls: panel, bevel, label, static text, buttons, edit, memo.
+
+#include <string>
+#include <vector>
+
+#include "toolkit/control.h"
+
+namespace tk {
+
+class Panel : public Control {
+ public:
+  explicit Panel(Control* parent);
+  void SetCaption(const Text& caption);
+  Text Caption() const { return caption_; }
+  void SetBevelWidth(int width);
+  Notify OnClick;
+
+ private:
+  Text caption_;
+};
+
+// A sunken frame drawn over its area; it lets mouse clicks through.
+class Bevel : public Control {
+ public:
+  explicit Bevel(Control* parent);
+};
+
+// A caption that sizes itself to its text (labels and static texts alike).
+class Label : public Control {
+ public:
+  explicit Label(Control* parent);
+  void SetCaption(const Text& caption);
+  const Text& Caption() const { return caption_; }
+  void SetAutoSize(bool on) { autoSize_ = on; }
+  Notify OnClick;
+
+ protected:
+  void FontChanged() override;
+
+ private:
+  void Fit();
+  Text caption_;
+  bool autoSize_ = true;
+};
+
+using StaticText = Label;
+
+class Button : public Control {
+ public:
+  explicit Button(Control* parent);
+  void SetCaption(const Text& caption);
+  Text Caption() const;
+  void SetEnabled(bool on);
+  Notify OnClick;
+};
+
+// A speed button: optionally flat, with a two-image glyph (normal and disabled).
+class SpeedButton : public Control {
+ public:
+  explicit SpeedButton(Control* parent);
+  void SetCaption(const Text& caption);
+  Text Caption() const;
+  void SetFlat(bool on);
+  // The glyph: a width x 2 strip of 0xRRGGBB pixels, normal image left, disabled right.
+  void SetGlyph(int width, int height, const std::vector<Color>& pixels);
+  Notify OnClick;
+};
+
+class Edit : public Control {
+ public:
+  explicit Edit(Control* parent);
+  void SetText(const Text& text);
+  Text GetText() const;
+};
+
+// A multi-line list of text lines with a vertical scroll bar; the program writes it, the
+// player reads and scrolls it.
+class Memo : public Control {
+ public:
+  explicit Memo(Control* parent);
+  void Add(const Text& line);
+  void Clear();
+  int Count() const { return static_cast<int>(lines_.size()); }
+  const Text& Line(int i) const { return lines_.at(static_cast<std::size_t>(i)); }
+  const std::vector<Text>& Lines() const { return lines_; }
+
+ private:
+  std::vector<Text> lines_;
+};
+
+}  // namespace tk

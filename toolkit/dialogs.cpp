@@ -1,0 +1,74 @@
+#include "toolkit/dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <cstdio>
+#include <exception>
+
+#include "toolkit/dispatch.h"
+#include "toolkit/qt_bridge.h"
+
+namespace tk {
+namespace {
+
+BoxResponder& Responder() {
+  static BoxResponder responder;
+  return responder;
+}
+
+// Records the box; returns true when a responder answered it, with the answer in *answer.
+bool Answered(const ShownBox& box, bool* answer) {
+  ShownBoxes().push_back(box);
+  if (!Responder()) return false;
+  *answer = Responder()(box);
+  return true;
+}
+
+QWidget* ActiveParent() { return QApplication::activeWindow(); }
+
+}  // namespace
+
+void SetBoxResponder(BoxResponder responder) { Responder() = std::move(responder); }
+
+std::vector<ShownBox>& ShownBoxes() {
+  static std::vector<ShownBox> boxes;
+  return boxes;
+}
+
+void ShowError(const std::string& utf8Message) {
+  std::fprintf(stderr, "エラー: %s\n", utf8Message.c_str());
+  bool answer = false;
+  if (Answered({BoxKind::Error, "エラー", utf8Message}, &answer)) return;
+  QMessageBox::critical(ActiveParent(), QStringLiteral("エラー"),
+                        QString::fromStdString(utf8Message));
+}
+
+void ShowInformation(const Text& message) {
+  bool answer = false;
+  if (Answered({BoxKind::Information, "情報", ToUtf8(message)}, &answer)) return;
+  QMessageBox::information(ActiveParent(), QStringLiteral("情報"), ToQString(message));
+}
+
+bool Confirm(const Text& message, const Text& title) {
+  bool answer = false;
+  if (Answered({BoxKind::Confirm, ToUtf8(title), ToUtf8(message)}, &answer)) return answer;
+  QMessageBox box(QMessageBox::Question, ToQString(title), ToQString(message),
+                  QMessageBox::NoButton, ActiveParent());
+  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+  box.exec();
+  return box.clickedButton() == ok;
+}
+
+void Dispatch(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    ShowError(e.what());
+  } catch (...) {
+    ShowError("原因の分からないエラーが起きました。");
+  }
+}
+
+}  // namespace tk

@@ -1,0 +1,57 @@
+#pragma once
+// A top-level window: caption, client size, colour, top alignment, key preview, menu.
+
+#include <memory>
+#include <vector>
+
+#include "toolkit/control.h"
+
+namespace tk {
+
+class MainMenu;
+
+class Form : public Control {
+ public:
+  Form();
+  ~Form() override;
+
+  QWidget* Container() const override;
+  void SetCaption(const Text& caption);
+  Text Caption() const;
+  void SetClientSize(int width, int height);
+  int ClientWidth() const;
+  int ClientHeight() const;
+  // The window sits at the top of the desktop work area and spans its full width.
+  void SetTopAligned(bool on);
+  bool TopAligned() const { return topAligned_; }
+  void SetFixedBorder();
+  void SetMenu(MainMenu* menu);
+  // Key preview: every typed character reaches OnKeyPress before the focused control;
+  // it is not consumed.
+  void SetKeyPreview(bool on);
+  std::function<void(Object* Sender, char& key)> OnKeyPress;
+  // Closing by the frame; the program's own exit command calls Close().
+  void Close();
+
+  // Creates a child object owned by this form for the whole run.
+  template <class T, class... Args>
+  T* Own(Args&&... args) {
+    auto item = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = item.get();
+    owned_.push_back(std::move(item));
+    return raw;
+  }
+
+ protected:
+  // Owned children die before the form's window, youngest first.
+  void ReleaseOwned();
+
+ private:
+  class KeyFilter;
+  std::unique_ptr<KeyFilter> keyFilter_;
+  std::vector<std::unique_ptr<Object>> owned_;
+  bool topAligned_ = false;
+  MainMenu* menu_ = nullptr;
+};
+
+}  // namespace tk

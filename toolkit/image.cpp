@@ -1,0 +1,89 @@
+#include "toolkit/image.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+#include <stdexcept>
+
+#include "toolkit/dispatch.h"
+
+namespace tk {
+
+class Image::View : public QWidget {
+ public:
+  View(Image* owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    owner_->canvas_->Flush();
+    QPainter p(this);
+    const QImage& pic = *owner_->picture_;
+    if (owner_->loaded_ && owner_->stretch_)
+      p.drawImage(rect(), pic);
+    else if (owner_->center_)
+      p.drawImage((width() - pic.width()) / 2, (height() - pic.height()) / 2, pic);
+    else
+      p.drawImage(0, 0, pic);
+  }
+  void resizeEvent(QResizeEvent*) override { owner_->Resized(width(), height()); }
+  void mousePressEvent(QMouseEvent* e) override {
+    int x = static_cast<int>(e->position().x());
+    int y = static_cast<int>(e->position().y());
+    if (owner_->OnMouseDown) Dispatch([&] { owner_->OnMouseDown(owner_, x, y); });
+    if (owner_->OnClick) Dispatch([&] { owner_->OnClick(owner_); });
+  }
+
+ private:
+  Image* owner_;
+};
+
+Image::Image(Control* parent)
+    : Control(new View(this, parent->Container())),
+      picture_(std::make_unique<QImage>()),
+      canvas_(std::make_unique<Canvas>(picture_.get())) {
+  canvas_->SetOnChange([this] { Widget()->update(); });
+  Resized(Widget()->width(), Widget()->height());
+}
+
+Image::~Image() { canvas_->Flush(); }
+
+void Image::SetStretch(bool on) { stretch_ = on; Widget()->update(); }
+void Image::SetCenter(bool on) { center_ = on; Widget()->update(); }
+
+void Image::Resized(int width, int height) {
+  if (loaded_) return;
+  if (picture_->width() == width && picture_->height() == height) return;
+  // The drawing surface follows the control's size; what was drawn stays where it was.
+  canvas_->Flush();
+  QImage sized(width, height, QImage::Format_RGB32);
+  sized.fill(Qt::white);
+  if (!picture_->isNull()) {
+    QPainter p(&sized);
+    p.drawImage(0, 0, *picture_);
+  }
+  *picture_ = sized;
+  Widget()->update();
+}
+
+void Image::LoadPicture(const std::string& utf8Path) {
+  QImageReader reader(QString::fromStdString(utf8Path));
+  QImage loaded = reader.read();
+  if (loaded.isNull())
+    throw std::runtime_error("画像ファイル " + utf8Path + " を読めません: " +
+                             reader.errorString().toStdString());
+  canvas_->Flush();
+  *picture_ = loaded.convertToFormat(QImage::Format_RGB32);
+  loaded_ = true;
+  Widget()->update();
+}
+
+void Image::Assign(const Bitmap& bitmap) {
+  canvas_->Flush();
+  *picture_ = bitmap.Image().copy();
+  loaded_ = true;
+  Widget()->update();
+}
+
+}  // namespace tk

@@ -1,0 +1,13 @@
+#pragma once
+// The program's one uniform random generator. Seeded from the clock once at start-up;
+// tests reseed it so that deals are reproducible. Window-free, like text.h.
+
+#include <cstdint>
+
+namespace tk {
+
+void Randomize();                 // seed from the clock
+void RandSeed(std::uint32_t seed);
+int Random(int n);                // uniform in 0..n-1; 0 when n <= 0
+
+}  // namespace tk

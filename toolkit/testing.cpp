@@ -1,0 +1,34 @@
+#include "toolkit/testing.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QWidget>
+
+#include "toolkit/qt_bridge.h"
+
+namespace tk::test {
+
+void Click(Control* control) {
+  QTest::mouseClick(control->Widget(), Qt::LeftButton, Qt::NoModifier,
+                    control->Widget()->rect().center());
+}
+
+void MouseDown(Image* image, int x, int y) {
+  QTest::mousePress(image->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+  QTest::mouseRelease(image->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+}
+
+void SelectPage(PageControl* pages, int index) {
+  auto* tabs = static_cast<QTabWidget*>(pages->Widget());
+  QTabBar* bar = tabs->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+}
+
+void Type(Control* control, const Text& characters) {
+  QTest::keyClicks(control->Widget(), ToQString(characters));
+}
+
+bool IsShown(Control* control) { return control->Widget()->isVisible(); }
+
+}  // namespace tk::test

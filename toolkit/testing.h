@@ -1,0 +1,17 @@
+#pragma once
+// What tests do as a user would: click a control, press on a picture, type a key.
+
+#include "toolkit/choices.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+#include "toolkit/image.h"
+
+namespace tk::test {
+
+void Click(Control* control);                 // a left click in the middle
+void MouseDown(Image* image, int x, int y);   // a press at a picture point
+void SelectPage(PageControl* pages, int index);  // the user clicks a tab
+void Type(Control* control, const Text& characters);
+bool IsShown(Control* control);               // shown on screen with all its parents
+
+}  // namespace tk::test
