@@ -26,6 +26,14 @@ void DealCards(Array<int, 1, 100>& hudaNo, int rangeItem, bool sorted) {
   for (int p = 1; p <= 100; ++p)
     if (p < first || p >= first + 40) hudaNo[k++] = p;
   if (!sorted) Shuffle(hudaNo, range ? 40 : 100);
+  if (!sorted && !range) {
+    // Shuffling all hundred stirs 41..100 too; the poems left off the board go back in order.
+    Array<bool, 1, 100> onBoard;
+    for (int s = 1; s <= 40; ++s) onBoard[hudaNo[s]] = true;
+    k = 41;
+    for (int p = 1; p <= 100; ++p)
+      if (!onBoard[p]) hudaNo[k++] = p;
+  }
 }
 
 void DealReadingOrder(Array<int, 1, 100>& yomiNo, bool sorted) {
