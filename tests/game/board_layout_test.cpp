@@ -1,0 +1,198 @@
+#include "game/board_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/poems.h"
+
+namespace {
+
+// Field-by-field, so that a difference names the field.
+void ExpectSameLayout(const ScreenLayout& a, const ScreenLayout& b) {
+  EXPECT_EQ(a.cellW, b.cellW);
+  EXPECT_EQ(a.cellH, b.cellH);
+  EXPECT_EQ(a.clientW, b.clientW);
+  EXPECT_EQ(a.clientH, b.clientH);
+  EXPECT_EQ(a.boardW, b.boardW);
+  EXPECT_EQ(a.boardH, b.boardH);
+  EXPECT_EQ(a.boardFontPt, b.boardFontPt);
+  EXPECT_EQ(a.lineStep, b.lineStep);
+  EXPECT_EQ(a.showImgS, b.showImgS);
+}
+
+TEST(BoardLayout, CellSizeBySize) {
+  EXPECT_EQ(LayoutFor(1).cellW, 64);
+  EXPECT_EQ(LayoutFor(1).cellH, 120);
+  EXPECT_EQ(LayoutFor(2).cellW, 64);
+  EXPECT_EQ(LayoutFor(2).cellH, 120);
+  EXPECT_EQ(LayoutFor(3).cellW, 80);
+  EXPECT_EQ(LayoutFor(3).cellH, 160);
+}
+
+TEST(BoardLayout, SizesOneAndTwoShareALayoutAndOutsideSizesTakeTheNearest) {
+  {
+    SCOPED_TRACE("size 2 against size 1");
+    ExpectSameLayout(LayoutFor(2), LayoutFor(1));
+  }
+  {
+    SCOPED_TRACE("size 0 against size 1");
+    ExpectSameLayout(LayoutFor(0), LayoutFor(1));
+  }
+  {
+    SCOPED_TRACE("size -3 against size 1");
+    ExpectSameLayout(LayoutFor(-3), LayoutFor(1));
+  }
+  {
+    SCOPED_TRACE("size 7 against size 3");
+    ExpectSameLayout(LayoutFor(7), LayoutFor(3));
+  }
+  EXPECT_NE(LayoutFor(1).lineStep, LayoutFor(3).lineStep);
+}
+
+TEST(BoardLayout, SecondColumnDropIsLineStepTimesOnePointSixRounded) {
+  EXPECT_EQ(Col2DropFor(13), 21);  // 20.8
+  EXPECT_EQ(Col2DropFor(17), 27);  // 27.2
+  EXPECT_EQ(Col2DropFor(LayoutFor(1).lineStep), 21);
+  EXPECT_EQ(Col2DropFor(LayoutFor(3).lineStep), 27);
+  EXPECT_EQ(Col2DropFor(5), 8);    // exactly 8.0
+  EXPECT_EQ(Col2DropFor(10), 16);  // exactly 16.0
+}
+
+TEST(BoardLayout, CardColumnsByFormAndSize) {
+  struct Case {
+    int keisiki, gamenSize, verse, x0, x1, x2;
+  };
+  const Case cases[] = {
+      {1, 1, 2, 37, 16, 0},  {1, 2, 2, 37, 16, 0}, {1, 3, 2, 46, 20, 0},
+      {3, 1, 2, 37, 16, 0},  {3, 2, 2, 37, 16, 0}, {3, 3, 2, 46, 20, 0},
+      {2, 1, 1, 44, 26, 8},  {2, 2, 1, 44, 26, 8}, {2, 3, 1, 54, 32, 10},
+      {4, 1, 1, 44, 26, 8},  {4, 2, 1, 44, 26, 8}, {4, 3, 1, 54, 32, 10},
+      {0, 1, 2, 48, 24, 0},  {5, 1, 2, 48, 24, 0}, {5, 3, 2, 48, 24, 0},
+      {1, 0, 2, 37, 16, 0},  {2, 7, 1, 54, 32, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("form " + std::to_string(c.keisiki) + " size " + std::to_string(c.gamenSize));
+    CardColumns cc = CardColumnsFor(c.keisiki, c.gamenSize);
+    EXPECT_EQ(cc.verse, c.verse);
+    EXPECT_EQ(cc.x[0], c.x0);
+    EXPECT_EQ(cc.x[1], c.x1);
+    EXPECT_EQ(cc.x[2], c.x2);
+  }
+}
+
+// The glyphs of poem n's verse on a card of this form and size, at (x0, y0).
+std::vector<Glyph> CardOf(int poem, int keisiki, int gamenSize, int x0, int y0) {
+  CardColumns cc = CardColumnsFor(keisiki, gamenSize);
+  const ScreenLayout& l = LayoutFor(gamenSize);
+  return CardGlyphs(UtaInit(poem, cc.verse), x0, y0, cc, l.lineStep, Col2DropFor(l.lineStep));
+}
+
+std::vector<Glyph> Column(const std::vector<Glyph>& glyphs, int x) {
+  std::vector<Glyph> out;
+  for (const Glyph& g : glyphs)
+    if (g.x == x) out.push_back(g);
+  return out;
+}
+
+std::vector<Glyph> Expected(int x, int y0, int step, const char* utf8) {
+  Text t = sj(utf8);
+  std::vector<Glyph> out;
+  for (int k = 0; !Chr(t, k).empty(); ++k) out.push_back({x, y0 + k * step, Chr(t, k)});
+  return out;
+}
+
+std::string Show(const std::vector<Glyph>& glyphs) {
+  std::string s;
+  for (const Glyph& g : glyphs)
+    s += "(" + std::to_string(g.x) + "," + std::to_string(g.y) + " " + ToUtf8(g.ch) + ")";
+  return s;
+}
+
+TEST(CardGlyphs, LowerVerseOfPoemOneAtSizeThree) {
+  std::vector<Glyph> g = CardOf(1, 1, 3, 0, 4);
+  std::vector<Glyph> want = Expected(46, 4, 17, "わが衣手は　");
+  std::vector<Glyph> col2 = Expected(20, 31, 17, "露にぬれつつ　");
+  want.insert(want.end(), col2.begin(), col2.end());
+  EXPECT_EQ(g, want) << Show(g);
+}
+
+TEST(CardGlyphs, ColumnsFollowTheCardOrigin) {
+  // The same card in another slot moves every glyph by the slot's origin.
+  std::vector<Glyph> at0 = CardOf(1, 1, 3, 0, 4);
+  std::vector<Glyph> moved = CardOf(1, 1, 3, 160, 168);
+  ASSERT_EQ(moved.size(), at0.size());
+  for (std::size_t i = 0; i < at0.size(); ++i) {
+    EXPECT_EQ(moved[i].x, at0[i].x + 160);
+    EXPECT_EQ(moved[i].y, at0[i].y + 164);
+    EXPECT_EQ(moved[i].ch, at0[i].ch);
+  }
+}
+
+TEST(CardGlyphs, UpperVerseOfPoemFourFillsThreeColumns) {
+  for (int size : {1, 3}) {
+    SCOPED_TRACE("size " + std::to_string(size));
+    const ScreenLayout& l = LayoutFor(size);
+    CardColumns cc = CardColumnsFor(2, size);
+    int drop = Col2DropFor(l.lineStep);
+    std::vector<Glyph> g = CardOf(4, 2, size, 10, 20);
+    EXPECT_EQ(Column(g, 10 + cc.x[0]), Expected(10 + cc.x[0], 20, l.lineStep, "田子の浦に　"))
+        << Show(g);
+    EXPECT_EQ(Column(g, 10 + cc.x[1]),
+              Expected(10 + cc.x[1], 20 + drop, l.lineStep, "うちいでてみれば　"))
+        << Show(g);
+    EXPECT_EQ(Column(g, 10 + cc.x[2]), Expected(10 + cc.x[2], 20 + 2 * drop, l.lineStep, "白妙の　"))
+        << Show(g);
+    EXPECT_EQ(g.size(), 6u + 9u + 4u);
+  }
+}
+
+TEST(CardGlyphs, PoemSixtyFiveLeavesOnlyItsLastSpaceForTheThirdColumn) {
+  const ScreenLayout& l = LayoutFor(1);
+  CardColumns cc = CardColumnsFor(1, 1);
+  int drop = Col2DropFor(l.lineStep);
+  std::vector<Glyph> g = CardOf(65, 1, 1, 0, 0);
+  std::vector<Glyph> col3 = Column(g, cc.x[2]);
+  EXPECT_EQ(col3, (std::vector<Glyph>{{cc.x[2], 2 * drop, Text(kZenkakuSpace)}})) << Show(g);
+}
+
+TEST(CardGlyphs, ColumnsBreakWhenFullWithoutASpace) {
+  // Twenty-five characters with no space: 9, then 10, then the column of 10 is cut short.
+  const char* nine = "あいうえおかきくけ";
+  const char* ten = "こさしすせそたちつて";
+  const char* six = "となにぬねの";
+  Text verse = sj(std::string(nine) + ten + six);
+  CardColumns cc{2, {30, 15, 0}};
+  std::vector<Glyph> g = CardGlyphs(verse, 100, 200, cc, 13, 21);
+  std::vector<Glyph> want = Expected(130, 200, 13, nine);
+  for (const Glyph& e : Expected(115, 221, 13, ten)) want.push_back(e);
+  for (const Glyph& e : Expected(100, 242, 13, six)) want.push_back(e);
+  EXPECT_EQ(g, want) << Show(g);
+}
+
+TEST(CardGlyphs, ThirdColumnHoldsAtMostTenCharacters) {
+  Text verse;
+  for (int k = 0; k < 40; ++k) verse += sj("か");
+  CardColumns cc{1, {30, 15, 0}};
+  std::vector<Glyph> g = CardGlyphs(verse, 0, 0, cc, 13, 21);
+  EXPECT_EQ(g.size(), 29u);
+  EXPECT_EQ(Column(g, 0).size(), 10u);
+}
+
+TEST(CardGlyphs, SpaceInTheNinthPlaceEndsTheFirstColumnOnce) {
+  // A space that is also the ninth character must not make the second column skip.
+  Text verse = sj("あいうえおかきく　けこ　");
+  CardColumns cc{1, {30, 15, 0}};
+  std::vector<Glyph> g = CardGlyphs(verse, 0, 0, cc, 10, 16);
+  EXPECT_EQ(Column(g, 30).size(), 9u);
+  EXPECT_EQ(Column(g, 15), Expected(15, 16, 10, "けこ　")) << Show(g);
+  EXPECT_TRUE(Column(g, 0).empty());
+}
+
+TEST(CardGlyphs, EmptyVerseDrawsNothing) {
+  CardColumns cc{1, {30, 15, 0}};
+  EXPECT_TRUE(CardGlyphs(Text(), 0, 0, cc, 13, 21).empty());
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "game/reader_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/poems.h"
+
+namespace {
+
+TEST(ReaderLayout, BySizeAndForm) {
+  struct Case {
+    int gamenSize, keisiki, tsuyosa, interval;
+    ReaderLayout want;
+  };
+  const Case cases[] = {
+      {1, 1, 3, 999, {16, 28, {62, 37, 12}, 1, 900}},
+      {2, 3, 2, 999, {16, 28, {62, 37, 12}, 1, 600}},
+      {1, 2, 3, 999, {16, 28, {54, 18, 0}, 2, 1200}},
+      {2, 4, 1, 999, {16, 28, {54, 18, 0}, 2, 400}},
+      {3, 1, 2, 999, {20, 36, {74, 43, 12}, 1, 600}},
+      {3, 3, 5, 999, {20, 36, {74, 43, 12}, 1, 1500}},
+      {3, 2, 2, 999, {20, 36, {68, 24, 0}, 2, 800}},
+      {3, 4, 5, 999, {20, 36, {68, 24, 0}, 2, 2000}},
+      // An unknown form keeps the size's font and the timer's period.
+      {1, 5, 3, 777, {16, 28, {66, 40, 14}, 2, 777}},
+      {3, 5, 3, 777, {20, 36, {66, 40, 14}, 2, 777}},
+      {2, 0, 3, 123, {16, 28, {66, 40, 14}, 2, 123}},
+      // A damaged size takes the nearest.
+      {0, 1, 1, 999, {16, 28, {62, 37, 12}, 1, 300}},
+      {7, 2, 1, 999, {20, 36, {68, 24, 0}, 2, 400}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("size " + std::to_string(c.gamenSize) + " form " + std::to_string(c.keisiki));
+    ReaderLayout l = ReaderLayoutFor(c.gamenSize, c.keisiki, c.tsuyosa, c.interval);
+    EXPECT_EQ(l.fontPt, c.want.fontPt);
+    EXPECT_EQ(l.lineStep, c.want.lineStep);
+    EXPECT_EQ(l.x[0], c.want.x[0]);
+    EXPECT_EQ(l.x[1], c.want.x[1]);
+    EXPECT_EQ(l.x[2], c.want.x[2]);
+    EXPECT_EQ(l.verse, c.want.verse);
+    EXPECT_EQ(l.interval, c.want.interval);
+  }
+}
+
+TEST(ReaderLayout, StagesGrowAtFifteenAndThirtyTicks) {
+  EXPECT_EQ(StagesFor(0), 1);
+  EXPECT_EQ(StagesFor(14), 1);
+  EXPECT_EQ(StagesFor(15), 2);
+  EXPECT_EQ(StagesFor(29), 2);
+  EXPECT_EQ(StagesFor(30), 3);
+  EXPECT_EQ(StagesFor(500), 3);
+}
+
+std::vector<Glyph> Expected(int x, int y0, int step, const char* utf8) {
+  Text t = sj(utf8);
+  std::vector<Glyph> out;
+  for (int k = 0; !Chr(t, k).empty(); ++k) out.push_back({x, y0 + k * step, Chr(t, k)});
+  return out;
+}
+
+std::vector<Glyph> Concat(std::vector<std::vector<Glyph>> parts) {
+  std::vector<Glyph> out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+std::string Show(const std::vector<Glyph>& glyphs) {
+  std::string s;
+  for (const Glyph& g : glyphs)
+    s += "(" + std::to_string(g.x) + "," + std::to_string(g.y) + " " + ToUtf8(g.ch) + ")";
+  return s;
+}
+
+TEST(ReaderGlyphs, UpperVerseOfPoemOneStageByStage) {
+  ReaderLayout l = ReaderLayoutFor(3, 1, 2, 0);
+  const Text& verse = UtaInit(1, l.verse);
+  ASSERT_EQ(verse, sj("秋の田の　かり穂の庵の　苫をあらみ　"));
+  std::vector<Glyph> s1 = Expected(74, 8, 36, "秋の田の　");
+  std::vector<Glyph> s2 = Expected(43, 44, 36, "かり穂の庵の　");
+  std::vector<Glyph> s3 = Expected(12, 80, 36, "苫をあらみ　");
+
+  std::vector<Glyph> g = ReaderGlyphs(verse, StagesFor(14), l);
+  EXPECT_EQ(g, s1) << Show(g);
+  g = ReaderGlyphs(verse, StagesFor(15), l);
+  EXPECT_EQ(g, Concat({s1, s2})) << Show(g);
+  g = ReaderGlyphs(verse, StagesFor(30), l);
+  EXPECT_EQ(g, Concat({s1, s2, s3})) << Show(g);
+}
+
+TEST(ReaderGlyphs, LowerVerseLeavesTheThirdStageEmpty) {
+  ReaderLayout l = ReaderLayoutFor(1, 2, 1, 0);
+  const Text& verse = UtaInit(1, l.verse);
+  std::vector<Glyph> two = ReaderGlyphs(verse, 2, l);
+  std::vector<Glyph> three = ReaderGlyphs(verse, 3, l);
+  EXPECT_EQ(three, two);
+  EXPECT_EQ(two, Concat({Expected(54, 8, 28, "わが衣手は　"), Expected(18, 36, 28, "露にぬれつつ　")}))
+      << Show(two);
+}
+
+TEST(ReaderGlyphs, AFullStageWithoutASpaceHandsTheRestToTheNext) {
+  // Twelve characters with no space: nine in stage 1, the count runs on into stage 2.
+  Text verse = sj("あいうえおかきくけこさし");
+  ReaderLayout l{16, 10, {50, 30, 10}, 1, 0};
+  std::vector<Glyph> g = ReaderGlyphs(verse, 3, l);
+  EXPECT_EQ(g, Concat({Expected(50, 8, 10, "あいうえおかきくけ"), Expected(30, 18, 10, "こさし")}))
+      << Show(g);
+}
+
+TEST(ReaderGlyphs, NoStagesDrawNothing) {
+  ReaderLayout l = ReaderLayoutFor(1, 1, 1, 0);
+  EXPECT_TRUE(ReaderGlyphs(UtaInit(1, 1), 0, l).empty());
+  EXPECT_TRUE(ReaderGlyphs(Text(), 3, l).empty());
+}
+
+}  // namespace
