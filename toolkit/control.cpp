@@ -21,13 +21,24 @@ Control::~Control() {
   }
 }
 
+void Control::BlockEvents() {
+  if (widget_ != nullptr) widget_->blockSignals(true);
+}
+
 void Control::SetBounds(int left, int top, int width, int height) {
   widget_->setGeometry(left, top, width, height);
+  SizeChanged();
 }
 void Control::SetLeft(int left) { widget_->move(left, widget_->y()); }
 void Control::SetTop(int top) { widget_->move(widget_->x(), top); }
-void Control::SetWidth(int width) { widget_->resize(width, widget_->height()); }
-void Control::SetHeight(int height) { widget_->resize(widget_->width(), height); }
+void Control::SetWidth(int width) {
+  widget_->resize(width, widget_->height());
+  SizeChanged();
+}
+void Control::SetHeight(int height) {
+  widget_->resize(widget_->width(), height);
+  SizeChanged();
+}
 int Control::Left() const { return widget_->x(); }
 int Control::Top() const { return widget_->y(); }
 int Control::Width() const { return widget_->width(); }

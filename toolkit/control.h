@@ -39,6 +39,8 @@ class Control : public Object {
   bool Focused() const;
 
   QWidget* Widget() const { return widget_; }
+  // No more events reach the program from this control (its window is being taken down).
+  void BlockEvents();
   // Where child controls are placed.
   virtual QWidget* Container() const { return widget_; }
 
@@ -46,6 +48,8 @@ class Control : public Object {
   explicit Control(QWidget* widget);
   // Called after the font changes, for controls that size themselves to their text.
   virtual void FontChanged() {}
+  // Called after the program changes the size (Qt defers resize events of hidden widgets).
+  virtual void SizeChanged() {}
 
  private:
   QWidget* widget_;

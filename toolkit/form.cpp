@@ -54,6 +54,11 @@ Form::~Form() { ReleaseOwned(); }
 
 void Form::ReleaseOwned() {
   if (keyFilter_) qApp->removeEventFilter(keyFilter_.get());
+  // Taking widgets down makes Qt emit changes (a page control loses its pages); none of
+  // them may reach handlers of a window that is going away.
+  BlockEvents();
+  for (auto& item : owned_)
+    if (auto* control = dynamic_cast<Control*>(item.get())) control->BlockEvents();
   while (!owned_.empty()) owned_.pop_back();
 }
 

@@ -52,6 +52,8 @@ Image::~Image() { canvas_->Flush(); }
 void Image::SetStretch(bool on) { stretch_ = on; Widget()->update(); }
 void Image::SetCenter(bool on) { center_ = on; Widget()->update(); }
 
+void Image::SizeChanged() { Resized(Widget()->width(), Widget()->height()); }
+
 void Image::Resized(int width, int height) {
   if (loaded_) return;
   if (picture_->width() == width && picture_->height() == height) return;

@@ -28,6 +28,7 @@ class Image : public Control {
  private:
   class View;
   friend class View;
+  void SizeChanged() override;
   void Resized(int width, int height);
   std::unique_ptr<QImage> picture_;
   std::unique_ptr<Canvas> canvas_;

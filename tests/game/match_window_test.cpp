@@ -1,0 +1,314 @@
+// A match driven tick by tick: lead-in, staged reading, the computer's takes, decoys,
+// right takes and wrong touches, pausing, and a whole match to its end.
+#include <algorithm>
+
+#include "game/score.h"
+#include "toolkit/random.h"
+#include "tests/app/game_fixture.h"
+#include "toolkit/testing.h"
+
+namespace {
+
+class MatchTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Start();
+    FirstTick();
+  }
+  TZashiki& z() { return *game; }
+  // The cell of the card of the current reading, as a click point in the middle of it.
+  std::pair<int, int> CurrentCardPoint() {
+    int slot = z().YomiNo[z().QuesNo];
+    int col = (slot - 1) % 10, row = (slot - 1) / 10;
+    return {col * z().CellW + z().CellW / 2, row * z().CellH + z().CellH / 2};
+  }
+  std::pair<int, int> OtherCardPoint() {
+    int slot = z().YomiNo[z().QuesNo];
+    int other = slot == 1 ? 2 : 1;
+    int col = (other - 1) % 10, row = (other - 1) / 10;
+    return {col * z().CellW + 5, row * z().CellH + 5};
+  }
+  // Fires ticks until the reading tick reaches `tick` (or the reading ends).
+  int TicksUntilYomiTick(int tick, int limit = 500) {
+    int q = z().QuesNo;
+    for (int n = 1; n <= limit; ++n) {
+      z().TimerP->Fire();
+      if (z().YomiTick >= tick || z().QuesNo != q) return n;
+    }
+    return -1;
+  }
+  // Fires ticks until the computer takes; returns the reading tick of its take.
+  int ComputerTakeTick() {
+    int q = z().QuesNo, hits = z().HitCom, last = 0;
+    for (int n = 0; n < 500; ++n) {
+      last = z().YomiTick;
+      z().TimerP->Fire();
+      if (z().HitCom != hits || z().QuesNo != q) return last + 1;
+    }
+    return -1;
+  }
+};
+
+}  // namespace
+
+TEST_F(MatchTest, LeadInAfterATakeDependsOnStrength) {
+  for (int strength = 1; strength <= 5; ++strength) {
+    z().BtnHudaClick(nullptr);
+    z().Tsuyosa = strength;
+    z().BtnStartClick(nullptr);
+    auto [x, y] = CurrentCardPoint();
+    tk::test::MouseDown(z().IG, x, y);  // a take: the next reading waits for its lead-in
+    ASSERT_EQ(z().QuesNo, 2);
+    EXPECT_EQ(TicksUntilYomiTick(1), 6 - strength) << "strength " << strength;
+  }
+}
+
+TEST_F(MatchTest, AReadingNobodyTakes) {
+  z().BtnStartClick(nullptr);
+  EXPECT_EQ(z().YomiTick, 0);
+  EXPECT_EQ(z().TimerP->Interval(), 900);
+  tk::Canvas& u = z().IU->GetCanvas();
+  u.SetRecording(true);
+  auto texts = [&] {
+    return std::count_if(u.Calls().begin(), u.Calls().end(),
+                         [](const tk::DrawCall& c) { return c.kind == tk::DrawCall::Text; });
+  };
+  TicksUntilYomiTick(1);
+  long first = texts();
+  EXPECT_GT(first, 0) << "the first phrase at reading tick 1";
+  TicksUntilYomiTick(14);
+  EXPECT_EQ(texts(), first) << "nothing new before tick 15";
+  TicksUntilYomiTick(15);
+  EXPECT_GT(texts(), first);
+  long second = texts();
+  TicksUntilYomiTick(30);
+  EXPECT_GT(texts(), second);
+  EXPECT_EQ(z().LTime->Caption(), " 30");
+  EXPECT_EQ(U8(z().LblKaitou->Caption()), "正解");
+  TicksUntilYomiTick(40);
+  int poem = z().HudaNo[z().YomiNo[1]];
+  EXPECT_EQ(z().LblKaitou->Caption(), z().Uta[poem][2]);
+  EXPECT_EQ(z().LblQues->Caption(), z().Uta[poem][1]);
+  EXPECT_EQ(z().IT->GetCanvas().Pixel(4 * 40, 4), tk::clRed);
+}
+
+TEST_F(MatchTest, ComputerTakesWithinItsWindowAtEveryPosition) {
+  struct {
+    int position, earliest, latest;
+  } table[] = {{1, 41, 79}, {2, 40, 77}, {20, 31, 50}, {39, 22, 22}, {40, 21, 21}};
+  for (auto row : table) {
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+      tk::RandSeed(seed);
+      z().BtnHudaClick(nullptr);
+      z().QuesNo = row.position;
+      z().DecoyWait = 0;
+      z().BtnStartClick(nullptr);
+      int poem = z().HudaNo[z().YomiNo[row.position]];
+      if (row.position == 40) {
+        // The decoy phase comes first; skip it.
+        while (z().YomiTick == 0) z().TimerP->Fire();
+      }
+      int tick = ComputerTakeTick();
+      SCOPED_TRACE(testing::Message() << "position " << row.position << " seed " << seed);
+      EXPECT_GE(tick, row.earliest);
+      EXPECT_LE(tick, row.latest);
+      EXPECT_EQ(z().HitCom, 1);
+      EXPECT_EQ(z().PointCom, TakeScore(tick));
+      EXPECT_EQ(z().Torifuda[z().YomiNo[row.position]], 1);
+      EXPECT_EQ(z().LabelTC->Caption(), CounterText(TakeScore(tick)));
+      EXPECT_EQ(z().LblKaitou->Caption(), z().Uta[poem][2]);
+      EXPECT_EQ(U8(z().MemoOte->Line(0)), "1:未　" + U8(z().Uta[poem][1]));
+    }
+  }
+}
+
+TEST_F(MatchTest, DecoyPhaseAtTheLastReading) {
+  z().QuesNo = 40;
+  z().BtnStartClick(nullptr);
+  int slot = z().YomiNo[40];
+  tk::RandSeed(7);
+  z().DecoyWait = 10;
+  // Run ticks until a decoy verse is read.
+  bool sawDecoy = false;
+  for (int n = 0; n < 200 && z().YomiTick == 0; ++n) {
+    z().TimerP->Fire();
+    if (z().Decoy && z().DecoyWait == 0) {
+      sawDecoy = true;
+      EXPECT_EQ(z().YomiTick, 0) << "the gauge and the reading stand still";
+      auto [x, y] = CurrentCardPoint();
+      tk::test::MouseDown(z().IG, x, y);
+      EXPECT_EQ(z().MissA, 1) << "the real card is a wrong touch while a decoy is read";
+      EXPECT_EQ(z().Torifuda[slot], 0);
+      EXPECT_EQ(z().QuesNo, 40);
+      int poem = z().HudaNo[slot];
+      EXPECT_EQ(U8(z().MemoOte->Line(0)), "1:正　" + U8(z().Uta[poem][1]));
+      EXPECT_EQ(U8(z().MemoOte->Line(3)), "1:誤　" + U8(z().Uta[poem][1]));
+      break;
+    }
+  }
+  EXPECT_TRUE(sawDecoy);
+}
+
+TEST_F(MatchTest, DecoyWaitsFiveTicksBetweenDecisions) {
+  z().QuesNo = 40;
+  z().Tsuyosa = 5;
+  z().DecoyWait = 0;
+  z().BtnStartClick(nullptr);
+  for (int n = 1; n <= 5; ++n) {
+    z().TimerP->Fire();
+    EXPECT_TRUE(z().Decoy);
+    EXPECT_EQ(z().DecoyWait, n);
+    EXPECT_EQ(z().YomiTick, 0);
+  }
+}
+
+TEST_F(MatchTest, WrongTouchesCostACardAndTenPointsAndAreFramed) {
+  z().BtnStartClick(nullptr);
+  auto [x, y] = OtherCardPoint();
+  tk::test::MouseDown(z().IG, x, y);
+  EXPECT_EQ(z().LblA->Caption(), " -1");
+  EXPECT_EQ(z().LabelTA->Caption(), "-10");
+  EXPECT_EQ(z().MissA, 1);
+  int other = z().YomiNo[1] == 1 ? 2 : 1;
+  int x0 = ((other - 1) % 10) * z().CellW, y0 = ((other - 1) / 10) * z().CellH;
+  tk::Canvas& c = z().IG->GetCanvas();
+  EXPECT_EQ(c.Pixel(x0 + 3, y0 + 50), tk::clYellow);
+  EXPECT_EQ(c.Pixel(x0 + 4, y0 + 50), tk::clYellow);
+  EXPECT_EQ(c.Pixel(x0 + z().CellW - 1, y0 + 50), tk::clYellow);
+  EXPECT_EQ(z().MemoOte->Count(), 6);
+  tk::test::MouseDown(z().IG, x, y);  // the same card again: the same penalty, a new entry
+  EXPECT_EQ(z().PointA, -20);
+  EXPECT_EQ(z().MemoOte->Count(), 9);
+  EXPECT_EQ(U8(z().MemoOte->Line(6)).substr(0, 2), "2:");
+  EXPECT_EQ(z().SoundRequests[2], 2) << "the take sound for each touch";
+  EXPECT_EQ(z().QuesNo, 1) << "the reading goes on";
+}
+
+TEST_F(MatchTest, ComputerTakeAfterAWrongTouchUsesUpANumber) {
+  z().BtnStartClick(nullptr);
+  auto [x, y] = OtherCardPoint();
+  tk::test::MouseDown(z().IG, x, y);
+  ComputerTakeTick();
+  EXPECT_EQ(z().MemoOte->Count(), 6) << "no ':未' entry after a wrong touch";
+  EXPECT_EQ(z().OteCount, 2);
+  tk::test::MouseDown(z().IG, x, y);
+  EXPECT_EQ(U8(z().MemoOte->Line(6)).substr(0, 2), "3:");
+}
+
+TEST_F(MatchTest, RightTakeScoresByTickAndMarksTheCard) {
+  z().BtnStartClick(nullptr);
+  TicksUntilYomiTick(3);
+  int slot = z().YomiNo[1];
+  auto [x, y] = CurrentCardPoint();
+  z().IG->GetCanvas().SetRecording(true);
+  tk::test::MouseDown(z().IG, x, y);
+  EXPECT_EQ(z().PointA, 24);
+  EXPECT_EQ(z().LblA->Caption(), "  1");
+  EXPECT_EQ(z().LabelTA->Caption(), " 24");
+  EXPECT_EQ(z().Torifuda[slot], 1);
+  EXPECT_EQ(z().QuesNo, 2);
+  EXPECT_EQ(z().LabelN->Caption(), "2");
+  EXPECT_EQ(z().SoundRequests[3], 1) << "the card sound as the reading ends";
+  int x0 = ((slot - 1) % 10) * 80, y0 = ((slot - 1) / 10) * 160;
+  std::vector<std::pair<int, int>> marks;
+  for (const auto& c : z().IG->GetCanvas().Calls())
+    if (c.kind == tk::DrawCall::Text) {
+      marks.push_back({c.x1, c.y1});
+      EXPECT_EQ(c.fontColor, tk::clBlue);
+      EXPECT_EQ(c.fontSize, 38);
+    }
+  std::vector<std::pair<int, int>> expected = {{x0 + 10, y0 + 27}, {x0 + 10, y0 + 80}};
+  EXPECT_EQ(marks, expected);
+  // A second click on the taken card changes nothing.
+  tk::test::MouseDown(z().IG, x, y);
+  EXPECT_EQ(z().PointA, 24);
+  EXPECT_EQ(z().MissA, 0);
+}
+
+TEST_F(MatchTest, FramesMarkTakesWhenTheSwitchIsOn) {
+  z().ToriSign = 1;
+  z().BtnStartClick(nullptr);
+  int slot = z().YomiNo[1];
+  z().BtnAnsClick(nullptr);
+  int x0 = ((slot - 1) % 10) * 80, y0 = ((slot - 1) / 10) * 160;
+  tk::Canvas& c = z().IG->GetCanvas();
+  for (int d = 4; d <= 6; ++d) EXPECT_EQ(c.Pixel(x0 + d, y0 + 60), tk::clRed) << d;
+  EXPECT_EQ(z().Torifuda[slot], 0) << "the answer button does not take the card";
+  auto [x, y] = CurrentCardPoint();
+  tk::test::MouseDown(z().IG, x, y);
+  for (int d = 4; d <= 6; ++d) EXPECT_EQ(c.Pixel(x0 + d, y0 + 60), tk::clBlue) << d;
+  EXPECT_EQ(z().HitA, 1);
+}
+
+TEST_F(MatchTest, ClickInTheBoardMarginIsIgnored) {
+  z().BtnStartClick(nullptr);
+  tk::test::MouseDown(z().IG, 801, 100);
+  tk::test::MouseDown(z().IG, 100, 670);
+  EXPECT_EQ(z().MissA, 0);
+  EXPECT_EQ(z().SoundRequests[2], 0);
+  EXPECT_EQ(z().MemoOte->Count(), 0);
+}
+
+TEST_F(MatchTest, LearningModeShowsTheAnswerOnTheScoreStrip) {
+  tk::test::Click(z().PanelG);
+  EXPECT_EQ(U8(z().LblKaitou->Caption()), "正解");
+  z().LearnSign = 1;
+  tk::test::Click(z().PanelG);
+  int poem = z().HudaNo[z().YomiNo[1]];
+  EXPECT_EQ(z().LblKaitou->Caption(), z().Uta[poem][2]);
+  EXPECT_EQ(z().PointA, 0);
+}
+
+TEST_F(MatchTest, PauseStopsTheTimerAndATakeRestartsIt) {
+  z().BtnStartClick(nullptr);
+  tk::test::Click(z().SpeedButton1);
+  EXPECT_EQ(z().Pause, 1);
+  EXPECT_EQ(z().TimerP->Interval(), 0);
+  EXPECT_FALSE(z().TimerP->Running());
+  auto [x, y] = CurrentCardPoint();
+  tk::test::MouseDown(z().IG, x, y);  // still judged while paused
+  EXPECT_EQ(z().HitA, 1);
+  EXPECT_TRUE(z().TimerP->Running()) << "a take restarts the timer";
+  EXPECT_EQ(z().Pause, 1);
+  tk::test::Click(z().SpeedButton1);
+  EXPECT_EQ(z().Pause, 0);
+  EXPECT_TRUE(z().TimerP->Running());
+  tk::test::Click(z().SpeedButton1);
+  EXPECT_FALSE(z().TimerP->Running());
+}
+
+TEST_F(MatchTest, StartDuringAMatchRestartsTheCurrentReading) {
+  z().BtnStartClick(nullptr);
+  TicksUntilYomiTick(20);
+  z().BtnStartClick(nullptr);
+  EXPECT_EQ(z().YomiTick, 0);
+  EXPECT_EQ(z().QuesNo, 1);
+  EXPECT_TRUE(z().Playing);
+}
+
+TEST_F(MatchTest, WholeSeededMatchEndsWithTheResultsScreen) {
+  tk::RandSeed(2024);
+  z().BtnHudaClick(nullptr);
+  z().Tsuyosa = 1;
+  z().BtnStartClick(nullptr);
+  int ticks = 0;
+  while (z().Playing && ticks < 100000) {
+    z().TimerP->Fire();
+    ++ticks;
+    if (z().QuesNo % 3 == 0 && z().YomiTick == 10) {
+      auto [x, y] = CurrentCardPoint();
+      tk::test::MouseDown(z().IG, x, y);
+    }
+  }
+  ASSERT_FALSE(z().Playing);
+  EXPECT_EQ(z().QuesNo, 40);
+  int taken = 0;
+  for (int s = 1; s <= 40; ++s) taken += z().Torifuda[s];
+  EXPECT_EQ(taken, 40);
+  EXPECT_EQ(z().HitA + z().HitCom, 40);
+  EXPECT_GT(z().HitA, 0);
+  EXPECT_TRUE(z().PanelResult->Visible());
+  EXPECT_EQ(U8(z().LabelPoint->Caption()), std::to_string(z().PointA));
+  EXPECT_GT(z().TimerP->Interval(), 0) << "after the last take the timer runs for the music";
+}

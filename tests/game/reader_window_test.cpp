@@ -1,0 +1,131 @@
+// The reader display and the time gauge drawn on the real window.
+#include "tests/app/game_fixture.h"
+
+namespace {
+
+class ReaderTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    TZashiki& z = Start();
+    FirstTick();
+    z.RGSquiz->SetItemIndex(1);
+    z.BtnHudaClick(nullptr);  // poem s in slot s
+    z.IU->GetCanvas().SetRecording(true);
+  }
+  std::vector<tk::DrawCall> Texts() {
+    std::vector<tk::DrawCall> t;
+    for (const auto& c : game->IU->GetCanvas().Calls())
+      if (c.kind == tk::DrawCall::Text) t.push_back(c);
+    game->IU->GetCanvas().Calls().clear();
+    return t;
+  }
+};
+
+}  // namespace
+
+TEST_F(ReaderTest, UpperVerseInThreeColumnsAtTickThirty) {
+  TZashiki& z = *game;
+  z.YomiTick = 30;
+  z.Ques(1);
+  auto t = Texts();
+  ASSERT_EQ(t.size(), 18u);
+  int ys[5] = {8, 44, 80, 116, 152};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(t[i].x1, 74);
+    EXPECT_EQ(t[i].y1, ys[i]);
+  }
+  EXPECT_EQ(t[5].x1, 43);
+  EXPECT_EQ(t[5].y1, 44);
+  EXPECT_EQ(U8(t[5].text), "か");
+  EXPECT_EQ(t[12].x1, 12);
+  EXPECT_EQ(t[12].y1, 80);
+  EXPECT_EQ(U8(t[12].text), "苫");
+  EXPECT_EQ(t[0].fontSize, 20);
+  EXPECT_EQ(z.LineStep, 36);
+  EXPECT_EQ(z.Interval, 900);
+  EXPECT_EQ(z.SoundRequests[1], 3);
+}
+
+TEST_F(ReaderTest, StageBoundaries) {
+  TZashiki& z = *game;
+  struct {
+    int tick;
+    std::size_t characters;
+  } table[] = {{0, 5}, {14, 5}, {15, 12}, {29, 12}, {30, 18}, {45, 18}};
+  for (auto row : table) {
+    z.YomiTick = row.tick;
+    z.Ques(1);
+    EXPECT_EQ(Texts().size(), row.characters) << "tick " << row.tick;
+  }
+}
+
+TEST_F(ReaderTest, EveryCallRedrawsFromACleanDisplay) {
+  TZashiki& z = *game;
+  z.YomiTick = 30;
+  z.Ques(1);
+  z.YomiTick = 0;
+  z.Ques(2);
+  tk::Canvas& u = z.IU->GetCanvas();
+  const auto& calls = u.Calls();
+  auto clear = std::find_if(calls.rbegin(), calls.rend(),
+                            [](const tk::DrawCall& c) { return c.kind == tk::DrawCall::Rect; });
+  ASSERT_NE(clear, calls.rend());
+  EXPECT_EQ(clear->x2, 120);
+  EXPECT_EQ(clear->y2, 400);
+  EXPECT_EQ(u.Pixel(20, 100), tk::clWindow) << "the third column of poem 1 is gone";
+}
+
+TEST_F(ReaderTest, OutOfRangeSlotLeavesAnEmptyDisplay) {
+  TZashiki& z = *game;
+  z.Tsuyosa = 2;
+  int cues = z.SoundRequests[1];
+  z.YomiTick = 30;
+  z.Ques(0);
+  EXPECT_TRUE(Texts().empty());
+  EXPECT_EQ(z.SoundRequests[1], cues + 1);
+  EXPECT_EQ(z.Interval, 600) << "the layout is applied before the check";
+  z.Ques(101);
+  EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(ReaderTest, LowerVerseFormsAndAnUnknownForm) {
+  TZashiki& z = *game;
+  z.Keisiki = 2;
+  z.YomiTick = 30;
+  z.Ques(1);
+  auto t = Texts();
+  EXPECT_EQ(t.front().x1, 68);
+  EXPECT_EQ(U8(t.front().text), "わ");
+  for (const auto& c : t) EXPECT_NE(c.x1, 0) << "a lower verse never reaches the third column";
+  EXPECT_EQ(z.Interval, 1200);
+  z.Keisiki = 5;
+  z.Ques(1);
+  t = Texts();
+  EXPECT_EQ(t.front().x1, 66);
+  EXPECT_EQ(z.Interval, 1200) << "an unknown form keeps the period";
+}
+
+TEST_F(ReaderTest, GaugeBlocksOverlapByHalfAndClipAtTheEdge) {
+  TZashiki& z = *game;
+  tk::Canvas& g = z.IT->GetCanvas();
+  z.Life(0);
+  EXPECT_EQ(g.Pixel(0, 4), tk::clRed);
+  EXPECT_EQ(g.Pixel(3, 4), tk::clBlack) << "the right edge of block 0";
+  EXPECT_EQ(g.Pixel(4, 4), tk::clWhite);
+  z.Life(1);
+  EXPECT_EQ(g.Pixel(3, 4), tk::clRed) << "block 1 covers the edge of block 0";
+  z.Life(60);
+  EXPECT_EQ(g.Pixel(236, 4), tk::clBlack);
+  EXPECT_EQ(g.Pixel(240, 4), tk::clRed);
+  EXPECT_EQ(g.Pixel(243, 4), tk::clBlack);
+  EXPECT_EQ(g.Pixel(244, 4), tk::clWhite) << "outside the cleared gauge, the picture is untouched";
+  z.ClearGauge();
+  z.Life(61);
+  EXPECT_EQ(g.Pixel(240, 4), tk::clBlack);
+  EXPECT_EQ(g.Pixel(244, 4), tk::clRed) << "block 61 is cut at the right edge";
+  z.ClearGauge();
+  z.Life(63);
+  EXPECT_EQ(g.Pixel(243, 4), tk::clBlack) << "block 63 is out of sight: the gauge's own outline";
+  EXPECT_EQ(g.Pixel(242, 4), tk::clWhite);
+}

@@ -1,0 +1,219 @@
+// The results screen on the real window: place, proposed names, merging once, saving,
+// erasing, the way back, and the record file's failures as the player sees them.
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "records/record_format.h"
+#include "records/ranking.h"
+#include "tests/app/game_fixture.h"
+#include "toolkit/testing.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ResultsTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Start();
+    FirstTick();
+  }
+  TZashiki& z() { return *game; }
+  void WriteRecords(const SeisekiTable& t) {
+    std::ofstream(Folder() / "Data" / "記録.dat", std::ios::binary) << FormatRecords(t);
+  }
+  static SeisekiTable Stored(std::initializer_list<int> points) {
+    SeisekiTable t;
+    int i = 1;
+    for (int p : points) {
+      t[i].Name = sj("記") + IntText(i);
+      t[i].Point = p;
+      t[i].Hit = p / 3;
+      t[i].DateText = "01/0" + IntText(i) + " 10:00";
+      ++i;
+    }
+    return t;
+  }
+  std::string Errors() {
+    std::string all;
+    for (const auto& b : tk::ShownBoxes())
+      if (b.kind == tk::BoxKind::Error) all += b.text + "\n";
+    return all;
+  }
+};
+
+}  // namespace
+
+TEST_F(ResultsTest, PlaceWalkAgainstStoredResults) {
+  WriteRecords(Stored({50, 40, 30}));
+  struct {
+    int total;
+    const char* place;
+  } table[] = {{45, "第 2 位"}, {40, "第 2 位"}, {60, "第 1 位"}, {0, "第 4 位"}};
+  for (auto row : table) {
+    z().PointA = row.total;
+    z().SBtnResClick(nullptr);
+    EXPECT_EQ(U8(z().LabelOder->Caption()), row.place) << row.total;
+    EXPECT_EQ(U8(z().LabelPoint->Caption()), std::to_string(row.total));
+  }
+  // After a merge the equal total stands after the stored 40.
+  z().PointA = 40;
+  z().SBtnResClick(nullptr);
+  z().EditN->SetText(sj("新人"));
+  tk::test::SelectPage(z().PConRes, 1);
+  EXPECT_EQ(U8(z().MemoR->Line(2)).find("新人") != std::string::npos, true) << U8(z().MemoR->Line(2));
+  EXPECT_EQ(z().PointA, 0) << "the match totals are cleared by the merge";
+  EXPECT_EQ(z().PanelResult->Width(), 564);
+}
+
+TEST_F(ResultsTest, OpeningShowsDateAndStopsTheTimer) {
+  z().BtnStartClick(nullptr);
+  z().SBtnResClick(nullptr);
+  EXPECT_TRUE(z().PanelResult->Visible());
+  EXPECT_EQ(z().TimerP->Interval(), 0);
+  EXPECT_TRUE(std::regex_match(z().ResDate, std::regex(R"(\d\d/\d\d \d\d:\d\d)"))) << z().ResDate;
+  EXPECT_TRUE(std::regex_match(U8(z().LabelDay->Caption()),
+                               std::regex(R"(\d{4} 年 \d{1,2} 月 \d{1,2} 日 \((日|月|火|水|木|金|土)曜日\))")))
+      << U8(z().LabelDay->Caption());
+  EXPECT_EQ(z().PConRes->ActivePage(), z().TSheetEnt);
+  EXPECT_EQ(z().SoundRequests[0], 1) << "the opening chime is loaded";
+}
+
+TEST_F(ResultsTest, ProposedNamesInBothModes) {
+  struct {
+    int taisen, hitA, hitB;
+    const char* expected;
+  } table[] = {{1, 25, 15, "勝者：業平(25)／敗者:小町(15)"},
+               {1, 20, 20, "勝者：小町(20)／敗者:業平(20)"},
+               {0, 12, 0, "対[平凡]戦／"}};
+  for (auto row : table) {
+    z().Taisen = row.taisen;
+    z().HitA = row.hitA;
+    z().HitB = row.hitB;
+    z().SBtnResClick(nullptr);
+    EXPECT_EQ(U8(z().EditN->GetText()), row.expected);
+  }
+}
+
+TEST_F(ResultsTest, NegativeTotalKeepsTheOldProposal) {
+  z().PointA = -5;
+  z().SBtnResClick(nullptr);
+  EXPECT_EQ(U8(z().LabelOder->Caption()), "00");
+  EXPECT_EQ(U8(z().EditN->GetText()), " ");
+}
+
+TEST_F(ResultsTest, SaveStoresTheMatchOnceWithItsNameAndSpare) {
+  SeisekiTable stored = Stored({50, 40, 30});
+  stored[3].Spare = 7;
+  WriteRecords(stored);
+  z().PointA = 45;
+  z().HitA = 15;
+  z().MissA = 2;
+  z().SBtnResClick(nullptr);
+  tk::test::SelectPage(z().PConRes, 1);  // merges
+  tk::test::SelectPage(z().PConRes, 0);
+  z().EditN->SetText(sj("名\r\n人"));
+  tk::test::Click(z().BtnSave);           // merges again: no second row
+  ASSERT_EQ(Errors(), "");
+  SeisekiTable saved;
+  ParseRecords(ReadFile("Data/記録.dat"), saved, "記録.dat");
+  EXPECT_EQ(U8(saved[2].Name), "名人") << "line breaks are taken out; the later name holds";
+  EXPECT_EQ(saved[2].Point, 45);
+  EXPECT_EQ(saved[2].Miss, 2);
+  EXPECT_EQ(saved[2].DateText, z().ResDate);
+  EXPECT_EQ(saved[3].Point, 40);
+  EXPECT_EQ(saved[3].Spare, 7) << "a spare belongs to its slot";
+  EXPECT_EQ(saved[5].Point, 0);
+  EXPECT_TRUE(saved[5].Name.empty()) << "no extra 0-point row";
+}
+
+TEST_F(ResultsTest, EmptyNameIsStoredAsNoName) {
+  z().PointA = 10;
+  z().SBtnResClick(nullptr);
+  z().EditN->SetText("");
+  tk::test::Click(z().BtnSave);
+  SeisekiTable saved;
+  ParseRecords(ReadFile("Data/記録.dat"), saved, "記録.dat");
+  EXPECT_EQ(saved[1].Name, "No name");
+  EXPECT_EQ(U8(z().ResLine[1]).substr(0, 6), "  1 : ");
+}
+
+TEST_F(ResultsTest, EraseAllAsksFirst) {
+  SeisekiTable stored = Stored({50, 40});
+  stored[2].Spare = 3;
+  WriteRecords(stored);
+  z().SBtnResClick(nullptr);
+  EXPECT_FALSE(z().SBtnGomi->Visible());
+  tk::test::Click(z().StaticTextR);
+  EXPECT_TRUE(z().SBtnGomi->Visible());
+
+  confirmAnswer = false;
+  tk::test::Click(z().SBtnGomi);
+  EXPECT_FALSE(z().SBtnGomi->Visible());
+  ASSERT_EQ(tk::ShownBoxes().back().kind, tk::BoxKind::Confirm);
+  EXPECT_EQ(tk::ShownBoxes().back().title, "確認");
+  EXPECT_EQ(tk::ShownBoxes().back().text, "えっ！本当に過去の記録を全部消すのですか！？");
+  EXPECT_EQ(z().Seiseki[1].Point, 50) << "cancelled: nothing changes";
+
+  confirmAnswer = true;
+  tk::test::Click(z().StaticTextR);
+  tk::test::Click(z().SBtnGomi);
+  SeisekiTable saved;
+  ParseRecords(ReadFile("Data/記録.dat"), saved, "記録.dat");
+  EXPECT_EQ(saved[1].Name, "..");
+  EXPECT_EQ(saved[1].Point, 0);
+  EXPECT_EQ(saved[2].Spare, 3);
+  EXPECT_TRUE(saved[1].DateText.empty());
+}
+
+TEST_F(ResultsTest, ReturnStartsANewGame) {
+  z().PointA = 30;
+  z().SBtnResClick(nullptr);
+  tk::test::Click(z().BtnReturn);
+  EXPECT_FALSE(z().PanelResult->Visible());
+  EXPECT_EQ(z().TimerP->Interval(), z().Interval);
+  EXPECT_EQ(z().PointA, 0);
+  EXPECT_EQ(z().LabelN->Caption(), "1");
+}
+
+TEST_F(ResultsTest, BadRecordFileIsReportedAndTheScreenStaysClosed) {
+  std::string lines;
+  for (int i = 0; i < 600; ++i) lines += (i == 7 ? "12a" : i % 6 == 0 || i % 6 == 5 ? "" : "1") + std::string("\r\n");
+  std::ofstream(Folder() / "Data" / "記録.dat", std::ios::binary) << lines;
+  tk::test::Click(z().SBtnRes);
+  EXPECT_FALSE(z().PanelResult->Visible());
+  std::string errors = Errors();
+  EXPECT_NE(errors.find("記録.dat"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("8"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("12a"), std::string::npos) << errors;
+  EXPECT_EQ(z().Seiseki[1].Point, 1) << "the first slot was read before the bad line";
+}
+
+TEST_F(ResultsTest, SavingWithoutTheDataFolderFailsClearlyAndKeepsNothingHalfWritten) {
+  fs::remove_all(Folder() / "Data");
+  z().PointA = 10;
+  z().SBtnResClick(nullptr);
+  tk::test::Click(z().BtnSave);
+  EXPECT_NE(Errors().find("Data"), std::string::npos) << Errors();
+  EXPECT_FALSE(fs::exists(Folder() / "Data"));
+  EXPECT_EQ(z().Seiseki[1].Point, 10) << "the table keeps the merged result";
+}
+
+TEST_F(ResultsTest, PoemCsvExport) {
+  tk::test::Click(z().SBtext);
+  std::string csv = ReadFile("Data/百人一首.csv");
+  std::string utf8 = ToUtf8(csv);
+  EXPECT_EQ(utf8.substr(0, utf8.find('\n') + 1),
+            "秋の田の　かり穂の庵の　苫をあらみ　,わが衣手は　露にぬれつつ　\r\n");
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 100);
+  ASSERT_FALSE(tk::ShownBoxes().empty());
+  EXPECT_EQ(tk::ShownBoxes().back().kind, tk::BoxKind::Information);
+  EXPECT_EQ(tk::ShownBoxes().back().text, "起動場所のフォルダに\n\n百人一首の\n\nＣＳＶデータを保存しました。");
+  tk::ShownBoxes().clear();
+  fs::remove_all(Folder() / "Data");
+  tk::test::Click(z().SBtext);
+  ASSERT_EQ(tk::ShownBoxes().size(), 1u);
+  EXPECT_EQ(tk::ShownBoxes()[0].kind, tk::BoxKind::Error) << "no confirmation after a failure";
+}
