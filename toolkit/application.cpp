@@ -31,4 +31,6 @@ int Application::Run() { return QApplication::exec(); }
 
 void Application::ProcessEvents() { QApplication::processEvents(); }
 
+void Application::WaitForEvents() { QApplication::processEvents(QEventLoop::WaitForMoreEvents); }
+
 }  // namespace tk

@@ -15,6 +15,8 @@ class Application {
   int Run();
   // Handles the events waiting now (tests use it to let the window settle).
   static void ProcessEvents();
+  // Sleeps until an event comes, then handles it (benchmarks of the timer use it).
+  static void WaitForEvents();
 };
 
 }  // namespace tk
