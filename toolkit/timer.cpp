@@ -24,6 +24,8 @@ void Timer::SetInterval(int ms) {
 
 bool Timer::Running() const { return timer_->isActive(); }
 
+int Timer::RemainingMs() const { return timer_->isActive() ? timer_->remainingTime() : -1; }
+
 void Timer::Fire() {
   if (OnTimer) Dispatch([this] { OnTimer(this); });
 }

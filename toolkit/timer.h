@@ -17,6 +17,8 @@ class Timer : public Object {
   void SetInterval(int ms);
   int Interval() const { return interval_; }
   bool Running() const;
+  // Milliseconds until the next tick (-1 when stopped).
+  int RemainingMs() const;
   Notify OnTimer;
   // Runs one tick now, as the clock would (tests drive the game this way).
   void Fire();
