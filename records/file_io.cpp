@@ -75,7 +75,10 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   if (fs::is_directory(target, ec))
     Fail(Quoted(target) + "はフォルダです。ファイルとして保存できません。");
   // Renaming would replace a write-protected file anyway; the user protected it on purpose.
-  if (fs::exists(target, ec) && ::access(target.c_str(), W_OK) != 0)
+  // The owner's write bit counts even for root, who passes every access check.
+  if (fs::exists(target, ec) &&
+      (::access(target.c_str(), W_OK) != 0 ||
+       (fs::status(target, ec).permissions() & fs::perms::owner_write) == fs::perms::none))
     Fail("ファイル" + Quoted(target) + "は書き込みが禁止されているため保存できません。");
 
   TemporaryFile temp(TemporaryBeside(target));

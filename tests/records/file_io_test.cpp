@@ -125,7 +125,6 @@ TEST_F(FileIo, ReadOnlyFolderKeepsThePreviousFile) {
 }
 
 TEST_F(FileIo, ReadOnlyFileIsNotReplaced) {
-  if (!PermissionsAreEnforced()) GTEST_SKIP() << "permission bits are not enforced (root)";
   std::string path = PathOf("記録.dat");
   Put(path, "old");
   fs::permissions(path, fs::perms::owner_read);

@@ -217,3 +217,17 @@ TEST_F(ResultsTest, PoemCsvExport) {
   ASSERT_EQ(tk::ShownBoxes().size(), 1u);
   EXPECT_EQ(tk::ShownBoxes()[0].kind, tk::BoxKind::Error) << "no confirmation after a failure";
 }
+
+TEST_F(ResultsTest, ReadOnlyRecordFileIsReportedAndKept) {
+  WriteRecords(Stored({50}));
+  fs::path file = Folder() / "Data" / "記録.dat";
+  std::string before = ReadFile("Data/記録.dat");
+  fs::permissions(file, fs::perms::owner_read);
+  z().PointA = 60;
+  z().SBtnResClick(nullptr);
+  tk::test::Click(z().BtnSave);
+  EXPECT_NE(Errors().find("記録.dat"), std::string::npos) << Errors();
+  EXPECT_EQ(ReadFile("Data/記録.dat"), before);
+  EXPECT_EQ(z().Seiseki[1].Point, 60) << "the merged result stays in memory";
+  fs::permissions(file, fs::perms::owner_all);
+}
