@@ -1,5 +1,6 @@
 // Start-up and exit of the main window.
 #include <filesystem>
+#include <stdexcept>
 
 #include "app/main.h"
 #include "game/poems.h"
@@ -24,10 +25,15 @@ std::string TZashiki::Dir(const std::string& sub) const {
 }
 
 void TZashiki::FormCreate(Object*) {
+  // A working folder that has gone away is reported; the game then looks in ".".
+  StartDir = ".";
   Step([this] {
     std::error_code error;
     auto here = std::filesystem::current_path(error);
-    StartDir = error ? std::string(".") : here.string();
+    if (error)
+      throw std::runtime_error("起動場所のフォルダが分かりません（" + error.message() +
+                               "）。データは「.」から探します。");
+    StartDir = here.string();
   });
   tk::Randomize();
   FirstTick = true;

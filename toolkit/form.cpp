@@ -73,8 +73,9 @@ void Form::SetClientSize(int width, int height) {
     QScreen* screen = QApplication::primaryScreen();
     QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, width, height);
     Widget()->setGeometry(area.left(), area.top(), area.width(), height + menuHeight);
+    Widget()->setFixedSize(area.width(), height + menuHeight);  // a single, fixed border
   } else {
-    Widget()->resize(width, height + menuHeight);
+    Widget()->setFixedSize(width, height + menuHeight);
   }
   Window(Widget())->centralWidget()->setFixedHeight(height);
   if (!topAligned_) Window(Widget())->centralWidget()->setFixedWidth(width);
@@ -87,6 +88,7 @@ void Form::SetTopAligned(bool on) { topAligned_ = on; }
 
 void Form::SetFixedBorder() {
   Widget()->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+  Widget()->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 }
 
 void Form::SetMenu(MainMenu* menu) {

@@ -1,5 +1,7 @@
 // Start-up: the window, its controls and the values with no settings file.
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "tests/app/game_fixture.h"
 #include "toolkit/testing.h"
@@ -36,4 +38,35 @@ TEST_F(GameTest, DirUsesTheWorkingFolderAtStartUp) {
   EXPECT_EQ(z.Dir("\\Data\\記録.dat"), (start / "Data" / "記録.dat").string());
   EXPECT_EQ(z.Dir("\\音源"), (start / "音源").string());
   fs::current_path(start);
+}
+
+TEST_F(GameTest, StartFolderOfAnyLength) {
+  fs::path deep = Folder();
+  for (int i = 0; i < 12; ++i) deep /= "とても長いフォルダの名前" + std::to_string(i);
+  fs::create_directories(deep);
+  ASSERT_GT(deep.string().size(), 300u);
+  fs::current_path(deep);
+  TZashiki& z = Start();
+  EXPECT_EQ(z.StartDir, deep.string());
+  EXPECT_EQ(z.Dir("\\Data"), (deep / "Data").string());
+  EXPECT_TRUE(tk::ShownBoxes().empty());
+}
+
+TEST_F(GameTest, FailingStepIsReportedAndStartUpCarriesOn) {
+  fs::path gone = Folder() / "gone";
+  fs::create_directories(gone);
+  fs::current_path(gone);
+  fs::remove(gone);
+  TZashiki& z = Start();
+  fs::current_path(Folder());
+  ASSERT_EQ(tk::ShownBoxes().size(), 1u);
+  EXPECT_EQ(tk::ShownBoxes()[0].kind, tk::BoxKind::Error);
+  EXPECT_NE(tk::ShownBoxes()[0].text.find("起動場所"), std::string::npos);
+  EXPECT_EQ(z.StartDir, ".");
+  EXPECT_EQ(U8(z.Uta[100][2]), "なほあまりある　昔なりけり　") << "the poem table is filled";
+  EXPECT_EQ(z.LabelN->Caption(), "  1");
+  std::vector<int> dealt;
+  for (int s = 1; s <= 100; ++s) dealt.push_back(z.HudaNo[s]);
+  std::sort(dealt.begin(), dealt.end());
+  for (int s = 1; s <= 100; ++s) EXPECT_EQ(dealt[static_cast<std::size_t>(s - 1)], s);
 }
