@@ -68,8 +68,8 @@ void Control::SetFont(const Font& font) {
 void Control::SetColor(Color color) {
   color_ = color;
   QPalette p = widget_->palette();
+  // Only the control's own background: buttons on a coloured panel keep their face.
   p.setColor(QPalette::Window, ToQColor(color));
-  p.setColor(QPalette::Button, ToQColor(color));
   widget_->setPalette(p);
   widget_->setAutoFillBackground(true);
 }
