@@ -2,6 +2,60 @@
 #include "app/main.h"
 #include "game/score.h"
 
+namespace {
+
+// The counters and labels of one side of the score strip.
+struct Side {
+  int& hit;
+  int& point;
+  int& miss;
+  tk::Label* cards;
+  tk::Label* points;
+
+  void Add(int cardDelta, int pointDelta, int missDelta) {
+    hit += cardDelta;
+    point += pointDelta;
+    miss += missDelta;
+    cards->SetCaption(CounterText(hit));
+    points->SetCaption(CounterText(point));
+  }
+};
+
+// "b" is player A (the mouse and the first keyboard player), "g" player B; any other tag
+// counts for nobody.
+template <class Fn>
+void ForSide(TZashiki& z, char player, Fn fn) {
+  if (player == 'b') {
+    Side side{z.HitA, z.PointA, z.MissA, z.LblA, z.LabelTA};
+    fn(side);
+  } else if (player == 'g') {
+    Side side{z.HitB, z.PointB, z.MissB, z.LblB, z.LabelTB};
+    fn(side);
+  }
+}
+
+// Marks a taken card: two large characters over it, or three frames when the taken-card
+// switch is on.
+void MarkTaken(tk::Canvas& c, const TZashiki& z, int col, int row, tk::Color color,
+               const char* first, const char* second) {
+  int x0 = col * z.CellW, y0 = row * z.CellH, w = z.CellW, h = z.CellH;
+  c.SetBrushStyle(tk::BrushStyle::Clear);
+  if (z.ToriSign > 0) {
+    c.SetPenColor(color);
+    for (int i = 0; i < 3; ++i) c.Rectangle(x0 + 4 + i, y0 + 4 + i, x0 + w - i, y0 + h - i);
+    return;
+  }
+  c.SetFontName(z.FontName);
+  c.SetFontSize(38);
+  c.SetFontColor(color);
+  int x = x0 + RoundHalfEven(w / 8.0);
+  c.TextOut(x, y0 + RoundHalfEven(h / 6.0), sj(first));
+  c.TextOut(x, y0 + RoundHalfEven(h / 2.0), sj(second));
+  c.SetFontColor(tk::clBlack);
+}
+
+}  // namespace
+
 void TZashiki::IGMouseDown(Object* Sender, int X, int Y) {
   int col = X / CellW;
   int row = Y / CellH;
@@ -20,52 +74,13 @@ void TZashiki::IGMouseDown(Object* Sender, int X, int Y) {
     Hazure('b', col, row);
 }
 
-namespace {
-
-// The three frames of a taken card.
-void TakenFrames(tk::Canvas& c, int x0, int y0, int w, int h, tk::Color pen) {
-  c.SetBrushStyle(tk::BrushStyle::Clear);
-  c.SetPenColor(pen);
-  for (int i = 0; i < 3; ++i) c.Rectangle(x0 + 4 + i, y0 + 4 + i, x0 + w - i, y0 + h - i);
-}
-
-// The two large characters written over a taken card.
-void TakenCharacters(tk::Canvas& c, const Text& face, int x0, int y0, int w, int h,
-                     tk::Color color, const char* first, const char* second) {
-  c.SetBrushStyle(tk::BrushStyle::Clear);
-  c.SetFontName(face);
-  c.SetFontSize(38);
-  c.SetFontColor(color);
-  int x = x0 + RoundHalfEven(w / 8.0);
-  c.TextOut(x, y0 + RoundHalfEven(h / 6.0), sj(first));
-  c.TextOut(x, y0 + RoundHalfEven(h / 2.0), sj(second));
-  c.SetFontColor(tk::clBlack);
-}
-
-}  // namespace
-
 void TZashiki::Atari(Object* Sender, char Player, int Col, int Row) {
   int slot = Row * 10 + Col + 1;
   if (Torifuda[slot] == 1) return;
   Torifuda[slot] = 1;
-  int x0 = Col * CellW, y0 = Row * CellH;
-  tk::Canvas& c = IG->GetCanvas();
-  if (ToriSign <= 0)
-    TakenCharacters(c, FontName, x0, y0, CellW, CellH, tk::clBlue, "正", "解");
-  else
-    TakenFrames(c, x0, y0, CellW, CellH, tk::clBlue);
+  MarkTaken(IG->GetCanvas(), *this, Col, Row, tk::clBlue, "正", "解");
   int score = TakeScore(YomiTick);
-  if (Player == 'b') {
-    ++HitA;
-    LblA->SetCaption(CounterText(HitA));
-    PointA += score;
-    LabelTA->SetCaption(CounterText(PointA));
-  } else if (Player == 'g') {
-    ++HitB;
-    LblB->SetCaption(CounterText(HitB));
-    PointB += score;
-    LabelTB->SetCaption(CounterText(PointB));
-  }
+  ForSide(*this, Player, [score](Side& side) { side.Add(1, score, 0); });
   ShowAnswer();
   YomiTick = 0;
   SubTick = 0;
@@ -83,31 +98,13 @@ void TZashiki::Hazure(char Player, int Col, int Row) {
   c.SetPenColor(Player == 'b' ? tk::clYellow : tk::clFuchsia);
   c.Rectangle(x0 + 3, y0 + 3, x0 + CellW, y0 + CellH);
   c.Rectangle(x0 + 4, y0 + 4, x0 + CellW - 1, y0 + CellH - 1);
-  if (Player == 'b') {
-    --HitA;
-    LblA->SetCaption(CounterText(HitA));
-    ++MissA;
-    PointA -= 10;
-    LabelTA->SetCaption(CounterText(PointA));
-  } else if (Player == 'g') {
-    --HitB;
-    LblB->SetCaption(CounterText(HitB));
-    ++MissB;
-    PointB -= 10;
-    LabelTB->SetCaption(CounterText(PointB));
-  }
+  ForSide(*this, Player, [](Side& side) { side.Add(-1, -10, 1); });
 }
 
 void TZashiki::BtnAnsClick(Object*) {
   ShowAnswer();
   int slot = YomiNo[QuesNo];
-  int row = (slot - 1) / 10, col = (slot - 1) % 10;
-  int x0 = col * CellW, y0 = row * CellH;
-  tk::Canvas& c = IG->GetCanvas();
-  if (ToriSign <= 0)
-    TakenCharacters(c, FontName, x0, y0, CellW, CellH, tk::clRed, "召", "上");
-  else
-    TakenFrames(c, x0, y0, CellW, CellH, tk::clRed);
+  MarkTaken(IG->GetCanvas(), *this, (slot - 1) % 10, (slot - 1) / 10, tk::clRed, "召", "上");
 }
 
 void TZashiki::PanelGClick(Object*) {

@@ -312,3 +312,20 @@ TEST_F(MatchTest, WholeSeededMatchEndsWithTheResultsScreen) {
   EXPECT_EQ(U8(z().LabelPoint->Caption()), std::to_string(z().PointA));
   EXPECT_GT(z().TimerP->Interval(), 0) << "after the last take the timer runs for the music";
 }
+
+TEST_F(MatchTest, PlayerTagsChooseTheSideAndTheFrameColour) {
+  z().BtnStartClick(nullptr);
+  int slot = z().YomiNo[1];
+  int other = slot == 1 ? 2 : 1;
+  int col = (other - 1) % 10, row = (other - 1) / 10;
+  z().Hazure('g', col, row);
+  EXPECT_EQ(z().LblB->Caption(), " -1");
+  EXPECT_EQ(z().LabelTB->Caption(), "-10");
+  EXPECT_EQ(z().MissB, 1);
+  EXPECT_EQ(z().MissA, 0);
+  EXPECT_EQ(z().IG->GetCanvas().Pixel(col * 80 + 3, row * 160 + 60), tk::clFuchsia);
+  z().Atari(nullptr, 'x', (slot - 1) % 10, (slot - 1) / 10);
+  EXPECT_EQ(z().HitA + z().HitB, -1) << "an unknown tag scores for nobody";
+  EXPECT_EQ(z().Torifuda[slot], 1);
+  EXPECT_EQ(z().QuesNo, 2);
+}
