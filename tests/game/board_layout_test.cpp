@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/game/glyph_print.h"
+
 #include <string>
 #include <vector>
 
@@ -103,19 +105,12 @@ std::vector<Glyph> Expected(int x, int y0, int step, const char* utf8) {
   return out;
 }
 
-std::string Show(const std::vector<Glyph>& glyphs) {
-  std::string s;
-  for (const Glyph& g : glyphs)
-    s += "(" + std::to_string(g.x) + "," + std::to_string(g.y) + " " + ToUtf8(g.ch) + ")";
-  return s;
-}
-
 TEST(CardGlyphs, LowerVerseOfPoemOneAtSizeThree) {
   std::vector<Glyph> g = CardOf(1, 1, 3, 0, 4);
   std::vector<Glyph> want = Expected(46, 4, 17, "わが衣手は　");
   std::vector<Glyph> col2 = Expected(20, 31, 17, "露にぬれつつ　");
   want.insert(want.end(), col2.begin(), col2.end());
-  EXPECT_EQ(g, want) << Show(g);
+  EXPECT_EQ(g, want);
 }
 
 TEST(CardGlyphs, ColumnsFollowTheCardOrigin) {
@@ -137,13 +132,10 @@ TEST(CardGlyphs, UpperVerseOfPoemFourFillsThreeColumns) {
     CardColumns cc = CardColumnsFor(2, size);
     int drop = Col2DropFor(l.lineStep);
     std::vector<Glyph> g = CardOf(4, 2, size, 10, 20);
-    EXPECT_EQ(Column(g, 10 + cc.x[0]), Expected(10 + cc.x[0], 20, l.lineStep, "田子の浦に　"))
-        << Show(g);
+    EXPECT_EQ(Column(g, 10 + cc.x[0]), Expected(10 + cc.x[0], 20, l.lineStep, "田子の浦に　"));
     EXPECT_EQ(Column(g, 10 + cc.x[1]),
-              Expected(10 + cc.x[1], 20 + drop, l.lineStep, "うちいでてみれば　"))
-        << Show(g);
-    EXPECT_EQ(Column(g, 10 + cc.x[2]), Expected(10 + cc.x[2], 20 + 2 * drop, l.lineStep, "白妙の　"))
-        << Show(g);
+              Expected(10 + cc.x[1], 20 + drop, l.lineStep, "うちいでてみれば　"));
+    EXPECT_EQ(Column(g, 10 + cc.x[2]), Expected(10 + cc.x[2], 20 + 2 * drop, l.lineStep, "白妙の　"));
     EXPECT_EQ(g.size(), 6u + 9u + 4u);
   }
 }
@@ -154,7 +146,7 @@ TEST(CardGlyphs, PoemSixtyFiveLeavesOnlyItsLastSpaceForTheThirdColumn) {
   int drop = Col2DropFor(l.lineStep);
   std::vector<Glyph> g = CardOf(65, 1, 1, 0, 0);
   std::vector<Glyph> col3 = Column(g, cc.x[2]);
-  EXPECT_EQ(col3, (std::vector<Glyph>{{cc.x[2], 2 * drop, Text(kZenkakuSpace)}})) << Show(g);
+  EXPECT_EQ(col3, (std::vector<Glyph>{{cc.x[2], 2 * drop, Text(kZenkakuSpace)}}));
 }
 
 TEST(CardGlyphs, ColumnsBreakWhenFullWithoutASpace) {
@@ -168,7 +160,7 @@ TEST(CardGlyphs, ColumnsBreakWhenFullWithoutASpace) {
   std::vector<Glyph> want = Expected(130, 200, 13, nine);
   for (const Glyph& e : Expected(115, 221, 13, ten)) want.push_back(e);
   for (const Glyph& e : Expected(100, 242, 13, six)) want.push_back(e);
-  EXPECT_EQ(g, want) << Show(g);
+  EXPECT_EQ(g, want);
 }
 
 TEST(CardGlyphs, ThirdColumnHoldsAtMostTenCharacters) {
@@ -186,7 +178,7 @@ TEST(CardGlyphs, SpaceInTheNinthPlaceEndsTheFirstColumnOnce) {
   CardColumns cc{1, {30, 15, 0}};
   std::vector<Glyph> g = CardGlyphs(verse, 0, 0, cc, 10, 16);
   EXPECT_EQ(Column(g, 30).size(), 9u);
-  EXPECT_EQ(Column(g, 15), Expected(15, 16, 10, "けこ　")) << Show(g);
+  EXPECT_EQ(Column(g, 15), Expected(15, 16, 10, "けこ　"));
   EXPECT_TRUE(Column(g, 0).empty());
 }
 

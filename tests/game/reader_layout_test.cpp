@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/game/glyph_print.h"
+
 #include <string>
 #include <vector>
 
@@ -66,13 +68,6 @@ std::vector<Glyph> Concat(std::vector<std::vector<Glyph>> parts) {
   return out;
 }
 
-std::string Show(const std::vector<Glyph>& glyphs) {
-  std::string s;
-  for (const Glyph& g : glyphs)
-    s += "(" + std::to_string(g.x) + "," + std::to_string(g.y) + " " + ToUtf8(g.ch) + ")";
-  return s;
-}
-
 TEST(ReaderGlyphs, UpperVerseOfPoemOneStageByStage) {
   ReaderLayout l = ReaderLayoutFor(3, 1, 2, 0);
   const Text& verse = UtaInit(1, l.verse);
@@ -82,11 +77,11 @@ TEST(ReaderGlyphs, UpperVerseOfPoemOneStageByStage) {
   std::vector<Glyph> s3 = Expected(12, 80, 36, "苫をあらみ　");
 
   std::vector<Glyph> g = ReaderGlyphs(verse, StagesFor(14), l);
-  EXPECT_EQ(g, s1) << Show(g);
+  EXPECT_EQ(g, s1);
   g = ReaderGlyphs(verse, StagesFor(15), l);
-  EXPECT_EQ(g, Concat({s1, s2})) << Show(g);
+  EXPECT_EQ(g, Concat({s1, s2}));
   g = ReaderGlyphs(verse, StagesFor(30), l);
-  EXPECT_EQ(g, Concat({s1, s2, s3})) << Show(g);
+  EXPECT_EQ(g, Concat({s1, s2, s3}));
 }
 
 TEST(ReaderGlyphs, LowerVerseLeavesTheThirdStageEmpty) {
@@ -95,8 +90,7 @@ TEST(ReaderGlyphs, LowerVerseLeavesTheThirdStageEmpty) {
   std::vector<Glyph> two = ReaderGlyphs(verse, 2, l);
   std::vector<Glyph> three = ReaderGlyphs(verse, 3, l);
   EXPECT_EQ(three, two);
-  EXPECT_EQ(two, Concat({Expected(54, 8, 28, "わが衣手は　"), Expected(18, 36, 28, "露にぬれつつ　")}))
-      << Show(two);
+  EXPECT_EQ(two, Concat({Expected(54, 8, 28, "わが衣手は　"), Expected(18, 36, 28, "露にぬれつつ　")}));
 }
 
 TEST(ReaderGlyphs, AFullStageWithoutASpaceHandsTheRestToTheNext) {
@@ -104,8 +98,7 @@ TEST(ReaderGlyphs, AFullStageWithoutASpaceHandsTheRestToTheNext) {
   Text verse = sj("あいうえおかきくけこさし");
   ReaderLayout l{16, 10, {50, 30, 10}, 1, 0};
   std::vector<Glyph> g = ReaderGlyphs(verse, 3, l);
-  EXPECT_EQ(g, Concat({Expected(50, 8, 10, "あいうえおかきくけ"), Expected(30, 18, 10, "こさし")}))
-      << Show(g);
+  EXPECT_EQ(g, Concat({Expected(50, 8, 10, "あいうえおかきくけ"), Expected(30, 18, 10, "こさし")}));
 }
 
 TEST(ReaderGlyphs, NoStagesDrawNothing) {
