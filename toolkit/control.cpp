@@ -11,7 +11,6 @@ namespace tk {
 Control::Control(QWidget* widget) : widget_(widget) {
   // The widget may die with its Qt parent before this wrapper does.
   QObject::connect(widget_, &QObject::destroyed, [this] { widget_ = nullptr; });
-  widget_->setAttribute(Qt::WA_NoSystemBackground, false);
 }
 
 Control::~Control() {
@@ -45,11 +44,8 @@ int Control::Width() const { return widget_->width(); }
 int Control::Height() const { return widget_->height(); }
 
 void Control::SetVisible(bool visible) {
-  // setVisible on a child of a hidden parent records the wish without showing anything.
-  if (visible)
-    widget_->setAttribute(Qt::WA_WState_ExplicitShowHide, true), widget_->show();
-  else
-    widget_->hide();
+  // On a child of a hidden parent this records the wish; it shows with its parent.
+  widget_->setVisible(visible);
 }
 
 bool Control::Visible() const { return !widget_->isHidden(); }
