@@ -1,5 +1,7 @@
 #include "toolkit/testing.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -27,6 +29,15 @@ void SelectPage(PageControl* pages, int index) {
 
 void Type(Control* control, const Text& characters) {
   QTest::keyClicks(control->Widget(), ToQString(characters));
+}
+
+void TypeUtf8(Control* control, const std::string& utf8) {
+  // Key events carrying the text, as an input method delivers characters beyond ASCII.
+  QString text = QString::fromStdString(utf8);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
+  QApplication::sendEvent(control->Widget(), &press);
+  QApplication::sendEvent(control->Widget(), &release);
 }
 
 bool IsShown(Control* control) { return control->Widget()->isVisible(); }

@@ -12,6 +12,7 @@ void Click(Control* control);                 // a left click in the middle
 void MouseDown(Image* image, int x, int y);   // a press at a picture point
 void SelectPage(PageControl* pages, int index);  // the user clicks a tab
 void Type(Control* control, const Text& characters);
+void TypeUtf8(Control* control, const std::string& utf8);  // any character a keyboard gives
 bool IsShown(Control* control);               // shown on screen with all its parents
 
 }  // namespace tk::test

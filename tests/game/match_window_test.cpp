@@ -176,7 +176,13 @@ TEST_F(MatchTest, WrongTouchesCostACardAndTenPointsAndAreFramed) {
   EXPECT_EQ(c.Pixel(x0 + 3, y0 + 50), tk::clYellow);
   EXPECT_EQ(c.Pixel(x0 + 4, y0 + 50), tk::clYellow);
   EXPECT_EQ(c.Pixel(x0 + z().CellW - 1, y0 + 50), tk::clYellow);
-  EXPECT_EQ(z().MemoOte->Count(), 6);
+  int read = z().HudaNo[z().YomiNo[1]], touched = z().HudaNo[other];
+  std::vector<std::string> lines;
+  for (const Text& line : z().MemoOte->Lines()) lines.push_back(U8(line));
+  std::vector<std::string> expected = {
+      "1:正　" + U8(z().Uta[read][1]),    "　　　　" + U8(z().Uta[read][2]),    "   ",
+      "1:誤　" + U8(z().Uta[touched][1]), "　　　　" + U8(z().Uta[touched][2]), "   "};
+  EXPECT_EQ(lines, expected);
   tk::test::MouseDown(z().IG, x, y);  // the same card again: the same penalty, a new entry
   EXPECT_EQ(z().PointA, -20);
   EXPECT_EQ(z().MemoOte->Count(), 9);

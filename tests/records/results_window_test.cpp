@@ -129,6 +129,17 @@ TEST_F(ResultsTest, SaveStoresTheMatchOnceWithItsNameAndSpare) {
   EXPECT_TRUE(saved[5].Name.empty()) << "no extra 0-point row";
 }
 
+TEST_F(ResultsTest, NameCharactersShiftJisCannotHoldBecomeQuestionMarks) {
+  z().PointA = 10;
+  z().SBtnResClick(nullptr);
+  z().EditN->SetText("");
+  tk::test::TypeUtf8(z().EditN, "名😀");
+  tk::test::Click(z().BtnSave);
+  SeisekiTable saved;
+  ParseRecords(ReadFile("Data/記録.dat"), saved, "記録.dat");
+  EXPECT_EQ(U8(saved[1].Name), "名?");
+}
+
 TEST_F(ResultsTest, EmptyNameIsStoredAsNoName) {
   z().PointA = 10;
   z().SBtnResClick(nullptr);
