@@ -164,6 +164,8 @@ class TZashiki : public tk::Form, public GameState {
   tk::Bitmap* Chara[11] = {};
   tk::Bitmap* BackBmp = nullptr;
   tk::Bitmap* SpareBmp = nullptr;
+  tk::Bitmap* SpriteA = nullptr;  // the sprite of each player's current facing
+  tk::Bitmap* SpriteB = nullptr;
 
  private:
   void CreateWindowLayout();   // app/main.cpp
