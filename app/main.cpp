@@ -10,10 +10,7 @@ TZashiki::TZashiki() {
   tk::Dispatch([this] { FormCreate(this); });
 }
 
-TZashiki::~TZashiki() {
-  for (tk::Bitmap*& b : Chara) b = nullptr;
-  ReleaseOwned();
-}
+TZashiki::~TZashiki() { ReleaseOwned(); }
 
 void TZashiki::CreateWindowLayout() {
   SetCaption(sj("鈴影百人一首　 Ver 2.2s"));

@@ -40,6 +40,7 @@ class TZashiki : public tk::Form, public GameState {
   void Ques(int slot);
   void Life(int n);
   void ClearGauge();
+  void ClearReader();
 
   // Reading timer (game/reading_timer.cpp).
   void TimerPTimer(Object* Sender);
@@ -173,7 +174,6 @@ class TZashiki : public tk::Form, public GameState {
   void CreateScoreStrip();     // app/score_strip.cpp
   void CreateRangePanel();     // app/range_panel.cpp
   void CreateResultsPanel();   // records/results_screen.cpp
-  // The merge slot is filled once per opening of the results screen.
-  bool MatchMerged = false;
-  int MergedPlace = 101;  // where the merged match landed
+  // Where this opening of the results screen merged the match; 0 until it has.
+  int MergedPlace = 0;
 };

@@ -30,11 +30,7 @@ void TZashiki::BtnHudaClick(Object*) {
   }
   LabelF->SetCaption(TsuyosaName(Tsuyosa));
 
-  tk::Canvas& u = IU->GetCanvas();
-  u.SetBrushColor(tk::clWindow);
-  u.SetBrushStyle(tk::BrushStyle::Solid);
-  u.SetFontColor(tk::clBlack);
-  u.Rectangle(0, 0, 120, 400);
+  ClearReader();
   ClearGauge();
 
   YomiTick = 0;

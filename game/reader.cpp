@@ -2,13 +2,18 @@
 #include "app/main.h"
 #include "game/reader_layout.h"
 
-void TZashiki::Ques(int slot) {
+void TZashiki::ClearReader() {
   tk::Canvas& c = IU->GetCanvas();
   c.SetBrushColor(tk::clWindow);
   c.SetBrushStyle(tk::BrushStyle::Solid);
-  c.Rectangle(0, 0, 120, 400);
-  c.SetFontName(FontName);
   c.SetFontColor(tk::clBlack);
+  c.Rectangle(0, 0, 120, 400);  // the pen is never changed: black, 1 pixel
+}
+
+void TZashiki::Ques(int slot) {
+  ClearReader();
+  tk::Canvas& c = IU->GetCanvas();
+  c.SetFontName(FontName);
   c.SetBrushStyle(tk::BrushStyle::Clear);
   song1();
   const ReaderLayout l = ReaderLayoutFor(GamenSize, Keisiki, Tsuyosa, Interval);

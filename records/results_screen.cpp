@@ -25,7 +25,7 @@ void TZashiki::SBtnResClick(Object*) {
   TimerP->SetInterval(0);
   const std::tm now = Now();
   ResDate = ResDateText(now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min);
-  MatchMerged = false;
+  MergedPlace = 0;
   PConRes->SetActivePage(TSheetEnt);
   PanelResult->Show();
   int total = PointA + PointB;
@@ -63,7 +63,7 @@ void TZashiki::PConResChange(Object*) {
 void TZashiki::Order() {
   Text name = OneLineName(EditN->GetText());
   if (name.empty()) name = "No name";
-  if (!MatchMerged) {
+  if (MergedPlace == 0) {
     Tseiseki match;
     match.Name = name;
     match.Hit = HitA + HitB;
@@ -71,7 +71,6 @@ void TZashiki::Order() {
     match.Point = PointA + PointB;
     match.DateText = ResDate;
     MergedPlace = MergeMatch(Seiseki, match);
-    MatchMerged = true;
     PointA = HitA = MissA = PointB = HitB = MissB = 0;
   } else {
     // The match is in the table already; a later merge only takes the name as it now is.

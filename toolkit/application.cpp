@@ -29,8 +29,6 @@ Application::~Application() {
 
 int Application::Run() { return QApplication::exec(); }
 
-void Application::ProcessEvents() { QApplication::processEvents(); }
-
 void Application::WaitForEvents() { QApplication::processEvents(QEventLoop::WaitForMoreEvents); }
 
 }  // namespace tk

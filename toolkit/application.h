@@ -13,8 +13,6 @@ class Application {
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
   int Run();
-  // Handles the events waiting now (tests use it to let the window settle).
-  static void ProcessEvents();
   // Sleeps until an event comes, then handles it (benchmarks of the timer use it).
   static void WaitForEvents();
 };

@@ -73,7 +73,7 @@ void Label::SetCaption(const Text& caption) {
 void Label::FontChanged() { Fit(); }
 
 void Label::Fit() {
-  if (autoSize_) Widget()->resize(Widget()->sizeHint());
+  Widget()->resize(Widget()->sizeHint());  // labels size themselves to their text
 }
 
 Button::Button(Control* parent) : Control(new QPushButton(parent->Container())) {

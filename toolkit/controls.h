@@ -32,7 +32,6 @@ class Label : public Control {
   explicit Label(Control* parent);
   void SetCaption(const Text& caption);
   const Text& Caption() const { return caption_; }
-  void SetAutoSize(bool on) { autoSize_ = on; }
   Notify OnClick;
 
  protected:
@@ -41,7 +40,6 @@ class Label : public Control {
  private:
   void Fit();
   Text caption_;
-  bool autoSize_ = true;
 };
 
 using StaticText = Label;

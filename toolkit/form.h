@@ -23,7 +23,6 @@ class Form : public Control {
   int ClientHeight() const;
   // The window sits at the top of the desktop work area and spans its full width.
   void SetTopAligned(bool on);
-  bool TopAligned() const { return topAligned_; }
   void SetFixedBorder();
   void SetMenu(MainMenu* menu);
   // Key preview: every typed character reaches OnKeyPress before the focused control;

@@ -31,5 +31,16 @@ class GameTest : public ::testing::Test {
   std::filesystem::path previous_;
 };
 
+// A window whose first tick has dealt and drawn the first game.
+class DealtGameTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Start();
+    FirstTick();
+  }
+  TZashiki& z() { return *game; }
+};
+
 // Captions and texts as UTF-8 for readable assertions.
 std::string U8(const Text& text);

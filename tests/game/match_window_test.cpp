@@ -9,14 +9,8 @@
 
 namespace {
 
-class MatchTest : public GameTest {
+class MatchTest : public DealtGameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    Start();
-    FirstTick();
-  }
-  TZashiki& z() { return *game; }
   // The cell of the card of the current reading, as a click point in the middle of it.
   std::pair<int, int> CurrentCardPoint() {
     int slot = z().YomiNo[z().QuesNo];

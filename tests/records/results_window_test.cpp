@@ -13,14 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ResultsTest : public GameTest {
+class ResultsTest : public DealtGameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    Start();
-    FirstTick();
-  }
-  TZashiki& z() { return *game; }
   void WriteRecords(const SeisekiTable& t) {
     std::ofstream(Folder() / "Data" / "記録.dat", std::ios::binary) << FormatRecords(t);
   }
