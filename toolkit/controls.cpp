@@ -56,7 +56,10 @@ Bevel::Bevel(Control* parent) : Control(new QFrame(parent->Container())) {
   frame->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-Label::Label(Control* parent) : Control(new ClickLabel(parent->Container())) {
+Label::Label(Control* parent) : Label(parent, true) {}
+
+Label::Label(Control* parent, bool autoSize)
+    : Control(new ClickLabel(parent->Container())), autoSize_(autoSize) {
   auto* label = static_cast<ClickLabel*>(Widget());
   label->setTextFormat(Qt::PlainText);
   label->clicked = [this] {
@@ -73,7 +76,7 @@ void Label::SetCaption(const Text& caption) {
 void Label::FontChanged() { Fit(); }
 
 void Label::Fit() {
-  Widget()->resize(Widget()->sizeHint());  // labels size themselves to their text
+  if (autoSize_) Widget()->resize(Widget()->sizeHint());
 }
 
 Button::Button(Control* parent) : Control(new QPushButton(parent->Container())) {

@@ -26,7 +26,7 @@ class Bevel : public Control {
   explicit Bevel(Control* parent);
 };
 
-// A caption that sizes itself to its text (labels and static texts alike).
+// A caption that sizes itself to its text.
 class Label : public Control {
  public:
   explicit Label(Control* parent);
@@ -35,14 +35,20 @@ class Label : public Control {
   Notify OnClick;
 
  protected:
+  Label(Control* parent, bool autoSize);
   void FontChanged() override;
 
  private:
   void Fit();
   Text caption_;
+  bool autoSize_ = true;
 };
 
-using StaticText = Label;
+// A caption that keeps the size it was given, whatever its text.
+class StaticText : public Label {
+ public:
+  explicit StaticText(Control* parent) : Label(parent, false) {}
+};
 
 class Button : public Control {
  public:

@@ -25,7 +25,6 @@ void TZashiki::SBtnResClick(Object*) {
   TimerP->SetInterval(0);
   const std::tm now = Now();
   ResDate = ResDateText(now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min);
-  MergedPlace = 0;
   PConRes->SetActivePage(TSheetEnt);
   PanelResult->Show();
   int total = PointA + PointB;
@@ -63,19 +62,16 @@ void TZashiki::PConResChange(Object*) {
 void TZashiki::Order() {
   Text name = OneLineName(EditN->GetText());
   if (name.empty()) name = "No name";
-  if (MergedPlace == 0) {
-    Tseiseki match;
-    match.Name = name;
-    match.Hit = HitA + HitB;
-    match.Miss = MissA + MissB;
-    match.Point = PointA + PointB;
-    match.DateText = ResDate;
-    MergedPlace = MergeMatch(Seiseki, match);
-    PointA = HitA = MissA = PointB = HitB = MissB = 0;
-  } else {
-    // The match is in the table already; a later merge only takes the name as it now is.
-    Seiseki[MergedPlace].Name = name;
-  }
+  Tseiseki match;
+  match.Name = name;
+  match.Hit = HitA + HitB;
+  match.Miss = MissA + MissB;
+  match.Point = PointA + PointB;
+  match.DateText = ResDate;
+  MergeMatch(Seiseki, match);
+  // The totals are cleared, so a later merge of this match adds a row of 0 points that
+  // sorts to the merge slot and touches no stored result, erased or not.
+  PointA = HitA = MissA = PointB = HitB = MissB = 0;
   for (int m = 1; m <= 101; ++m) ResLine[m] = RankingLine(m, Seiseki[m]);
 }
 

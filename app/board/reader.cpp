@@ -1,9 +1,10 @@
 // The reader display, where the verse being read appears phrase by phrase, and the gauge.
+#include "app/board/board_area.h"
 #include "app/main.h"
 #include "game/reader_layout.h"
 
-void TZashiki::ClearReader() {
-  tk::Canvas& c = IU->GetCanvas();
+void ClearReader(TZashiki& z) {
+  tk::Canvas& c = z.IU->GetCanvas();
   c.SetBrushColor(tk::clWindow);
   c.SetBrushStyle(tk::BrushStyle::Solid);
   c.SetFontColor(tk::clBlack);
@@ -11,7 +12,7 @@ void TZashiki::ClearReader() {
 }
 
 void TZashiki::Ques(int slot) {
-  ClearReader();
+  ClearReader(*this);
   tk::Canvas& c = IU->GetCanvas();
   c.SetFontName(FontName);
   c.SetBrushStyle(tk::BrushStyle::Clear);
@@ -38,8 +39,8 @@ void TZashiki::Life(int n) {
   c.Rectangle(4 * n - 4, 0, 4 * n + 4, 8);
 }
 
-void TZashiki::ClearGauge() {
-  tk::Canvas& c = IT->GetCanvas();
+void ClearGauge(TZashiki& z) {
+  tk::Canvas& c = z.IT->GetCanvas();
   c.SetBrushColor(tk::clWhite);
   c.SetBrushStyle(tk::BrushStyle::Solid);
   c.SetFontColor(tk::clBlack);

@@ -1,4 +1,4 @@
-#include "app/glyphs.h"
+#include "app/common/glyphs.h"
 
 #include <string>
 #include <vector>

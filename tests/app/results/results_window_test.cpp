@@ -106,21 +106,52 @@ TEST_F(ResultsTest, SaveStoresTheMatchOnceWithItsNameAndSpare) {
   z().HitA = 15;
   z().MissA = 2;
   z().SBtnResClick(nullptr);
+  z().EditN->SetText(sj("名\r\n人"));
   tk::test::SelectPage(z().PConRes, 1);  // merges
   tk::test::SelectPage(z().PConRes, 0);
-  z().EditN->SetText(sj("名\r\n人"));
-  tk::test::Click(z().BtnSave);           // merges again: no second row
+  z().EditN->SetText(sj("別名"));
+  tk::test::Click(z().BtnSave);  // merges again: a 0-point row in the merge slot
   ASSERT_EQ(Errors(), "");
   SeisekiTable saved;
   ParseRecords(ReadFile("Data/記録.dat"), saved, "記録.dat");
-  EXPECT_EQ(U8(saved[2].Name), "名人") << "line breaks are taken out; the later name holds";
+  EXPECT_EQ(U8(saved[2].Name), "名人") << "line breaks are taken out; the first merge names it";
   EXPECT_EQ(saved[2].Point, 45);
   EXPECT_EQ(saved[2].Miss, 2);
   EXPECT_EQ(saved[2].DateText, z().ResDate);
   EXPECT_EQ(saved[3].Point, 40);
   EXPECT_EQ(saved[3].Spare, 7) << "a spare belongs to its slot";
-  EXPECT_EQ(saved[5].Point, 0);
-  EXPECT_TRUE(saved[5].Name.empty()) << "no extra 0-point row";
+  EXPECT_EQ(saved[4].Point, 30);
+  for (int i = 5; i <= 100; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(saved[i].Point, 0);
+    EXPECT_TRUE(saved[i].Name.empty()) << "the second merge's row stays at place 101";
+  }
+  EXPECT_EQ(U8(z().Seiseki[101].Name), "別名");
+  EXPECT_EQ(z().Seiseki[101].Point, 0);
+}
+
+TEST_F(ResultsTest, AMergeAfterEraseAllLeavesTheErasedSlotsEmpty) {
+  WriteRecords(Stored({50, 40, 30}));
+  z().PointA = 45;
+  z().SBtnResClick(nullptr);
+  tk::test::SelectPage(z().PConRes, 1);  // the match is merged at place 2
+  tk::test::SelectPage(z().PConRes, 0);
+  tk::test::Click(z().StaticTextR);
+  confirmAnswer = true;
+  tk::test::Click(z().SBtnGomi);
+  z().EditN->SetText(sj("後の名"));
+  tk::test::SelectPage(z().PConRes, 1);  // merges again
+  tk::test::SelectPage(z().PConRes, 0);
+  tk::test::Click(z().BtnSave);
+  ASSERT_EQ(Errors(), "");
+  SeisekiTable saved;
+  ParseRecords(ReadFile("Data/記録.dat"), saved, "記録.dat");
+  for (int i = 1; i <= 100; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(U8(saved[i].Name), "..");
+    EXPECT_EQ(saved[i].Point, 0);
+    EXPECT_TRUE(saved[i].DateText.empty());
+  }
 }
 
 TEST_F(ResultsTest, NameCharactersShiftJisCannotHoldBecomeQuestionMarks) {

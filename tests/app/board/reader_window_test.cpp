@@ -1,4 +1,5 @@
 // The reader display and the time gauge drawn on the real window.
+#include "app/board/board_area.h"
 #include "tests/app/game_fixture.h"
 
 namespace {
@@ -120,11 +121,11 @@ TEST_F(ReaderTest, GaugeBlocksOverlapByHalfAndClipAtTheEdge) {
   EXPECT_EQ(g.Pixel(240, 4), tk::clRed);
   EXPECT_EQ(g.Pixel(243, 4), tk::clBlack);
   EXPECT_EQ(g.Pixel(244, 4), tk::clWhite) << "outside the cleared gauge, the picture is untouched";
-  z.ClearGauge();
+  ClearGauge(z);
   z.Life(61);
   EXPECT_EQ(g.Pixel(240, 4), tk::clBlack);
   EXPECT_EQ(g.Pixel(244, 4), tk::clRed) << "block 61 is cut at the right edge";
-  z.ClearGauge();
+  ClearGauge(z);
   z.Life(63);
   EXPECT_EQ(g.Pixel(243, 4), tk::clBlack) << "block 63 is out of sight: the gauge's own outline";
   EXPECT_EQ(g.Pixel(242, 4), tk::clWhite);

@@ -1,4 +1,5 @@
 // The reading timer: lead-in, the staged reading, the answer, decoys and the computer.
+#include "app/board/board_area.h"
 #include "app/main.h"
 #include "game/score.h"
 #include "toolkit/random.h"
@@ -38,7 +39,7 @@ void TZashiki::TimerPTimer(Object* Sender) {
   Life(YomiTick);
   LTime->SetCaption(CounterText(YomiTick));
   if (YomiTick == 15 || YomiTick == 30) Ques(slot);
-  if (YomiTick == 40) ShowAnswer();
+  if (YomiTick == 40) ShowAnswer(*this);
 
   int threshold = tk::Random(40 - QuesNo) + 40 - QuesNo / 2;
   if (YomiTick <= threshold) return;
@@ -66,7 +67,7 @@ void TZashiki::BtnNextClick(Object* Sender) {
   YomiTick = 0;
   Life(0);
   LabelN->SetCaption(IntText(QuesNo));
-  ClearGauge();
+  ClearGauge(*this);
 }
 
 void TZashiki::BtnStartClick(Object*) {

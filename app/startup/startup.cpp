@@ -17,13 +17,6 @@ const char* const kZeroCaption = " 0";
 
 }  // namespace
 
-std::string TZashiki::Dir(const std::string& sub) const {
-  std::string path = StartDir + sub;
-  for (char& c : path)
-    if (c == '\\') c = '/';
-  return path;
-}
-
 void TZashiki::FormCreate(Object*) {
   // A working folder that has gone away is reported; the game then looks in ".".
   StartDir = ".";

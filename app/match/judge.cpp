@@ -1,4 +1,5 @@
 // Judging a touch on the board: a right take, a wrong touch, the answer button.
+#include "app/board/board_area.h"
 #include "app/main.h"
 #include "game/score.h"
 
@@ -81,10 +82,10 @@ void TZashiki::Atari(Object* Sender, char Player, int Col, int Row) {
   MarkTaken(IG->GetCanvas(), *this, Col, Row, tk::clBlue, "正", "解");
   int score = TakeScore(YomiTick);
   ForSide(*this, Player, [score](Side& side) { side.Add(1, score, 0); });
-  ShowAnswer();
+  ShowAnswer(*this);
   YomiTick = 0;
   SubTick = 0;
-  ClearGauge();
+  ClearGauge(*this);
   BtnNextClick(Sender);
 }
 
@@ -102,17 +103,17 @@ void TZashiki::Hazure(char Player, int Col, int Row) {
 }
 
 void TZashiki::BtnAnsClick(Object*) {
-  ShowAnswer();
+  ShowAnswer(*this);
   int slot = YomiNo[QuesNo];
   MarkTaken(IG->GetCanvas(), *this, (slot - 1) % 10, (slot - 1) / 10, tk::clRed, "召", "上");
 }
 
 void TZashiki::PanelGClick(Object*) {
-  if (LearnSign >= 0) ShowAnswer();
+  if (LearnSign >= 0) ShowAnswer(*this);
 }
 
-void TZashiki::ShowAnswer() {
-  int poem = HudaNo[YomiNo[QuesNo]];
-  LblKaitou->SetCaption(Uta[poem][AnsIdx]);
-  LblQues->SetCaption(Uta[poem][QuesIdx]);
+void ShowAnswer(TZashiki& z) {
+  int poem = z.HudaNo[z.YomiNo[z.QuesNo]];
+  z.LblKaitou->SetCaption(z.Uta[poem][z.AnsIdx]);
+  z.LblQues->SetCaption(z.Uta[poem][z.QuesIdx]);
 }

@@ -1,4 +1,5 @@
 // A new game: deal, reset the match, lay the window out and draw the board.
+#include "app/board/board_area.h"
 #include "app/main.h"
 #include "game/board_layout.h"
 #include "toolkit/dispatch.h"
@@ -30,37 +31,37 @@ void TZashiki::BtnHudaClick(Object*) {
   }
   LabelF->SetCaption(TsuyosaName(Tsuyosa));
 
-  ClearReader();
-  ClearGauge();
+  ClearReader(*this);
+  ClearGauge(*this);
 
   YomiTick = 0;
   OteCount = 0;
   Playing = false;
-  ApplyLayout();
+  ApplyLayout(*this);
   // A drawing error ends the drawing; the game goes on with what was drawn.
   try {
-    DrawBoard();
+    DrawBoard(*this);
   } catch (...) {
   }
 }
 
-void TZashiki::ApplyLayout() {
-  const ScreenLayout& l = LayoutFor(GamenSize);
-  SetClientSize(l.clientW, l.clientH);
-  PanelMain->SetWidth(l.panelMain.w);
-  PanelMain->SetHeight(l.panelMain.h);
-  IG->SetWidth(l.ig.w);
-  IG->SetHeight(l.ig.h);
+void ApplyLayout(TZashiki& z) {
+  const ScreenLayout& l = LayoutFor(z.GamenSize);
+  z.SetClientSize(l.clientW, l.clientH);
+  z.PanelMain->SetWidth(l.panelMain.w);
+  z.PanelMain->SetHeight(l.panelMain.h);
+  z.IG->SetWidth(l.ig.w);
+  z.IG->SetHeight(l.ig.h);
   auto place = [](tk::Control* c, const Box& b) { c->SetBounds(b.x, b.y, b.w, b.h); };
-  place(PanelSub, l.panelSub);
-  place(PanelG, l.panelG);
-  place(IU, l.iu);
-  place(Bevel2, l.bevel2);
-  place(BtnStart, l.btnStart);
-  place(BtnHuda, l.btnHuda);
-  place(BtnExit, l.btnExit);
-  BoardW = l.boardW;
-  BoardH = l.boardH;
-  LineStep = l.lineStep;
-  ImgS->SetVisible(l.showImgS);
+  place(z.PanelSub, l.panelSub);
+  place(z.PanelG, l.panelG);
+  place(z.IU, l.iu);
+  place(z.Bevel2, l.bevel2);
+  place(z.BtnStart, l.btnStart);
+  place(z.BtnHuda, l.btnHuda);
+  place(z.BtnExit, l.btnExit);
+  z.BoardW = l.boardW;
+  z.BoardH = l.boardH;
+  z.LineStep = l.lineStep;
+  z.ImgS->SetVisible(l.showImgS);
 }

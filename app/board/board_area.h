@@ -1,0 +1,22 @@
+#pragma once
+// The board area and the board picture, and the drawing shared by the board's handlers.
+
+#include "toolkit/controls.h"
+#include "toolkit/image.h"
+
+class TZashiki;
+
+struct BoardControls {
+  tk::Panel* PanelMain = nullptr;
+  tk::Image* IG = nullptr;
+};
+
+void CreateBoardArea(TZashiki& z);
+
+// Moves and sizes the window and its panels for the screen size (GamenSize).
+void ApplyLayout(TZashiki& z);
+// The white field, the grey bars and every card's verse.
+void DrawBoard(TZashiki& z);
+// The reader display and the time gauge, blank.
+void ClearReader(TZashiki& z);
+void ClearGauge(TZashiki& z);

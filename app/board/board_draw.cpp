@@ -1,0 +1,32 @@
+// Drawing the board: the white field, the grey bars and every card's verse.
+#include "app/board/board_area.h"
+#include "app/main.h"
+#include "game/board_layout.h"
+
+void DrawBoard(TZashiki& z) {
+  const ScreenLayout& l = LayoutFor(z.GamenSize);
+  const CardColumns columns = CardColumnsFor(z.Keisiki, z.GamenSize);
+  tk::Canvas& c = z.IG->GetCanvas();
+  c.SetPenColor(tk::clBtnFace);
+  c.SetBrushStyle(tk::BrushStyle::Solid);
+  c.SetBrushColor(tk::clWindow);
+  c.Rectangle(0, 0, z.BoardW, z.BoardH);
+  c.SetBrushColor(tk::clBtnFace);
+  for (int i = 0; i <= 5; ++i) c.Rectangle(0, i * z.CellH, 900, i * z.CellH + 4);
+  for (int j = 0; j <= 11; ++j) c.Rectangle(j * z.CellW, 0, j * z.CellW + 4, z.BoardH + 4);
+
+  c.SetBrushStyle(tk::BrushStyle::Clear);
+  c.SetFontName(z.FontName);
+  c.SetFontSize(l.boardFontPt);
+  c.SetFontColor(tk::clBlack);
+  z.LineStep = l.lineStep;
+  z.Col2Drop = Col2DropFor(z.LineStep);
+  for (int i = 0; i <= 3; ++i) {
+    for (int j = 0; j <= 9; ++j) {
+      int s = i * 10 + j + 1;
+      const Text& verse = z.Uta[z.HudaNo[s]][columns.verse];
+      for (const Glyph& g : CardGlyphs(verse, j * z.CellW, i * z.CellH + 4, columns, z.LineStep, z.Col2Drop))
+        c.TextOut(g.x, g.y, g.ch);
+    }
+  }
+}
