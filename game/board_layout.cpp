@@ -2,37 +2,38 @@
 
 #include "game/rounding.h"
 
-namespace {
-
-int NearestSize(int gamenSize) { return gamenSize < 3 ? 1 : 3; }
-
-}  // namespace
-
 const ScreenLayout& LayoutFor(int gamenSize) {
   static const ScreenLayout small{
       64, 120, 788, 550, 4, {0, 0, 664, 548}, {0, 0, 640, 480},
       {660, 0, 124, 550}, {8, 490, 730, 54}, {18, 18, 90, 300}, {10, 9, 110, 324},
       {18, 368, 93, 26}, {18, 452, 93, 26}, {18, 480, 93, 60},
-      120, 60, 800, 600, 11, 13, false};
+      120, 60, 800, 600, 11, 13, false,
+      {{37, 16, 0}, {44, 26, 8}},
+      16, 28, {{62, 37, 12}, {54, 18, 0}},
+      {6, 6}, {37, 96}};
   static const ScreenLayout large{
       80, 160, 1000, 716, 0, {0, 0, 832, 716}, {0, 0, 802, 680},
       {830, 0, 160, 716}, {8, 652, 814, 60}, {20, 24, 120, 390}, {10, 17, 140, 328},
       {20, 368, 120, 22}, {20, 614, 120, 22}, {20, 642, 120, 70},
-      200, 100, 800, 640, 14, 17, true};
-  return NearestSize(gamenSize) == 1 ? small : large;
+      200, 100, 800, 640, 14, 17, true,
+      {{46, 20, 0}, {54, 32, 10}},
+      20, 36, {{74, 43, 12}, {68, 24, 0}},
+      {8, 8}, {52, 130}};
+  return IsLargeSize(gamenSize) ? large : small;
 }
 
 CardColumns CardColumnsFor(int keisiki, int gamenSize) {
-  bool large = NearestSize(gamenSize) == 3;
+  const ScreenLayout& l = LayoutFor(gamenSize);
+  auto columns = [](int verse, const int (&x)[3]) { return CardColumns{verse, {x[0], x[1], x[2]}}; };
   switch (keisiki) {
     case 1:
     case 3:
-      return large ? CardColumns{2, {46, 20, 0}} : CardColumns{2, {37, 16, 0}};
+      return columns(2, l.cardX[0]);
     case 2:
     case 4:
-      return large ? CardColumns{1, {54, 32, 10}} : CardColumns{1, {44, 26, 8}};
+      return columns(1, l.cardX[1]);
     default:
-      return CardColumns{2, {48, 24, 0}};
+      return CardColumns{2, {48, 24, 0}};  // the same at every size
   }
 }
 

@@ -9,6 +9,12 @@ struct Box {
   int x = 0, y = 0, w = 0, h = 0;
 };
 
+struct Offset {
+  int dx = 0, dy = 0;
+};
+
+// Every value that depends on the screen size. Index [0] of the column tables is for the
+// quiz forms that read the upper verse (1 and 3), [1] for those that read the lower one.
 struct ScreenLayout {
   int cellW, cellH;
   int clientW, clientH, clientLeft;
@@ -20,9 +26,16 @@ struct ScreenLayout {
   int boardFontPt;
   int lineStep;
   bool showImgS;
+  int cardX[2][3];  // the card's three text columns, right to left
+  int readerFontPt;
+  int readerLineStep;
+  int readerX[2][3];  // the reader display's three stages, right to left
+  Offset cursorA, cursorB;  // the players' sprites inside a cell
 };
 
-// Sizes 1 and 2 share one layout; a size outside 1..3 takes the nearest one.
+// Which of the two layouts a screen size takes: sizes 1 and 2 share one, and a size
+// outside 1..3 (only a damaged settings file holds one) takes the nearest.
+inline bool IsLargeSize(int gamenSize) { return gamenSize >= 3; }
 const ScreenLayout& LayoutFor(int gamenSize);
 
 // Which verse the cards show and the x offsets of their three columns.

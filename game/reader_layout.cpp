@@ -1,18 +1,17 @@
 #include "game/reader_layout.h"
 
 ReaderLayout ReaderLayoutFor(int gamenSize, int keisiki, int tsuyosa, int interval) {
-  bool large = gamenSize >= 3;  // a damaged size takes the nearest layout
-  ReaderLayout l{large ? 20 : 16, large ? 36 : 28, {66, 40, 14}, 2, interval};
+  const ScreenLayout& screen = LayoutFor(gamenSize);
+  ReaderLayout l{screen.readerFontPt, screen.readerLineStep, {66, 40, 14}, 2, interval};
+  auto take = [&l](const int (&x)[3]) { l.x[0] = x[0], l.x[1] = x[1], l.x[2] = x[2]; };
   if (keisiki == 1 || keisiki == 3) {
     l.verse = 1;
     l.interval = tsuyosa * 300;
-    if (large) l.x[0] = 74, l.x[1] = 43, l.x[2] = 12;
-    else l.x[0] = 62, l.x[1] = 37, l.x[2] = 12;
+    take(screen.readerX[0]);
   } else if (keisiki == 2 || keisiki == 4) {
     l.verse = 2;
     l.interval = tsuyosa * 400;
-    if (large) l.x[0] = 68, l.x[1] = 24, l.x[2] = 0;
-    else l.x[0] = 54, l.x[1] = 18, l.x[2] = 0;
+    take(screen.readerX[1]);
   }
   return l;
 }

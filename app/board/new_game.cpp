@@ -14,12 +14,8 @@ void TZashiki::BtnHudaClick(Object*) {
   HitA = HitB = HitCom = PointA = PointB = PointCom = MissA = MissB = 0;
   for (tk::Label* label : {LblA, LblB, LblC, LabelTA, LabelTB, LabelTC}) label->SetCaption(" 0");
   LabelN->SetCaption("1");
-  CellW = 80;
-  CellH = 160;
-  if (GamenSize < 3) {
-    CellW = 64;
-    CellH = 120;
-  }
+  CellW = LayoutFor(GamenSize).cellW;
+  CellH = LayoutFor(GamenSize).cellH;
   MemoOte->Clear();
   Torifuda.Fill(0);
   if (Keisiki % 2 != 0) {
