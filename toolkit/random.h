@@ -8,6 +8,7 @@ namespace tk {
 
 void Randomize();                 // seed from the clock
 void RandSeed(std::uint32_t seed);
-int Random(int n);                // uniform in 0..n-1; 0 when n <= 0
+// Uniform in 0..n-1 (0 when n <= 0): the high 32 bits of n times one 32-bit output.
+int Random(int n);
 
 }  // namespace tk

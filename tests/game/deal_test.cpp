@@ -183,3 +183,51 @@ TEST(Deal, DifferentSeedsGiveDifferentShuffles) {
 }
 
 }  // namespace
+
+// The draw is our own reduction of the generator's 32-bit output (which the standard fixes),
+// so a seed gives the same game with any compiler and standard library.
+TEST(Random, ReducesTheGeneratorsOutputByMultiplyAndShift) {
+  tk::RandSeed(5489);  // the first outputs are 3499211612, 581869302, 3890346734, 3586334585
+  EXPECT_EQ(tk::Random(100), 81);  // 3499211612 * 100 / 2^32 = 81.47
+  EXPECT_EQ(tk::Random(30), 4);    // 581869302 * 30 / 2^32 = 4.06
+  EXPECT_EQ(tk::Random(40), 36);   // 3890346734 * 40 / 2^32 = 36.23
+  EXPECT_EQ(tk::Random(2), 1);     // 3586334585 * 2 / 2^32 = 1.67
+  EXPECT_EQ(tk::Random(0), 0);
+  EXPECT_EQ(tk::Random(-5), 0);
+}
+
+TEST(Deal, StoredGamesForFixedSeeds) {
+  struct Stored {
+    unsigned seed;
+    int rangeItem;
+    std::vector<int> board;    // HudaNo[1..40]
+    std::vector<int> reading;  // YomiNo[1..40]
+  };
+  const std::vector<int> readingSeed1 = {14, 31, 37, 23, 36, 16, 29, 19, 11, 25, 33, 15, 7, 18,
+                                         20, 8,  40, 30, 34, 3,  28, 10, 4,  13, 22, 1,  9,  27,
+                                         32, 21, 35, 17, 5,  12, 38, 24, 2,  6,  39, 26};
+  const Stored games[] = {
+      {1, 0,
+       {66, 60, 32, 98, 3,  65, 31, 25, 42, 12, 82, 64, 7,  2,  94, 52, 33, 85, 34, 89,
+        95, 5,  9,  81, 23, 74, 93, 92, 56, 54, 76, 55, 29, 16, 83, 30, 43, 51, 4,  53},
+       readingSeed1},
+      {1, 3,
+       {48, 61, 47, 72, 60, 56, 64, 51, 43, 46, 41, 66, 68, 67, 49, 75, 69, 63, 62, 74,
+        80, 57, 44, 53, 55, 71, 78, 50, 58, 54, 70, 45, 73, 59, 76, 77, 42, 52, 79, 65},
+       readingSeed1},
+      {2024, 0,
+       {85, 69, 56, 96, 39, 63, 22, 78, 84, 7,  99, 81, 50, 53, 70, 79, 93, 9,  94, 98,
+        2,  80, 89, 86, 77, 48, 88, 61, 74, 25, 87, 42, 36, 15, 57, 41, 90, 82, 95, 66},
+       {30, 32, 13, 26, 18, 29, 37, 27, 1,  28, 21, 39, 2,  6,  16, 19, 5,  31, 11, 22,
+        40, 14, 25, 36, 9,  35, 20, 10, 23, 3,  15, 38, 17, 4,  34, 8,  24, 33, 12, 7}},
+  };
+  for (const Stored& g : games) {
+    SCOPED_TRACE("seed " + std::to_string(g.seed) + ", range " + std::to_string(g.rangeItem));
+    tk::RandSeed(g.seed);
+    Table huda, yomi;
+    DealCards(huda, g.rangeItem, false);
+    DealReadingOrder(yomi, false);
+    EXPECT_EQ(Entries(huda, 1, 40), g.board);
+    EXPECT_EQ(Entries(yomi, 1, 40), g.reading);
+  }
+}
