@@ -1,6 +1,6 @@
 #include "game/state.h"
 
-#include <stdexcept>
+#include <algorithm>
 
 const Text& TsuyosaName(int tsuyosa) {
   static const Array<Text, 1, 6> names = [] {
@@ -9,9 +9,9 @@ const Text& TsuyosaName(int tsuyosa) {
     for (int i = 1; i <= 6; ++i) t[i] = sj(utf8[i - 1]);
     return t;
   }();
-  if (!Array<Text, 1, 6>::InRange(tsuyosa))
-    throw std::out_of_range("強さ " + std::to_string(tsuyosa) + " は 1..6 の外です");
-  return names[tsuyosa];
+  // Only a damaged settings file can hold another strength; its nearest name is shown
+  // rather than an error on every label and proposal that names it.
+  return names[std::clamp(tsuyosa, 1, 6)];
 }
 
 const Text& EraseAllMsg() {

@@ -91,5 +91,5 @@ struct GameState {
 };
 
 // Strength names, strongest first.
-const Text& TsuyosaName(int tsuyosa);  // 1..6; throws outside
+const Text& TsuyosaName(int tsuyosa);  // 1..6; outside, the nearest
 const Text& EraseAllMsg();

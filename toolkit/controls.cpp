@@ -134,7 +134,15 @@ Memo::Memo(Control* parent) : Control(new QPlainTextEdit(parent->Container())) {
 
 void Memo::Add(const Text& line) {
   lines_.push_back(line);
-  static_cast<QPlainTextEdit*>(Widget())->appendPlainText(ToQString(line));
+  auto* edit = static_cast<QPlainTextEdit*>(Widget());
+  QScrollBar* bar = edit->verticalScrollBar();
+  int top = bar->value();
+  edit->appendPlainText(ToQString(line));
+  bar->setValue(top);
+}
+
+int Memo::TopLine() const {
+  return static_cast<QPlainTextEdit*>(Widget())->verticalScrollBar()->value();
 }
 
 void Memo::Clear() {

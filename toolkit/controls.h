@@ -79,13 +79,16 @@ class Edit : public Control {
 };
 
 // A multi-line list of text lines with a vertical scroll bar; the program writes it, the
-// player reads and scrolls it.
+// player reads and scrolls it. Adding lines keeps the view where it is, so a list filled
+// from empty opens at its first line.
 class Memo : public Control {
  public:
   explicit Memo(Control* parent);
   void Add(const Text& line);
   void Clear();
   int Count() const { return static_cast<int>(lines_.size()); }
+  // The first line in view (0 when scrolled to the top).
+  int TopLine() const;
   const Text& Line(int i) const { return lines_.at(static_cast<std::size_t>(i)); }
   const std::vector<Text>& Lines() const { return lines_; }
 

@@ -66,7 +66,7 @@ void TZashiki::BtnNextClick(Object* Sender) {
   TimerP->SetInterval(Interval);
   YomiTick = 0;
   Life(0);
-  LabelN->SetCaption(IntText(QuesNo));
+  LabelN->SetCaption(CounterText(QuesNo));  // "  5", " 40"
   ClearGauge(*this);
 }
 

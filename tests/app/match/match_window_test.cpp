@@ -208,7 +208,7 @@ TEST_F(MatchTest, RightTakeScoresByTickAndMarksTheCard) {
   EXPECT_EQ(z().LabelTA->Caption(), " 24");
   EXPECT_EQ(z().Torifuda[slot], 1);
   EXPECT_EQ(z().QuesNo, 2);
-  EXPECT_EQ(z().LabelN->Caption(), "2");
+  EXPECT_EQ(z().LabelN->Caption(), "  2") << "the reading number in three places";
   EXPECT_EQ(z().SoundRequests[3], 1) << "the card sound as the reading ends";
   int x0 = ((slot - 1) % 10) * 80, y0 = ((slot - 1) / 10) * 160;
   std::vector<std::pair<int, int>> marks;
@@ -303,6 +303,7 @@ TEST_F(MatchTest, WholeSeededMatchEndsWithTheResultsScreen) {
   }
   ASSERT_FALSE(z().Playing);
   EXPECT_EQ(z().QuesNo, 40);
+  EXPECT_EQ(z().LabelN->Caption(), " 40");
   int taken = 0;
   for (int s = 1; s <= 40; ++s) taken += z().Torifuda[s];
   EXPECT_EQ(taken, 40);

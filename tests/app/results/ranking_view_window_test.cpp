@@ -1,0 +1,43 @@
+// What the player sees of the ranking: the list opens at its first line, and a strength
+// that only a damaged settings file can hold names nothing that fails.
+#include <fstream>
+
+#include "records/record_format.h"
+#include "tests/app/game_fixture.h"
+#include "toolkit/testing.h"
+
+TEST_F(DealtGameTest, RankingListOpensAtItsFirstLine) {
+  SeisekiTable stored;
+  for (int i = 1; i <= 100; ++i) {
+    stored[i].Name = sj("記") + IntText(i);
+    stored[i].Point = 200 - i;
+  }
+  std::ofstream(Folder() / "Data" / "記録.dat", std::ios::binary) << FormatRecords(stored);
+  z().PointA = 10;
+  z().SBtnResClick(nullptr);
+  tk::test::SelectPage(z().PConRes, 1);  // the ranking sheet, shown and filled
+  ASSERT_EQ(z().MemoR->Count(), 100);
+  EXPECT_EQ(z().MemoR->TopLine(), 0);
+  tk::test::SelectPage(z().PConRes, 0);
+  tk::test::SelectPage(z().PConRes, 1);  // filled again while it was scrolled nowhere else
+  EXPECT_EQ(z().MemoR->TopLine(), 0);
+}
+
+TEST_F(DealtGameTest, StrengthOutsideItsRangeNamesTheNearest) {
+  const struct {
+    int tsuyosa;
+    const char* name;
+  } cases[] = {{0, "神様"}, {-4, "神様"}, {7, "楽勝"}, {99, "楽勝"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tsuyosa);
+    tk::ShownBoxes().clear();
+    z().Tsuyosa = c.tsuyosa;
+    z().Taisen = 0;
+    tk::test::Click(z().BtnHuda);
+    EXPECT_EQ(U8(z().LabelF->Caption()), c.name);
+    z().SBtnResClick(nullptr);
+    EXPECT_EQ(U8(z().EditN->GetText()), std::string("対[") + c.name + "]戦／");
+    tk::test::Click(z().BtnReturn);
+    EXPECT_TRUE(tk::ShownBoxes().empty()) << tk::ShownBoxes().front().text;
+  }
+}
