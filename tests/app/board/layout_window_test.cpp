@@ -48,6 +48,18 @@ TEST_F(GameTest, ControlsAtTheirDesignPlacesBeforeTheFirstTick) {
       {CONTROL(BevelG), 452, 3, 81, 54, ""},
       {CONTROL(ImgBoy), 460, 32, 20, 20, ""},
       {CONTROL(BevelM), 564, 4, 81, 53, ""},
+      // Static texts keep the sizes they were given, whatever their text.
+      {CONTROL(SText4), 16, 344, 52, 20, "歌番号"},
+      {CONTROL(StaticText2), 0, 26, 42, 23, "時間"},
+      {CONTROL(STextPB), 352, 6, 23, 23, "乙"},
+      {CONTROL(STextVS), 432, 18, 20, 17, "VS"},
+      {CONTROL(STextPA), 460, 6, 23, 23, "甲"},
+      {CONTROL(STextMVS), 540, 18, 20, 17, "VS"},
+      {CONTROL(STextOut), 572, 6, 42, 23, "召上"},
+      {CONTROL(StaticTextR), 49, 9, 164, 33, "成績の記録 "},
+      {CONTROL(StaticTextName), 28, 52, 102, 20, "あなたの名前"},
+      {CONTROL(StaticText21), 64, 108, 101, 20, "今回の得点　"},
+      {CONTROL(StaticTextOder), 64, 144, 89, 20, "現在の順位"},
   };
   for (const Placed& p : table) {
     tk::Control* c = p.get(z);
