@@ -2,15 +2,29 @@
 // Whole-file reading and writing for the game's data files. Paths are UTF-8, as the file
 // names on disk are. Errors are std::runtime_error with a Japanese message naming the file.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-bool FileExists(const std::string& path);
+// True when the path names something that exists (a link counts when its target does).
+bool FileExists(const std::string& utf8Path);
 
-// All bytes of the file.
-std::string ReadFileBytes(const std::string& path);
+// The largest file ReadFileBytes reads: 8 MiB, far above any file the game writes or ships,
+// so a damaged or wrong file cannot fill the memory.
+inline constexpr std::size_t kMaxReadBytes = std::size_t{8} << 20;
+
+// All bytes of the file; every data file of the game is read through here. Only a regular
+// file is read (a symbolic link to one counts); a folder, a named pipe or a device is an
+// error, found without waiting for a pipe's writer. A file larger than kMaxReadBytes is an
+// error and is not read.
+std::string ReadFileBytes(const std::string& utf8Path);
 
 // Replaces the file by `bytes` so that it is never seen half written: the bytes go to a
-// temporary file in the same folder, which is then renamed over the target. On failure
-// the temporary is removed and the previous file stays as it was. Never creates a folder.
-void WriteFileAtomically(const std::string& path, std::string_view bytes);
+// temporary file ".<name>.tmp-<pid>-<n>" in the same folder, are flushed to disk, and the
+// temporary is renamed over the target (and the folder flushed), so a power cut leaves the
+// old file or the new one. When the path is a symbolic link, the file at the end of its
+// links is replaced and the link stays. The previous file's permissions are kept; a
+// write-protected file is refused, even for root. Temporaries left by an interrupted
+// earlier save of the same file are removed. On failure the temporary is removed and the
+// previous file stays as it was. Never creates a folder.
+void WriteFileAtomically(const std::string& utf8Path, std::string_view bytes);
