@@ -1,7 +1,6 @@
 #include "records/record_format.h"
 
 #include <charconv>
-#include <cstdio>
 #include <stdexcept>
 #include <system_error>
 
@@ -44,16 +43,15 @@ class LineReader {
   std::string_view rest_;
 };
 
-enum class Field { kName, kPoint, kHit, kMiss, kSpare, kDate };
+// The number fields, the only ones that can be bad.
+enum class Field { kPoint, kHit, kMiss, kSpare };
 
 const char* FieldName(Field f) {
   switch (f) {
-    case Field::kName: return "名前";
     case Field::kPoint: return "得点";
     case Field::kHit: return "取った札の数";
     case Field::kMiss: return "お手つきの数";
     case Field::kSpare: return "予備の数値";
-    case Field::kDate: return "日時";
   }
   return "";
 }
@@ -63,18 +61,11 @@ class RecordReader {
   RecordReader(std::string_view bytes, const std::string& fileName)
       : lines_(bytes), fileName_(fileName) {}
 
-  void ReadText(int slot, Field f, Text& into) {
-    std::string_view line = lines_.Next();
+  // Names and dates are kept byte for byte, whatever program wrote them: bytes that are
+  // not Shift-JIS only show as a replacement character, and saving writes them back.
+  void ReadText(Text& into) {
+    into.assign(lines_.Next());
     ++lineNo_;
-    std::size_t bad = FirstInvalidCp932(line);
-    if (bad != std::string_view::npos) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(line[bad])));
-      Fail(slot, f,
-           "に Shift-JIS として読めないバイト " + std::string(hex) + " があります (" +
-               std::to_string(bad + 1) + " バイト目): " + Quote(line));
-    }
-    into.assign(line);
   }
 
   void ReadNumber(int slot, Field f, int& into) {
@@ -129,12 +120,12 @@ void ParseRecords(std::string_view bytes, SeisekiTable& t, const std::string& fi
   RecordReader in(bytes, fileName);
   for (int i = 1; i <= kStoredRecords; ++i) {
     Tseiseki& r = t[i];
-    in.ReadText(i, Field::kName, r.Name);
+    in.ReadText(r.Name);
     in.ReadNumber(i, Field::kPoint, r.Point);
     in.ReadNumber(i, Field::kHit, r.Hit);
     in.ReadNumber(i, Field::kMiss, r.Miss);
     in.ReadNumber(i, Field::kSpare, r.Spare);
-    in.ReadText(i, Field::kDate, r.DateText);
+    in.ReadText(r.DateText);
   }
 }
 

@@ -205,11 +205,9 @@ TEST(ParseRecords, FailureLeavesTheTableReadUpToTheBadLine) {
       {"first Point not a number", Broken(file, 2, "52pt"), 2, "「52pt」", file},
       {"empty Hit in slot 3", Broken(file, 15, ""), 15, "空", file},
       {"598 lines", JoinCrLf({good.begin(), good.end() - 2}), 599, "空", file},
-      {"invalid byte in a name", Broken(file, 25, "ab\x80z"), 25, "0x80", file},
-      {"lead byte without its second byte", Broken(file, 25, "ab\x82"), 25, "0x82", file},
-      {"invalid byte in a date", Broken(file, 12, "12/15\xFD"), 12, "0xFD", file},
       {"1 MB of digits", Broken(file, 38, std::string(1 << 20, '9')), 38, "1048576 バイト", file},
       {"bad number after a 1 MB name", Broken(withLongName, 32, "x"), 32, "「x」", withLongName},
+      {"number with a byte that is not Shift-JIS", Broken(file, 3, "1\xFF"), 3, "「1\uFFFD」", file},
   };
   for (const Case& c : cases) {
     SeisekiTable t = EarlierTable();
@@ -227,6 +225,30 @@ TEST(ParseRecords, FailureLeavesTheTableReadUpToTheBadLine) {
     }
     EXPECT_EQ(t, AfterLines(EarlierTable(), c.source, c.badLine - 1)) << c.what;
   }
+}
+
+// Names and dates written by another program may hold bytes that are not Shift-JIS; they
+// load as they are and are saved back unchanged.
+TEST(ParseRecords, KeepsNamesAndDatesThatAreNotShiftJis) {
+  const std::string names[] = {"ab\x80z", "\xFF\xFE", "end on a lead byte \x82",
+                               sj("業") + "\x81\x20" + sj("平"), "\xA0\xFD\x7F\x01"};
+  const std::string dates[] = {"12/15\xFD", "\x85\x40", "", "\x82\r", "12/15 19:07"};
+  std::vector<std::string> lines = SplitCrLf(FormatRecords(FileTable()));
+  for (int k = 0; k < 5; ++k) {
+    lines[k * 6] = names[k];
+    lines[k * 6 + 5] = dates[k];
+  }
+  const std::string file = JoinCrLf(lines);
+
+  SeisekiTable t = EarlierTable();
+  ParseRecords(file, t, kFile);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(t[k + 1].Name, names[k]) << "slot " << k + 1;
+    EXPECT_EQ(t[k + 1].DateText, dates[k]) << "slot " << k + 1;
+    EXPECT_EQ(t[k + 1].Point, 1001 + k) << "the lines after it are read in step";
+  }
+  EXPECT_EQ(FormatRecords(t), file) << "saved again byte for byte";
+  EXPECT_EQ(ToUtf8(t[1].Name), "ab\uFFFDz") << "shown with a replacement character";
 }
 
 TEST(ParseRecords, LoadsAVeryLongName) {
