@@ -1,6 +1,9 @@
 #pragma once
 // The main menu bar and its items.
 
+#include <vector>
+
+#include "toolkit/color.h"
 #include "toolkit/object.h"
 #include "toolkit/text.h"
 
@@ -19,6 +22,10 @@ class MenuItem : public Object {
   void Click();  // what choosing the entry does
   void SetChecked(bool on);
   Text Caption() const { return caption_; }
+  // The captions the item's drop-down menu shows, top to bottom (empty for an entry).
+  std::vector<Text> EntryCaptions() const;
+  // Chooses the entry as a user would, through the menu's own action.
+  void Trigger();
 
  private:
   friend class MainMenu;
@@ -27,11 +34,15 @@ class MenuItem : public Object {
   QAction* action_ = nullptr;
 };
 
+// The bar keeps the desktop's menu colours and font whatever the window's own colour is.
 class MainMenu : public Object {
  public:
   MainMenu();
   ~MainMenu() override;
   QMenuBar* Bar() const { return bar_; }
+  std::vector<Text> MenuCaptions() const;  // left to right
+  Color BarColor() const;
+  Color BarTextColor() const;
 
  private:
   QMenuBar* bar_;

@@ -1,13 +1,63 @@
-// The main menu bar.
+// The main menu bar: every menu and item, in order, captions exactly as shown to the user.
 #include "app/options/menu_bar.h"
+
+#include <utility>
 
 #include "app/common/build.h"
 #include "app/main.h"
 
+namespace {
+
+tk::MenuItem* Menu(TZashiki& z, const char* caption) {
+  return z.Own<tk::MenuItem>(z.MainMenu, nullptr, sj(caption));
+}
+
+tk::MenuItem* Item(TZashiki& z, tk::MenuItem* menu, const char* caption, tk::Notify click = {}) {
+  auto* item = z.Own<tk::MenuItem>(z.MainMenu, menu, sj(caption));
+  item->OnClick = std::move(click);
+  return item;
+}
+
+}  // namespace
+
 void CreateMenuBar(TZashiki& z) {
   z.MainMenu = z.Own<tk::MainMenu>();
-  z.N1 = z.Own<tk::MenuItem>(z.MainMenu, nullptr, sj("ファイル"));
-  z.Exit2 = z.Own<tk::MenuItem>(z.MainMenu, z.N1, sj("終了"));
-  z.Exit2->OnClick = On(z, &TZashiki::Exit2Click);
+
+  z.N1 = Menu(z, "画面");
+  z.N3 = Item(z, z.N1, "画面の大きさ");
+  z.N5 = Item(z, z.N1, "取札(ON/OFF)");
+  z.MemoPrn = Item(z, z.N1, "一覧印刷");
+  z.Exit2 = Item(z, z.N1, "終了", On(z, &TZashiki::Exit2Click));
+
+  z.N2 = Menu(z, "形式");
+  z.N6 = Item(z, z.N2, "上の句→下の句");
+  z.N7 = Item(z, z.N2, "下の句→上の句");
+  z.N8 = Item(z, z.N2, "決まり字（上の句）");
+  z.N9 = Item(z, z.N2, "決まり字（下の句）");
+  z.N13 = Item(z, z.N2, "学習モードＯＮ／ＯＦＦ");
+  z.N18 = Item(z, z.N2, "歌の範囲");
+
+  z.N14 = Menu(z, "対戦");
+  z.N10 = Item(z, z.N14, "コンピュータ の強さ");
+  z.N19 = Item(z, z.N14, "人間相手");
+
+  z.N16 = Menu(z, "ｵﾌﾟｼｮﾝ");
+  z.N12 = Item(z, z.N16, "挿し絵");
+  z.Font1 = Item(z, z.N16, "フォント ");
+  z.N17 = Item(z, z.N16, "漢字／ひらかな");
+  z.N20 = Item(z, z.N16, "決まり字");
+  z.N4 = Item(z, z.N16, "サウンド");
+
+  z.N21 = Menu(z, "操作");
+  z.N15 = Item(z, z.N21, "キーボード");
+  z.N22 = Item(z, z.N21, "マウス");
+  z.N23 = Item(z, z.N21, "両方");
+
+  z.N25 = Menu(z, "音楽");
+  z.N24 = Item(z, z.N25, "ＯＮ／ＯＦＦ");
+
+  z.N26 = Menu(z, "ﾍﾙﾌﾟ");
+  z.N11 = Item(z, z.N26, "説明");
+
   z.SetMenu(z.MainMenu);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The main menu bar and its items.
+// The main menu bar and its items, in the order they appear.
 
 #include "toolkit/menu.h"
 
@@ -7,8 +7,44 @@ class TZashiki;
 
 struct MenuControls {
   tk::MainMenu* MainMenu = nullptr;
-  tk::MenuItem* N1 = nullptr;     // the file menu
-  tk::MenuItem* Exit2 = nullptr;  // "終了"
+
+  tk::MenuItem* N1 = nullptr;       // "画面"
+  tk::MenuItem* N3 = nullptr;       //   "画面の大きさ": the control panel
+  tk::MenuItem* N5 = nullptr;       //   "取札(ON/OFF)"
+  tk::MenuItem* MemoPrn = nullptr;  //   "一覧印刷" (no action)
+  tk::MenuItem* Exit2 = nullptr;    //   "終了"
+
+  tk::MenuItem* N2 = nullptr;   // "形式"
+  tk::MenuItem* N6 = nullptr;   //   "上の句→下の句"
+  tk::MenuItem* N7 = nullptr;   //   "下の句→上の句"
+  tk::MenuItem* N8 = nullptr;   //   "決まり字（上の句）"
+  tk::MenuItem* N9 = nullptr;   //   "決まり字（下の句）"
+  tk::MenuItem* N13 = nullptr;  //   "学習モードＯＮ／ＯＦＦ"
+  tk::MenuItem* N18 = nullptr;  //   "歌の範囲": the range panel
+
+  tk::MenuItem* N14 = nullptr;  // "対戦"
+  tk::MenuItem* N10 = nullptr;  //   "コンピュータ の強さ"
+  tk::MenuItem* N19 = nullptr;  //   "人間相手"
+
+  tk::MenuItem* N16 = nullptr;    // "ｵﾌﾟｼｮﾝ"
+  tk::MenuItem* N12 = nullptr;    //   "挿し絵"
+  tk::MenuItem* Font1 = nullptr;  //   "フォント "
+  tk::MenuItem* N17 = nullptr;    //   "漢字／ひらかな"
+  tk::MenuItem* N20 = nullptr;    //   "決まり字" (no action)
+  tk::MenuItem* N4 = nullptr;     //   "サウンド": the music file
+
+  tk::MenuItem* N21 = nullptr;  // "操作"
+  tk::MenuItem* N15 = nullptr;  //   "キーボード"
+  tk::MenuItem* N22 = nullptr;  //   "マウス" (no action)
+  tk::MenuItem* N23 = nullptr;  //   "両方" (no action)
+
+  tk::MenuItem* N25 = nullptr;  // "音楽"
+  tk::MenuItem* N24 = nullptr;  //   "ＯＮ／ＯＦＦ"
+
+  tk::MenuItem* N26 = nullptr;  // "ﾍﾙﾌﾟ"
+  tk::MenuItem* N11 = nullptr;  //   "説明"
 };
 
+// Builds every menu and item. Handlers of other subsystems (sound, two players, the
+// instructions) are wired by those subsystems' own creation code.
 void CreateMenuBar(TZashiki& z);
