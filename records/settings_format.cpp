@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <system_error>
 
 namespace {
@@ -95,24 +94,17 @@ class SettingsReader {
     into = value;
   }
 
+  // Texts are kept byte for byte, even bytes that are not Shift-JIS, so that a save writes
+  // back what the file held.
   void ReadText(Text& into) {
-    std::string_view line = lines_.Next();
+    into.assign(lines_.Next());
     ++lineNo_;
-    std::size_t bad = FirstInvalidCp932(line);
-    if (bad != std::string_view::npos) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "0x%02X",
-                    static_cast<unsigned>(static_cast<unsigned char>(line[bad])));
-      Fail("に Shift-JIS として読めないバイト " + std::string(hex) + " があります (" +
-           std::to_string(bad + 1) + " バイト目): " + Quote(line));
-    }
-    into.assign(line);
   }
 
-  // A name line; false when it is not a name worth keeping.
+  // A name line; false when it is empty.
   bool ReadName(Text& into) {
     std::string_view line = lines_.Next();
-    if (line.empty() || FirstInvalidCp932(line) != std::string_view::npos) return false;
+    if (line.empty()) return false;
     into.assign(line);
     return true;
   }

@@ -49,11 +49,11 @@ struct SettingsRead {
 
 // Reads the bytes of a settings file over `before` (the start-up values). Each value line is
 // stored when it has been read and checked; a line that is not a decimal integer where one
-// is needed, or text that is not valid CP932, stops the load there, and neither the rest of
-// the values nor the names are read. Lines end at CR LF or LF; a file that ends early
+// is needed stops the load there, and neither the rest of the values nor the names are
+// read. Texts are taken byte for byte. Lines end at CR LF or LF; a file that ends early
 // reads as empty lines, so a file of 15 lines stops at line 16. Once line 10 is read the
-// music is switched on (MusicSign 1). Values out of range are brought into range. Name lines
-// that are empty or not valid CP932 are left out; the names keep the file's order.
+// music is switched on (MusicSign 1). Values out of range are brought into range. Empty
+// name lines are left out; the names keep the file's order.
 SettingsRead ParseSettings(std::string_view bytes, const SettingsValues& before,
                            const std::string& fileName);
 

@@ -164,6 +164,12 @@ TEST(ParseSettings, AcceptsOtherLineEndsAndLongLines) {
   const Text tenMegabytes(10 << 20, 'p');
   SettingsValues longPict = Changed();
   longPict.PictFile = tenMegabytes;
+  SettingsValues notShiftJis = Changed();
+  notShiftJis.FontName = "ab\x80z";
+  notShiftJis.KeyMap = "\xFD";
+  notShiftJis.NameB = "ab\x82";
+  notShiftJis.Names[1] = "\xFF\xFE";
+  const std::string bytesKept = FormatSettings(notShiftJis);
 
   struct Case {
     const char* what;
@@ -177,6 +183,7 @@ TEST(ParseSettings, AcceptsOtherLineEndsAndLongLines) {
       {"cut between CR and LF", noLastEnd + "\r", Changed()},
       {"10 MB picture path", FileWithLine(9, tenMegabytes), longPict},
       {"lines after the names", JoinCrLf(lines) + "more\r\n\xFF\r\n", Changed()},
+      {"bytes that are not Shift-JIS kept as they are", bytesKept, notShiftJis},
   };
   for (const Case& c : cases) {
     SettingsRead r = ParseSettings(c.bytes, StartUp(), kFile);
@@ -243,7 +250,7 @@ TEST(ParseSettings, StopsAtALineThatIsNotAnInteger) {
   }
 }
 
-TEST(ParseSettings, ShortFilesAndBadText) {
+TEST(ParseSettings, ShortFilesAndHugeNumbers) {
   const std::vector<std::string> lines = SplitCrLf(FormatSettings(Changed()));
   SettingsValues after16 = Changed();
   after16.Names.clear();
@@ -259,9 +266,6 @@ TEST(ParseSettings, ShortFilesAndBadText) {
       {"15 lines", JoinCrLf({lines.begin(), lines.begin() + 15}), 16, "空"},
       {"9 lines: the missing music path reads empty", JoinCrLf({lines.begin(), lines.begin() + 9}),
        11, "空"},
-      {"invalid byte in the font name", FileWithLine(7, "ab\x80z"), 7, "0x80"},
-      {"lead byte without its second byte", FileWithLine(15, "ab\x82"), 15, "0x82"},
-      {"invalid byte in the key line", FileWithLine(12, "\xFD"), 12, "0xFD"},
       {"10 MB of digits", FileWithLine(13, std::string(10 << 20, '9')), 13, "10485760 バイト"},
   };
   for (const Case& c : cases) {
@@ -294,7 +298,7 @@ TEST(ParseSettings, ReadsAtMostTheRowCountOfNames) {
   };
   const Case cases[] = {
       {"three of six", file("3", {"a", "b", "c", "d", "e", "f"}), {"a", "b", "c"}},
-      {"empty and unreadable lines left out", file("5", {"a", "", "\x80", "b", ""}), {"a", "b"}},
+      {"empty lines left out", file("5", {"a", "", "\x80", "b", ""}), {"a", "\x80", "b"}},
       {"file ends before the count", file("10", {"a", "b"}), {"a", "b"}},
       {"count 0", file("0", {"a"}), {}},
       {"negative count", file("-1", {"a"}), {}},
