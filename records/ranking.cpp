@@ -91,8 +91,14 @@ Text ProposedName(int taisen, const Text& nameA, int hitA, const Text& nameB, in
          "(" + IntText(loserHit) + ")";
 }
 
-Text ResDateText(int month, int day, int hour, int minute) {
-  return Fmt("%02d/%02d %02d:%02d", month, day, hour, minute);
+Text ResDateText(int month, int day, int hour, int minute, int second) {
+  // The stamp is the date as yy/MM/dd, then a blank and HH:mm:ss unless the time is exactly
+  // midnight, cut to its bytes 4 to 14. The cut drops the year with its slash and the
+  // seconds, so it is the text below from its start, at most 11 bytes.
+  Text stamp = Fmt("%02d/%02d", month, day);
+  if (hour != 0 || minute != 0 || second != 0)
+    stamp += Fmt(" %02d:%02d:%02d", hour, minute, second);
+  return stamp.substr(0, 11);
 }
 
 Text LabelDayText(int year, int month, int day, int weekday0Sunday) {

@@ -25,8 +25,9 @@ void EraseAll(SeisekiTable& t);
 Text ProposedName(int taisen, const Text& nameA, int hitA, const Text& nameB, int hitB,
                   const Text& tsuyosaName);
 
-// "MM/dd HH:mm", the date stored with a result.
-Text ResDateText(int month, int day, int hour, int minute);
+// The date stored with a result: "MM/dd HH:mm", or "MM/dd" alone at exactly 00:00:00
+// (the stamp leaves out a time that is all zero; the seconds count for that).
+Text ResDateText(int month, int day, int hour, int minute, int second);
 
 // "1999 年 12 月 15 日 (水曜日)"; weekday0Sunday is 0 for Sunday .. 6 for Saturday.
 Text LabelDayText(int year, int month, int day, int weekday0Sunday);

@@ -24,7 +24,7 @@ void TZashiki::SBtnResClick(Object*) {
   song1();
   TimerP->SetInterval(0);
   const std::tm now = Now();
-  ResDate = ResDateText(now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min);
+  ResDate = ResDateText(now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
   PConRes->SetActivePage(TSheetEnt);
   PanelResult->Show();
   int total = PointA + PointB;

@@ -163,9 +163,23 @@ TEST(ProposedName, NamesWinnerAndLoserOrTheStrength) {
   EXPECT_EQ(ProposedName(2, a, 25, b, 15, strength), sj("対[強い]戦／"));
 }
 
+TEST(ResDateText, IsMonthDayAndTimeUnlessExactlyMidnight) {
+  struct Case {
+    int month, day, hour, minute, second;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {12, 15, 19, 7, 33, "12/15 19:07"}, {12, 15, 0, 0, 0, "12/15"},
+      {12, 15, 0, 0, 1, "12/15 00:00"},   {12, 15, 0, 1, 0, "12/15 00:01"},
+      {12, 15, 1, 0, 0, "12/15 01:00"},   {1, 2, 23, 59, 59, "01/02 23:59"},
+      {1, 2, 0, 0, 59, "01/02 00:00"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ResDateText(c.month, c.day, c.hour, c.minute, c.second), c.expected)
+        << c.month << "/" << c.day << " " << c.hour << ":" << c.minute << ":" << c.second;
+}
+
 TEST(DateTexts, HaveFixedForms) {
-  EXPECT_EQ(ResDateText(12, 15, 19, 7), "12/15 19:07");
-  EXPECT_EQ(ResDateText(1, 2, 0, 0), "01/02 00:00");
   EXPECT_EQ(LabelDayText(1999, 12, 15, 3), sj("1999 年 12 月 15 日 (水曜日)"));
   EXPECT_EQ(LabelDayText(2024, 1, 7, 0), sj("2024 年 1 月 7 日 (日曜日)"));
   EXPECT_EQ(LabelDayText(2024, 1, 13, 6), sj("2024 年 1 月 13 日 (土曜日)"));

@@ -51,9 +51,9 @@ TEST_F(GameTest, ControlsAtTheirDesignPlacesBeforeTheFirstTick) {
       // Static texts keep the sizes they were given, whatever their text.
       {CONTROL(SText4), 16, 344, 52, 20, "歌番号"},
       {CONTROL(StaticText2), 0, 26, 42, 23, "時間"},
-      {CONTROL(STextPB), 352, 6, 23, 23, "乙"},
+      {CONTROL(STextPB), 352, 6, 23, 23, "小町"},  // start-up shows the names
       {CONTROL(STextVS), 432, 18, 20, 17, "VS"},
-      {CONTROL(STextPA), 460, 6, 23, 23, "甲"},
+      {CONTROL(STextPA), 460, 6, 23, 23, "業平"},
       {CONTROL(STextMVS), 540, 18, 20, 17, "VS"},
       {CONTROL(STextOut), 572, 6, 42, 23, "召上"},
       {CONTROL(StaticTextR), 49, 9, 164, 33, "成績の記録 "},
