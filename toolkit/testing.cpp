@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -10,6 +13,12 @@
 #include "toolkit/qt_bridge.h"
 
 namespace tk::test {
+
+void ShowActive(Form* form) {
+  form->Show();
+  form->Widget()->activateWindow();
+  (void)QTest::qWaitForWindowActive(form->Widget());
+}
 
 void Click(Control* control) {
   QTest::mouseClick(control->Widget(), Qt::LeftButton, Qt::NoModifier,
@@ -25,6 +34,24 @@ void SelectPage(PageControl* pages, int index) {
   auto* tabs = static_cast<QTabWidget*>(pages->Widget());
   QTabBar* bar = tabs->tabBar();
   QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+}
+
+void ClickItem(RadioGroup* group, int index) {
+  QList<QRadioButton*> buttons = group->Widget()->findChildren<QRadioButton*>();
+  QRadioButton* button = buttons.at(index);
+  // Only the indicator and the text take clicks, not the whole width of the button.
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  QRect clickable = button->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, button);
+  QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, clickable.center());
+}
+
+void PressArrow(Control* control, Arrow arrow) {
+  static constexpr Qt::Key kKeys[] = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
+  QWidget* target = QApplication::focusWidget();
+  if (target == nullptr || !control->Widget()->isAncestorOf(target)) target = control->Widget();
+  QTest::keyClick(target, kKeys[static_cast<int>(arrow)]);
 }
 
 void Type(Control* control, const Text& characters) {

@@ -8,9 +8,15 @@
 
 namespace tk::test {
 
+// Shows the window and makes it the active one, so that keys go to its focused control.
+void ShowActive(Form* form);
 void Click(Control* control);                 // a left click in the middle
 void MouseDown(Image* image, int x, int y);   // a press at a picture point
 void SelectPage(PageControl* pages, int index);  // the user clicks a tab
+void ClickItem(RadioGroup* group, int index);     // a left click on one radio button
+enum class Arrow { Left, Up, Right, Down };
+// An arrow key pressed on whichever control inside `control` has the focus.
+void PressArrow(Control* control, Arrow arrow);
 void Type(Control* control, const Text& characters);
 void TypeUtf8(Control* control, const std::string& utf8);  // any character a keyboard gives
 bool IsShown(Control* control);               // shown on screen with all its parents

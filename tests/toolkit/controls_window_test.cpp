@@ -1,0 +1,155 @@
+// What the player does to controls, as real input events: keys typed with key preview on,
+// clicks and arrow keys on a radio group; and the two canvas operations the board and the
+// sprites rely on beyond rectangles: text on a solid brush and the plain bitmap copy.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "toolkit/canvas.h"
+#include "toolkit/choices.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+#include "toolkit/image.h"
+#include "toolkit/testing.h"
+
+namespace {
+
+struct Window : tk::Form {
+  Window() { SetClientSize(300, 200); }
+  ~Window() override { ReleaseOwned(); }
+};
+
+}  // namespace
+
+TEST(KeyPreview, TheWindowSeesEachTypedCharacterFirstAndTheEditStillGetsIt) {
+  Window w;
+  auto* edit = w.Own<tk::Edit>(&w);
+  edit->SetBounds(10, 10, 100, 24);
+  tk::test::ShowActive(&w);
+  edit->SetFocus();
+  std::string seen;
+  std::vector<std::string> editBefore;
+  w.OnKeyPress = [&](tk::Object* sender, char& key) {
+    EXPECT_EQ(sender, &w);
+    seen += key;
+    editBefore.push_back(edit->GetText());
+  };
+  w.SetKeyPreview(true);
+  tk::test::Type(edit, "ab");
+  EXPECT_EQ(seen, "ab");
+  EXPECT_EQ(editBefore, (std::vector<std::string>{"", "a"})) << "the window comes first";
+  EXPECT_EQ(edit->GetText(), "ab") << "the preview does not consume the key";
+
+  w.SetKeyPreview(false);
+  tk::test::Type(edit, "c");
+  EXPECT_EQ(seen, "ab");
+  EXPECT_EQ(edit->GetText(), "abc");
+}
+
+TEST(RadioGroup, MouseClicksAndArrowKeysFollowTheGroupsRules) {
+  Window w;
+  auto* rg = w.Own<tk::RadioGroup>(&w);
+  rg->SetBounds(10, 10, 120, 120);
+  rg->SetItems({sj("神様"), sj("宿敵"), sj("平凡")});
+  tk::test::ShowActive(&w);
+  std::vector<int> clicked;  // the selection as each click event saw it
+  rg->OnClick = [&](tk::Object* sender) {
+    EXPECT_EQ(sender, rg);
+    clicked.push_back(rg->ItemIndex());
+  };
+  struct Step {
+    const char* what;
+    void (*act)(tk::RadioGroup*);
+    std::vector<int> clicked;
+  } steps[] = {
+      {"click item 1", [](tk::RadioGroup* g) { tk::test::ClickItem(g, 1); }, {1}},
+      {"click it again", [](tk::RadioGroup* g) { tk::test::ClickItem(g, 1); }, {1}},
+      {"down arrow", [](tk::RadioGroup* g) { tk::test::PressArrow(g, tk::test::Arrow::Down); },
+       {1, 2}},
+      {"up arrow", [](tk::RadioGroup* g) { tk::test::PressArrow(g, tk::test::Arrow::Up); },
+       {1, 2, 1}},
+      {"click item 0", [](tk::RadioGroup* g) { tk::test::ClickItem(g, 0); }, {1, 2, 1, 0}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.act(rg);
+    EXPECT_EQ(clicked, s.clicked);
+    EXPECT_EQ(rg->ItemIndex(), s.clicked.back());
+  }
+}
+
+namespace {
+
+// A picture filled white with a black pen, ready to be drawn on.
+tk::Canvas& BlankCanvas(Window& w, int width, int height) {
+  auto* image = w.Own<tk::Image>(&w);
+  image->SetBounds(0, 0, width, height);
+  tk::Canvas& c = image->GetCanvas();
+  c.SetPenColor(tk::clWhite);
+  c.SetBrushColor(tk::clWhite);
+  c.Rectangle(0, 0, width, height);
+  c.SetPenColor(tk::clBlack);
+  return c;
+}
+
+}  // namespace
+
+TEST(Canvas, TextOnASolidBrushFillsItsCellAndOnAClearBrushOnlyInks) {
+  Window w;
+  tk::Canvas& c = BlankCanvas(w, 80, 40);
+  c.SetFontName(sj("ＭＳ 明朝"));
+  c.SetFontSize(12);
+  c.SetFontColor(tk::clBlack);
+  c.SetBrushColor(tk::clRed);
+  c.SetBrushStyle(tk::BrushStyle::Solid);
+  c.TextOut(4, 6, sj("田"));
+  c.SetBrushStyle(tk::BrushStyle::Clear);
+  c.TextOut(44, 6, sj("田"));
+  auto count = [&c](int x0, int x1, auto match) {
+    int n = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = x0; x < x1; ++x) n += match(c.Pixel(x, y));
+    return n;
+  };
+  auto red = [](tk::Color p) { return p == tk::clRed; };
+  auto ink = [](tk::Color p) { return p != tk::clRed && p != tk::clWhite; };
+  EXPECT_EQ(c.Pixel(4, 6), tk::clRed) << "the cell begins at the anchor";
+  EXPECT_EQ(c.Pixel(3, 6), tk::clWhite);
+  EXPECT_EQ(c.Pixel(4, 5), tk::clWhite);
+  EXPECT_GT(count(0, 40, red), 100) << "the character's cell is filled";
+  EXPECT_GT(count(0, 40, ink), 10) << "and the character is inked over it";
+  EXPECT_EQ(count(40, 80, red), 0) << "a clear brush leaves the background";
+  EXPECT_GT(count(40, 80, ink), 10);
+}
+
+TEST(Canvas, DrawCopiesTheBitmapPixelForPixelAndClipsIt) {
+  Window w;
+  tk::Canvas& c = BlankCanvas(w, 20, 20);
+  tk::Bitmap sprite;
+  sprite.SetSize(4, 3);
+  tk::Canvas& s = sprite.GetCanvas();
+  const tk::Color colours[] = {tk::clRed, tk::clBlue, tk::clWhite, tk::clBlack};
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x) {
+      s.SetPenColor(colours[(x + y) % 4]);
+      s.Rectangle(x, y, x + 1, y + 1);
+    }
+  c.SetPenColor(tk::clYellow);  // neither pen nor brush has a part in a copy
+  c.SetBrushColor(tk::clFuchsia);
+  c.SetBrushStyle(tk::BrushStyle::Clear);
+  c.Draw(5, 7, sprite);
+  c.Draw(18, -1, sprite);  // half outside: clipped
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x) {
+      SCOPED_TRACE(testing::Message() << "sprite pixel " << x << ", " << y);
+      EXPECT_EQ(c.Pixel(5 + x, 7 + y), colours[(x + y) % 4]);
+      if (x < 2 && y > 0) {
+        EXPECT_EQ(c.Pixel(18 + x, y - 1), colours[(x + y) % 4]);
+      }
+    }
+  EXPECT_EQ(c.Pixel(4, 7), tk::clWhite) << "nothing beyond the bitmap";
+  EXPECT_EQ(c.Pixel(9, 7), tk::clWhite);
+  EXPECT_EQ(c.Pixel(5, 10), tk::clWhite);
+  EXPECT_EQ(c.Pixel(17, 0), tk::clWhite);
+}
