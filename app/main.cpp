@@ -11,6 +11,7 @@ void CreateWindow(TZashiki& z) {
   z.SetColor(0x003333);
   z.SetFont(tk::MakeFont("ＭＳ Ｐゴシック", 12));
   z.SetKeyPreview(true);
+  z.OnKeyPress = [&z](Object* sender, char& key) { z.FormKeyPress(sender, key); };
   CreateMenuBar(z);
   z.SetTopAligned(true);
   z.SetClientSize(994, 722);
@@ -19,6 +20,8 @@ void CreateWindow(TZashiki& z) {
   CreateBoardArea(z);
   CreateScoreStrip(z);
   CreateResultsPanel(z);
+  CreateInstructionsPanel(z);
+  CreateRegistrationPanel(z);
   CreateRangePanel(z);
   CreateTimers(z);
 }

@@ -7,10 +7,12 @@
 
 #include "app/board/board_area.h"
 #include "app/board/side_panel.h"
+#include "app/instructions/instructions_panel.h"
 #include "app/match/score_strip.h"
 #include "app/match/timers.h"
 #include "app/options/menu_bar.h"
 #include "app/options/range_panel.h"
+#include "app/players/registration_panel.h"
 #include "app/players/sprites.h"
 #include "app/results/results_panel.h"
 #include "app/sound/sound.h"
@@ -29,6 +31,8 @@ class TZashiki : public tk::Form,
                  public RangePanelControls,
                  public ResultsControls,
                  public SpriteBitmaps,
+                 public RegistrationControls,
+                 public InstructionsControls,
                  public SoundPlayers {
  public:
   TZashiki();  // creating the window runs FormCreate (app/main.cpp)
@@ -86,6 +90,33 @@ class TZashiki : public tk::Form,
 
   // Poem CSV export: app/results/csv_export.cpp.
   void SBtextClick(Object* Sender);
+
+  // Keyboard cursors: app/players/cursors.cpp.
+  void FormKeyPress(Object* Sender, char& Key);
+  void Move(tk::Bitmap* A, tk::Bitmap* B);
+  void Hantei(Object* Sender, char Player);
+
+  // Cursor sprites: app/players/sprite_files.cpp.
+  void Bmp2Load();
+
+  // Key map and key fields: app/players/key_map.cpp.
+  void Keys();
+  void KeysR();
+
+  // Player registration: app/players/registration_panel.cpp.
+  void N19Click(Object* Sender);
+  void N10Click(Object* Sender);
+  void BBtnOKClick(Object* Sender);
+  void BtnEntAClick(Object* Sender);
+  void BtnEntBClick(Object* Sender);
+  void BtnEraseAClick(Object* Sender);
+  void BtnEraseBClick(Object* Sender);
+
+  // Instructions panel: app/instructions/instructions_panel.cpp.
+  void N11Click(Object* Sender);
+  void N15Click(Object* Sender);
+  void PageKEYChange(Object* Sender);
+  void SpeedButton3Click(Object* Sender);
 
   // Sound: app/sound/sound.cpp.
   void song1();

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <climits>
 #include <stdexcept>
 
 #include "toolkit/qt_bridge.h"
@@ -144,6 +145,16 @@ void Bitmap::LoadFromFile(const std::string& utf8Path) {
   if (loaded.isNull())
     throw std::runtime_error("画像ファイル " + utf8Path + " を読めません: " +
                              reader.errorString().toStdString());
+  *image_ = loaded.convertToFormat(QImage::Format_RGB32);
+}
+
+void Bitmap::LoadFromBytes(const std::string& bytes, const std::string& name) {
+  canvas_->Flush();
+  QImage loaded;
+  if (bytes.size() > static_cast<std::size_t>(INT_MAX) ||
+      !loaded.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                           static_cast<int>(bytes.size())))
+    throw std::runtime_error("画像ファイル " + name + " は読める画像ではありません。");
   *image_ = loaded.convertToFormat(QImage::Format_RGB32);
 }
 

@@ -60,4 +60,6 @@ void ApplyLayout(TZashiki& z) {
   z.BoardH = l.boardH;
   z.LineStep = l.lineStep;
   z.ImgS->SetVisible(l.showImgS);
+  z.PanelKey->SetLeft(l.panelKeyX);
+  z.PanelKey->SetTop(l.panelKeyY);
 }

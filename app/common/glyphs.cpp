@@ -61,3 +61,12 @@ void SetBinGlyph(tk::SpeedButton* button) {
       "   #.+..+..+.#  ", "   ##########   ", "                ", "                "};
   SetGlyph(button, rows, 0x606060);
 }
+
+void SetFarewellGlyph(tk::SpeedButton* button) {
+  static const char* const rows[16] = {
+      "                ", "   ##########   ", "   #..##....#   ", "   #..#+#...#   ",
+      "   #..#++#..#   ", "   #..#+++#.#   ", "   #..#+++#.#   ", "   #..#+.+#.#   ",
+      "   #..#+++#.#   ", "   #..#+++#.#   ", "   #..#+++#.#   ", "   #...#++#.#   ",
+      "   #....#+#.#   ", "   ##########   ", "                ", "                "};
+  SetGlyph(button, rows, 0x8B5A2B);
+}

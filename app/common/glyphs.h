@@ -9,3 +9,4 @@ void SetTableGlyph(tk::SpeedButton* button);      // a small table of results
 void SetStopwatchGlyph(tk::SpeedButton* button);  // pause
 void SetPrinterGlyph(tk::SpeedButton* button);
 void SetBinGlyph(tk::SpeedButton* button);        // erase all results
+void SetFarewellGlyph(tk::SpeedButton* button);   // close a panel: an open door

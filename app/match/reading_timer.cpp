@@ -9,6 +9,7 @@ void TZashiki::TimerPTimer(Object* Sender) {
     QuesNo = 1;
     if (MusicSign > 0) song4();
     BtnHudaClick(Sender);
+    PanelEnt->Hide();
     FirstTick = false;
     TimerP->SetInterval(0);
     QuesMax = 40;

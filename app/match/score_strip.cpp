@@ -1,6 +1,8 @@
 // The score strip below the board: pause, time gauge, answer labels and the three scores.
 #include "app/match/score_strip.h"
 
+#include <initializer_list>
+
 #include "app/common/build.h"
 #include "app/common/glyphs.h"
 #include "app/main.h"
@@ -47,4 +49,10 @@ void CreateScoreStrip(TZashiki& z) {
   z.STextOut = Build<tk::StaticText>(z, g, {572, 6, 42, 23, gyosho, "召上"});
   z.LblC = Build<tk::Label>(z, g, {584, 30, 32, 13, strip, "LblB"});
   z.LabelTC = Build<tk::Label>(z, g, {626, 6, 17, 15, mincho15, "０"});
+}
+
+void ShowScoreStripPlayerB(TZashiki& z, bool on) {
+  for (tk::Control* c : std::initializer_list<tk::Control*>{z.ImgGirl, z.LabelTB, z.LblB, z.STextVS,
+                                                             z.STextPB, z.BevelB})
+    c->SetVisible(on);
 }

@@ -62,6 +62,9 @@ void TZashiki::FormCreate(Object*) {
   LabelF->SetCaption(TsuyosaName(Tsuyosa));
   NameA = sj("業平");
   NameB = sj("小町");
+  // Without a settings file the key map would stay empty and no key would act until the
+  // instructions panel is first closed: the key fields' defaults make it now.
+  if (KeyMap.empty()) Keys();
   CharaMax = 10;
   SpriteW = 20;
   SpriteH = 20;
@@ -73,6 +76,13 @@ void TZashiki::FormCreate(Object*) {
   }
   BackBmp->SetSize(SpriteW, SpriteH);
   SpareBmp->SetSize(SpriteW, SpriteH);
+  Step([this] { Bmp2Load(); });
+  Step([this] {
+    if (Taisen == 1)
+      N19Click(this);
+    else
+      N10Click(this);
+  });
   STextPA->SetCaption(NameA);
   STextPB->SetCaption(NameB);
   Step([this] {

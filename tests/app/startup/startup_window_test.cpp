@@ -21,7 +21,7 @@ TEST_F(GameTest, StartUpValuesWithoutSettingsFile) {
   EXPECT_EQ(U8(z.FontName), "ＤＦ行書体");
   EXPECT_EQ(U8(z.NameA), "業平");
   EXPECT_EQ(U8(z.NameB), "小町");
-  EXPECT_TRUE(z.KeyMap.empty());
+  EXPECT_EQ(z.KeyMap, "]:\\[;czxs ");  // from the key fields: the default keys work at once
   EXPECT_EQ(U8(z.LabelF->Caption()), "平凡");
   EXPECT_EQ(z.LabelN->Caption(), "  1");
   EXPECT_EQ(z.LblA->Caption(), " 0");
@@ -44,6 +44,7 @@ TEST_F(GameTest, StartFolderOfAnyLength) {
   fs::path deep = Folder();
   for (int i = 0; i < 12; ++i) deep /= "とても長いフォルダの名前" + std::to_string(i);
   fs::create_directories(deep);
+  fs::copy(UTA_SKELETON_DIR, deep, fs::copy_options::recursive);
   ASSERT_GT(deep.string().size(), 300u);
   fs::current_path(deep);
   TZashiki& z = Start();
@@ -59,9 +60,11 @@ TEST_F(GameTest, FailingStepIsReportedAndStartUpCarriesOn) {
   fs::remove(gone);
   TZashiki& z = Start();
   fs::current_path(Folder());
-  ASSERT_EQ(tk::ShownBoxes().size(), 1u);
+  // The vanished folder, then the sprites that cannot be found from "." either.
+  ASSERT_EQ(tk::ShownBoxes().size(), 2u);
   EXPECT_EQ(tk::ShownBoxes()[0].kind, tk::BoxKind::Error);
   EXPECT_NE(tk::ShownBoxes()[0].text.find("起動場所"), std::string::npos);
+  EXPECT_NE(tk::ShownBoxes()[1].text.find("Bmp2"), std::string::npos);
   EXPECT_EQ(z.StartDir, ".");
   EXPECT_EQ(U8(z.Uta[100][2]), "なほあまりある　昔なりけり　") << "the poem table is filled";
   EXPECT_EQ(z.LabelN->Caption(), "  1");

@@ -1,0 +1,142 @@
+// The instructions panel over the board: its three tabs and how it opens and closes.
+#include "app/instructions/instructions_panel.h"
+
+#include "app/common/build.h"
+#include "app/common/glyphs.h"
+#include "app/instructions/instructions_text.h"
+#include "app/main.h"
+#include "game/board_layout.h"
+
+using tk::MakeFont;
+
+namespace {
+
+// The sizes of the panel, its tab control and the memo: larger for the instructions.
+constexpr int kTextPanelW = 560, kTextPanelH = 500;
+constexpr int kTextPagesW = 540, kTextPagesH = 450;
+constexpr int kTextMemoW = 526, kTextMemoH = 400;
+constexpr int kKeyPanelW = 460, kKeyPanelH = 397;
+constexpr int kKeyPagesW = 450, kKeyPagesH = 339;
+
+void CreateKeyTab(TZashiki& z) {
+  tk::TabSheet* t = z.KTabSheetKEY;
+  const tk::Font field = MakeFont("ＭＳ 明朝", 21, true);
+  const tk::Font arrow = MakeFont("ＭＳ 明朝", 15, true);
+  const tk::Font label = MakeFont("ＭＳ 明朝", 16, true);
+  auto edit = [&](int x, int y, const char* key) {
+    return Build<tk::Edit>(z, t, {x, y, 25, 29, field, key});
+  };
+  auto arrowLabel = [&](int x, int y, const char* caption) {
+    return Build<tk::StaticText>(z, t, {x, y, 21, 19, arrow, caption});
+  };
+  auto icon = [&](int x, int y) {
+    auto* image = Build<tk::Image>(z, t, {x, y, 20, 20});
+    image->SetStretch(true);
+    return image;
+  };
+
+  z.StaticText3 = Build<tk::StaticText>(z, t, {12, 56, 123, 20, label, "キャラクタ　１"});
+  z.ImgC1 = icon(136, 56);
+  z.EditU1 = edit(240, 8, "[");
+  z.StaticText7 = arrowLabel(244, 36, "↑");
+  z.EditL1 = edit(188, 52, ":");
+  z.StaticText8 = arrowLabel(220, 56, "←");
+  z.StaticText10 = arrowLabel(264, 56, "→");
+  z.EditR1 = edit(292, 48, "]");
+  z.StaticText9 = arrowLabel(244, 76, "↓");
+  z.EditD1 = edit(244, 96, "\\");
+  z.StaticText15 = Build<tk::StaticText>(z, t, {28, 100, 38, 20, label, "決定"});
+  z.EditKet1 = edit(80, 96, ";");
+
+  z.StaticText4 = Build<tk::StaticText>(z, t, {4, 192, 123, 20, label, "キャラクタ　２"});
+  z.ImgC2 = icon(132, 192);
+  z.EditU2 = edit(244, 144, "s");
+  z.StaticText12 = arrowLabel(248, 176, "↑");
+  z.EditL2 = edit(196, 188, "z");
+  z.StaticText11 = arrowLabel(224, 196, "←");
+  z.StaticText13 = arrowLabel(272, 196, "→");
+  z.EditR2 = edit(296, 188, "c");
+  z.StaticText14 = arrowLabel(248, 220, "↓");
+  z.EditD2 = edit(248, 240, "x");
+  z.StaticText16 = Build<tk::StaticText>(z, t, {32, 232, 38, 20, label, "決定"});
+  z.EditKet2 = edit(76, 228, " ");
+}
+
+}  // namespace
+
+void CreateInstructionsPanel(TZashiki& z) {
+  const ScreenLayout& layout = LayoutFor(z.GamenSize);
+  z.PanelKey = Build<tk::Panel>(
+      z, z.PanelMain, {layout.panelKeyX, layout.panelKeyY, 488, 412, {}, nullptr, 0x004040});
+  z.PanelKey->SetBevelWidth(2);
+  z.PanelKey->Hide();
+  tk::Panel* p = z.PanelKey;
+  const tk::Font button = MakeFont("ＤＦＰ行書体", 16, false, false, tk::clSilver);
+
+  z.StaticText1 = Build<tk::StaticText>(
+      z, p, {20, 8, 268, 37, MakeFont("ＭＳ 明朝", 32, true, true, tk::clWhite), "いらっしゃいませ"});
+  z.PLblTitle = Build<tk::Label>(
+      z, p, {332, 36, 48, 12, MakeFont("ＭＳ 明朝", 12, false, false, tk::clRed), "各種説明"});
+  z.SBtnKPrn = Build<tk::SpeedButton>(z, p, {294, 8, 61, 22, button, "印刷"});
+  z.SBtnKPrn->SetFlat(true);
+  SetPrinterGlyph(z.SBtnKPrn);
+  z.SpeedButton3 = Build<tk::SpeedButton>(
+      z, p, {364, 8, 85, 22, button, "さよなら", {}, On(z, &TZashiki::SpeedButton3Click)});
+  z.SpeedButton3->SetFlat(true);
+  SetFarewellGlyph(z.SpeedButton3);
+
+  z.PageKEY = Build<tk::PageControl>(z, p, {11, 50, 468, 356, MakeFont("ＭＳ 明朝", 15, false, true)});
+  z.KTabSheetKEY = z.Own<tk::TabSheet>(z.PageKEY, sj("キー操作"));
+  z.TabSheetMY = z.Own<tk::TabSheet>(z.PageKEY, sj("基本操作"));
+  z.KTabSheetCon = z.Own<tk::TabSheet>(z.PageKEY, sj("このソフト"));
+  z.PageKEY->SetActivePage(z.KTabSheetKEY);
+  z.PageKEY->OnChange = On(z, &TZashiki::PageKEYChange);
+
+  CreateKeyTab(z);
+
+  z.MemoKihon = Build<tk::TextMemo>(z, z.TabSheetMY, {8, 8, 441, 313, MakeFont("ＭＳ 明朝", 12)});
+  z.MemoKihon->SetLines(InstructionsText());
+
+  tk::TabSheet* about = z.KTabSheetCon;
+  z.Label1 = Build<tk::Label>(z, about, {164, 68, 62, 24, MakeFont("ＤＦ勘亭流", 24), "すずかげ"});
+  z.Label2 = Build<tk::Label>(
+      z, about, {156, 120, 104, 12, MakeFont("ＭＳ 明朝", 12, true, true), "Ｖｅｒ　２．２ｓ"});
+}
+
+std::array<tk::Edit*, 10> KeyFields(TZashiki& z) {
+  return {z.EditR1, z.EditL1, z.EditD1, z.EditU1, z.EditKet1,
+          z.EditR2, z.EditL2, z.EditD2, z.EditU2, z.EditKet2};
+}
+
+void TZashiki::N11Click(Object*) {
+  PanelKey->Show();
+  ImgC1->Assign(*Chara[1]);
+  ImgC2->Assign(*Chara[5]);
+  PageKEY->SetActivePage(TabSheetMY);  // raises no change: the sizes stay as they were
+}
+
+void TZashiki::N15Click(Object* Sender) {
+  N11Click(Sender);
+  PageKEY->SetActivePage(KTabSheetKEY);
+}
+
+void TZashiki::PageKEYChange(Object*) {
+  if (PageKEY->ActivePage() == TabSheetMY) {
+    PanelKey->SetWidth(kTextPanelW);
+    PanelKey->SetHeight(kTextPanelH);
+    PageKEY->SetWidth(kTextPagesW);
+    PageKEY->SetHeight(kTextPagesH);
+    MemoKihon->SetWidth(kTextMemoW);
+    MemoKihon->SetHeight(kTextMemoH);
+  } else {
+    PanelKey->SetWidth(kKeyPanelW);
+    PanelKey->SetHeight(kKeyPanelH);
+    PageKEY->SetWidth(kKeyPagesW);
+    PageKEY->SetHeight(kKeyPagesH);
+  }
+}
+
+void TZashiki::SpeedButton3Click(Object*) {
+  Keys();
+  PanelKey->Hide();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The instructions panel: key settings of the two-player mode, instructions, about.
+
+#include <array>
+
+#include "toolkit/choices.h"
+#include "toolkit/controls.h"
+#include "toolkit/image.h"
+#include "toolkit/text_memo.h"
+
+class TZashiki;
+
+struct InstructionsControls {
+  tk::Panel* PanelKey = nullptr;
+  tk::StaticText* StaticText1 = nullptr;
+  tk::Label* PLblTitle = nullptr;
+  tk::SpeedButton* SBtnKPrn = nullptr;
+  tk::SpeedButton* SpeedButton3 = nullptr;
+  tk::PageControl* PageKEY = nullptr;
+  tk::TabSheet* KTabSheetKEY = nullptr;
+  tk::TabSheet* TabSheetMY = nullptr;
+  tk::TabSheet* KTabSheetCon = nullptr;
+  // Key tab: player A
+  tk::StaticText* StaticText3 = nullptr;
+  tk::Image* ImgC1 = nullptr;
+  tk::Edit* EditU1 = nullptr;
+  tk::StaticText* StaticText7 = nullptr;
+  tk::Edit* EditL1 = nullptr;
+  tk::StaticText* StaticText8 = nullptr;
+  tk::StaticText* StaticText10 = nullptr;
+  tk::Edit* EditR1 = nullptr;
+  tk::StaticText* StaticText9 = nullptr;
+  tk::Edit* EditD1 = nullptr;
+  tk::StaticText* StaticText15 = nullptr;
+  tk::Edit* EditKet1 = nullptr;
+  // Key tab: player B
+  tk::StaticText* StaticText4 = nullptr;
+  tk::Image* ImgC2 = nullptr;
+  tk::Edit* EditU2 = nullptr;
+  tk::StaticText* StaticText12 = nullptr;
+  tk::Edit* EditL2 = nullptr;
+  tk::StaticText* StaticText11 = nullptr;
+  tk::StaticText* StaticText13 = nullptr;
+  tk::Edit* EditR2 = nullptr;
+  tk::StaticText* StaticText14 = nullptr;
+  tk::Edit* EditD2 = nullptr;
+  tk::StaticText* StaticText16 = nullptr;
+  tk::Edit* EditKet2 = nullptr;
+  // Instructions tab
+  tk::TextMemo* MemoKihon = nullptr;
+  // About tab
+  tk::Label* Label1 = nullptr;
+  tk::Label* Label2 = nullptr;
+};
+
+void CreateInstructionsPanel(TZashiki& z);
+
+// The ten key fields in key-map order: player A right, left, down, up, select, then B.
+std::array<tk::Edit*, 10> KeyFields(TZashiki& z);

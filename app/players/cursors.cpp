@@ -1,0 +1,84 @@
+// The keyboard cursors: typed keys move the two players' cursors and select cards.
+#include "app/main.h"
+#include "game/board_layout.h"
+#include "game/keys.h"
+
+void TZashiki::FormKeyPress(Object* Sender, char& Key) {
+  PrevColA = ColA;
+  PrevRowA = RowA;
+  PrevColB = ColB;
+  PrevRowB = RowB;
+  int dxA = 0, dyA = 0, dxB = 0, dyB = 0;
+  int k = Instr(KeyMap, Key);
+  if (k == 0 || k > kKeyCount) return;
+  KeyAction action = ActionFor(k);
+  if (action.select) {
+    Hantei(Sender, action.player);
+  } else if (action.player == 'b') {
+    dxA = action.dx;
+    dyA = action.dy;
+    SpriteA = Chara[action.sprite];
+  } else {
+    dxB = action.dx;
+    dyB = action.dy;
+    SpriteB = Chara[action.sprite];
+  }
+  Cell a = StepCell({ColA, RowA}, dxA, dyA);
+  ColA = a.col;
+  RowA = a.row;
+  Cell b = StepCell({ColB, RowB}, dxB, dyB);
+  ColB = b.col;
+  RowB = b.row;
+  Move(SpriteA, SpriteB);
+}
+
+void TZashiki::Move(tk::Bitmap* A, tk::Bitmap* B) {
+  const ScreenLayout& layout = LayoutFor(GamenSize);
+  tk::Canvas& c = IG->GetCanvas();
+  auto erase = [&](int col, int row, Offset at) {
+    int x = col * CellW + at.dx, y = row * CellH + at.dy;
+    if (ToriSign < 0 && Torifuda[row * 10 + col + 1] == 1) {
+      // On a card marked as taken the white tile would cut into the marks: a plain block.
+      c.SetBrushStyle(tk::BrushStyle::Solid);
+      c.SetBrushColor(tk::clBtnFace);
+      c.SetPenColor(tk::clBtnFace);
+      c.Rectangle(x, y, x + SpriteW, y + SpriteH);
+    } else {
+      c.Draw(x, y, *BackBmp);
+    }
+  };
+  auto draw = [&](tk::Bitmap* sprite, int col, int row, Offset at) {
+    if (sprite != nullptr) c.Draw(col * CellW + at.dx, row * CellH + at.dy, *sprite);
+  };
+  // A drawing error ends the drawing; the game goes on.
+  try {
+    erase(PrevColA, PrevRowA, layout.cursorA);
+    erase(PrevColB, PrevRowB, layout.cursorB);
+    draw(A, ColA, RowA, layout.cursorA);
+    draw(B, ColB, RowB, layout.cursorB);
+  } catch (...) {
+  }
+}
+
+void TZashiki::Hantei(Object* Sender, char Player) {
+  Cell cell;
+  if (Player == 'b') {
+    song2();
+    cell = {ColA, RowA};
+  } else if (Player == 'g') {
+    cell = {ColB, RowB};
+  } else {
+    return;
+  }
+  int slot = SlotOf(cell);
+  if (!Playing) {
+    YomiTick = 30;
+    Ques(slot);
+    return;
+  }
+  // Unlike a mouse click, the select key does not look at the decoy flag.
+  if (slot == YomiNo[QuesNo])
+    Atari(Sender, Player, cell.col, cell.row);
+  else
+    Hazure(Player, cell.col, cell.row);
+}
