@@ -1,5 +1,6 @@
 // The main window: its own look, its panels in creation order, then start-up.
 #include "app/main.h"
+#include "app/options/illustration.h"
 
 #include "toolkit/dispatch.h"
 
@@ -23,6 +24,7 @@ void CreateWindow(TZashiki& z) {
   CreateInstructionsPanel(z);
   CreateRegistrationPanel(z);
   CreateRangePanel(z);
+  WireIllustration(z);
   CreateTimers(z);
 }
 

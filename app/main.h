@@ -10,6 +10,7 @@
 #include "app/instructions/instructions_panel.h"
 #include "app/match/score_strip.h"
 #include "app/match/timers.h"
+#include "app/options/control_panel.h"
 #include "app/options/menu_bar.h"
 #include "app/options/range_panel.h"
 #include "app/players/registration_panel.h"
@@ -33,7 +34,8 @@ class TZashiki : public tk::Form,
                  public SpriteBitmaps,
                  public RegistrationControls,
                  public InstructionsControls,
-                 public SoundPlayers {
+                 public SoundPlayers,
+                 public OptionWindows {
  public:
   TZashiki();  // creating the window runs FormCreate (app/main.cpp)
   ~TZashiki() override;
@@ -117,6 +119,34 @@ class TZashiki : public tk::Form,
   void N15Click(Object* Sender);
   void PageKEYChange(Object* Sender);
   void SpeedButton3Click(Object* Sender);
+
+  // Control panel: app/options/control_panel.cpp (its groups' handlers are TCpanel's).
+  void N3Click(Object* Sender);
+
+  // Quiz forms: app/options/quiz_forms.cpp.
+  void N6Click(Object* Sender);
+  void N7Click(Object* Sender);
+  void N8Click(Object* Sender);
+  void N9Click(Object* Sender);
+
+  // Menu switches: app/options/switches.cpp.
+  void N5Click(Object* Sender);
+  void N13Click(Object* Sender);
+  void N17Click(Object* Sender);
+
+  // Range and order panel: app/options/range_panel.cpp.
+  void N18Click(Object* Sender);
+  void RGOfSetClick(Object* Sender);
+  void RGSquizClick(Object* Sender);
+  void RGyomiClick(Object* Sender);
+  void PnlOfSetClick(Object* Sender);
+
+  // Font: app/options/font_choice.cpp.
+  void Font1Click(Object* Sender);
+
+  // Illustration: app/options/illustration.cpp.
+  void N12Click(Object* Sender);
+  void ImgSClick(Object* Sender);
 
   // Sound: app/sound/sound.cpp.
   void song1();

@@ -1,6 +1,9 @@
 #include "toolkit/application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdlib>
 
 namespace tk {
@@ -20,6 +23,12 @@ bool HasDisplay() {
 Application::Application(int& argc, char** argv) {
   app = new QApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(true);
+  // The standard dialogs, box buttons and edit menus speak Japanese like the game.
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+  auto* translator = new QTranslator(app);
+  if (translator->load(QStringLiteral("qtbase_ja"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(translator);
 }
 
 Application::~Application() {

@@ -1,6 +1,7 @@
 #include "toolkit/choices.h"
 
 #include <QGroupBox>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -10,8 +11,26 @@
 
 namespace tk {
 
-RadioGroup::RadioGroup(Control* parent) : Control(new QGroupBox(parent->Container())) {
-  new QVBoxLayout(Widget());
+namespace {
+
+// A press on the group's frame or between its items stays with the group: it neither
+// changes the selection nor reaches the panel behind it.
+class GroupFrame : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+  void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+};
+
+}  // namespace
+
+RadioGroup::RadioGroup(Control* parent) : Control(new GroupFrame(parent->Container())) {
+  // The items share the group's height evenly, as small as the design's groups are.
+  auto* layout = new QVBoxLayout(Widget());
+  layout->setContentsMargins(8, 2, 4, 2);
+  layout->setSpacing(0);
 }
 
 void RadioGroup::SetCaption(const Text& caption) {

@@ -44,13 +44,29 @@ class Form::KeyFilter : public QObject {
   Form* form_;
 };
 
+// Sizes and places a window as it is shown, when its frame is known.
+class Form::ShowFilter : public QObject {
+ public:
+  explicit ShowFilter(Form* form) : form_(form) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == form_->Widget() && event->type() == QEvent::Show) form_->Placed();
+    return false;
+  }
+
+ private:
+  Form* form_;
+};
+
 Form::Form() : Control(new QMainWindow) {
   auto* client = new QWidget;
   Window(Widget())->setCentralWidget(client);
   client->setAutoFillBackground(true);
 }
 
-Form::~Form() { ReleaseOwned(); }
+Form::~Form() {
+  ReleaseOwned();
+  if (showFilter_ && Widget() != nullptr) Widget()->removeEventFilter(showFilter_.get());
+}
 
 void Form::ReleaseOwned() {
   if (keyFilter_) qApp->removeEventFilter(keyFilter_.get());
@@ -107,5 +123,55 @@ void Form::SetKeyPreview(bool on) {
 }
 
 void Form::Close() { Widget()->close(); }
+
+}  // namespace tk
+
+namespace tk {
+
+void Form::SetOwner(Form* owner) {
+  Widget()->setParent(owner->Widget(), Qt::Window);
+  Widget()->setWindowModality(Qt::NonModal);
+  // An owned window never keeps the program running, nor ends it by closing.
+  Widget()->setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void Form::SetOuterSize(int width, int height) {
+  outerW_ = width;
+  outerH_ = height;
+  outerSizeApplied_ = false;
+  Widget()->setMinimumSize(0, 0);
+  Widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  Widget()->resize(width, height);
+  if (!showFilter_) {
+    showFilter_ = std::make_unique<ShowFilter>(this);
+    Widget()->installEventFilter(showFilter_.get());
+  }
+}
+
+void Form::SetScreenCentred(bool on) {
+  centred_ = on;
+  if (!showFilter_) {
+    showFilter_ = std::make_unique<ShowFilter>(this);
+    Widget()->installEventFilter(showFilter_.get());
+  }
+}
+
+void Form::Placed() {
+  QWidget* w = Widget();
+  if (outerW_ > 0 && !outerSizeApplied_) {
+    // The frame's own size is known once the window is on screen; the user may resize it
+    // afterwards, so this happens only the first time.
+    QSize frame = w->frameGeometry().size() - w->geometry().size();
+    w->resize(outerW_ - frame.width(), outerH_ - frame.height());
+    outerSizeApplied_ = true;
+  }
+  if (centred_) {
+    QScreen* screen = w->screen() != nullptr ? w->screen() : QApplication::primaryScreen();
+    if (screen == nullptr) return;
+    QRect outer = w->frameGeometry();
+    outer.moveCenter(screen->geometry().center());
+    w->move(outer.topLeft());
+  }
+}
 
 }  // namespace tk

@@ -32,6 +32,14 @@ class Form : public Control {
   // Closing by the frame; the program's own exit command calls Close().
   void Close();
 
+  // A window of its own that belongs to `owner`: not modal, it stays with its owner, ends
+  // with it, and closing it by its frame only hides it.
+  void SetOwner(Form* owner);
+  // A sizeable window whose outside (frame included) starts at width x height.
+  void SetOuterSize(int width, int height);
+  // Each time the window is shown it is placed at the centre of the screen.
+  void SetScreenCentred(bool on);
+
   // Creates a child object owned by this form for the whole run.
   template <class T, class... Args>
   T* Own(Args&&... args) {
@@ -46,8 +54,14 @@ class Form : public Control {
   void ReleaseOwned();
 
  private:
+  void Placed();  // the window is being shown
   class KeyFilter;
   std::unique_ptr<KeyFilter> keyFilter_;
+  class ShowFilter;
+  std::unique_ptr<ShowFilter> showFilter_;
+  int outerW_ = 0, outerH_ = 0;
+  bool outerSizeApplied_ = false;
+  bool centred_ = false;
   std::vector<std::unique_ptr<Object>> owned_;
   bool topAligned_ = false;
   MainMenu* menu_ = nullptr;

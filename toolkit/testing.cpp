@@ -1,7 +1,12 @@
 #include "toolkit/testing.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -11,6 +16,10 @@
 #include <QWidget>
 
 #include "toolkit/qt_bridge.h"
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
 
 namespace tk::test {
 
@@ -68,5 +77,49 @@ void TypeUtf8(Control* control, const std::string& utf8) {
 }
 
 bool IsShown(Control* control) { return control->Widget()->isVisible(); }
+
+}  // namespace tk::test
+
+namespace tk::test {
+
+bool IsOwnedWindow(Form* form, Form* owner) {
+  QWidget* w = form->Widget();
+  return w->isWindow() && w != owner->Widget() && w->parentWidget() == owner->Widget();
+}
+
+bool IsModal(Form* form) {
+  return form->Widget()->isModal() || QApplication::activeModalWidget() != nullptr;
+}
+
+bool IsCentredOnScreen(Form* form) {
+  QWidget* w = form->Widget();
+  QScreen* screen = w->screen() != nullptr ? w->screen() : QApplication::primaryScreen();
+  QPoint d = w->frameGeometry().center() - screen->geometry().center();
+  return std::abs(d.x()) <= 1 && std::abs(d.y()) <= 1;
+}
+
+Color ShownPixel(Control* control, int x, int y) {
+  QImage shot = control->Widget()->grab().toImage();
+  return FromQColor(shot.pixelColor(x, y));
+}
+
+void WritePicture(const std::string& utf8Path, int width, int height, Color color) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  picture.fill(ToQColor(color));
+  if (!picture.save(QString::fromStdString(utf8Path)))
+    throw std::runtime_error("cannot write the test picture " + utf8Path);
+}
+
+std::string DrawnFamily(const Text& face) {
+  return QFontInfo(CanvasQFont(face, 16)).family().toStdString();
+}
+
+std::vector<std::string> EditMenuEntries(Edit* edit) {
+  std::unique_ptr<QMenu> menu(static_cast<QLineEdit*>(edit->Widget())->createStandardContextMenu());
+  std::vector<std::string> entries;
+  for (QAction* a : menu->actions())
+    if (!a->isSeparator()) entries.push_back(a->text().toStdString());
+  return entries;
+}
 
 }  // namespace tk::test

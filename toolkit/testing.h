@@ -1,6 +1,9 @@
 #pragma once
 // What tests do as a user would: click a control, press on a picture, type a key.
 
+#include <string>
+#include <vector>
+
 #include "toolkit/choices.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
@@ -20,5 +23,19 @@ void PressArrow(Control* control, Arrow arrow);
 void Type(Control* control, const Text& characters);
 void TypeUtf8(Control* control, const std::string& utf8);  // any character a keyboard gives
 bool IsShown(Control* control);               // shown on screen with all its parents
+
+// Windows, pictures, fonts and translations as the player sees them.
+// A top-level window of its own, not the owner's, that belongs to the owner.
+bool IsOwnedWindow(Form* form, Form* owner);
+bool IsModal(Form* form);
+bool IsCentredOnScreen(Form* form);  // within a pixel of the screen's centre
+// The pixel at (x, y) of the control as it is shown on screen.
+Color ShownPixel(Control* control, int x, int y);
+// Writes a picture of one colour in the format its extension names (bmp, png, jpg, ico).
+void WritePicture(const std::string& utf8Path, int width, int height, Color color);
+// The installed family a face name is drawn with.
+std::string DrawnFamily(const Text& face);
+// The entries of an edit field's context menu (UTF-8).
+std::vector<std::string> EditMenuEntries(Edit* edit);
 
 }  // namespace tk::test

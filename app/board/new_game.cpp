@@ -26,6 +26,9 @@ void TZashiki::BtnHudaClick(Object*) {
     QuesIdx = 2;
   }
   LabelF->SetCaption(TsuyosaName(Tsuyosa));
+  // A strength or size the panel does not show yet runs its handler here; a new size
+  // deals a whole game inside this one.
+  SelectControlPanelItems(*this);
 
   ClearReader(*this);
   ClearGauge(*this);

@@ -1,5 +1,5 @@
-// The range and order options read by the deal. The menu entry that shows the panel comes
-// with the option menus; the groups exist from start-up, each at its first item.
+// The range and order panel: which poems are dealt, and whether the cards and the readings
+// are shuffled. The deal reads the three groups; every run starts at their first items.
 #include "app/options/range_panel.h"
 
 #include <vector>
@@ -9,23 +9,49 @@
 
 namespace {
 
-tk::RadioGroup* Group(TZashiki& z, int x, const char* caption, std::vector<const char*> items) {
-  auto* rg = Build<tk::RadioGroup>(
-      z, z.PnlOfSet,
-      {x, 10, 130, 180, tk::MakeFont("ＭＳ Ｐゴシック", 12, false, false, tk::clWhite), caption});
+tk::RadioGroup* Group(TZashiki& z, const ControlSpec& spec, std::vector<const char*> items,
+                      void (TZashiki::*handler)(tk::Object*)) {
+  auto* rg = Build<tk::RadioGroup>(z, z.PnlOfSet, spec);
   std::vector<Text> texts;
   for (const char* item : items) texts.push_back(sj(item));
   rg->SetItems(texts);
-  rg->SetItemIndex(0);
+  rg->SetItemIndex(0);  // before the handler is set: creation deals nothing
+  rg->OnClick = On(z, handler);
   return rg;
 }
+
+tk::Font GroupFont(const char* face) { return tk::MakeFont(face, 15, true, false, tk::clWhite); }
 
 }  // namespace
 
 void CreateRangePanel(TZashiki& z) {
-  z.PnlOfSet = Build<tk::Panel>(z, z.PanelMain, {200, 150, 420, 200, {}, nullptr, 0x004040});
-  z.RGOfSet =
-      Group(z, 10, "範囲選択", {"　全　部", "　１～４０", "２０～６０", "４０～８０", "６０～１００"});
-  z.RGSquiz = Group(z, 145, "歌の表示", {"乱数", "整列"});
-  z.RGyomi = Group(z, 280, "詠む順番", {"乱数", "整列"});
+  z.PnlOfSet = Build<tk::Panel>(z, z.PanelMain, {384, 114, 197, 297, {}, "　", 0x708169,
+                                                 On(z, &TZashiki::PnlOfSetClick)});
+  z.RGOfSet = Group(z, {24, 12, 141, 141, GroupFont("ＤＦ祥南行書体W5"), "範囲選択"},
+                    {"　全　部", "　１～４０", "２０～６０", "４０～８０", "６０～１００"},
+                    &TZashiki::RGOfSetClick);
+  z.RGSquiz = Group(z, {16, 172, 77, 85, GroupFont("ＤＦＰ行書体"), "歌の表示"}, {"乱数", "整列"},
+                    &TZashiki::RGSquizClick);
+  z.RGyomi = Group(z, {96, 172, 77, 85, GroupFont("ＤＦＰ行書体"), "詠む順番"}, {"乱数", "整列"},
+                   &TZashiki::RGyomiClick);
 }
+
+void TZashiki::N18Click(Object*) { PnlOfSet->Show(); }
+
+// A changed selection deals with it at once; the panel then closes.
+void TZashiki::RGOfSetClick(Object* Sender) {
+  BtnHudaClick(Sender);
+  PnlOfSet->Hide();
+}
+
+void TZashiki::RGSquizClick(Object* Sender) {
+  BtnHudaClick(Sender);
+  PnlOfSet->Hide();
+}
+
+void TZashiki::RGyomiClick(Object* Sender) {
+  BtnHudaClick(Sender);
+  PnlOfSet->Hide();
+}
+
+void TZashiki::PnlOfSetClick(Object*) { PnlOfSet->Hide(); }

@@ -60,6 +60,7 @@ void TZashiki::FormCreate(Object*) {
   FontSize = 12;
   GamenSize = 3;
   LabelF->SetCaption(TsuyosaName(Tsuyosa));
+  Cpanel = Own<TCpanel>(*this);  // hidden until asked for
   NameA = sj("業平");
   NameB = sj("小町");
   // Without a settings file the key map would stay empty and no key would act until the

@@ -23,6 +23,9 @@ class BoardTest : public GameTest {
     TZashiki& z = game ? *game : Start();
     z.GamenSize = size;
     z.RGSquiz->SetItemIndex(sortedCards ? 1 : 0);
+    // A changed size reaches the control panel in a first new game, which deals again
+    // inside itself; the game drawn below is then a single one.
+    z.BtnHudaClick(nullptr);
     z.IG->GetCanvas().Calls().clear();
     z.IG->GetCanvas().SetRecording(true);
     z.BtnHudaClick(nullptr);

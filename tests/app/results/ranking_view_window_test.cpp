@@ -27,10 +27,12 @@ TEST_F(DealtGameTest, StrengthOutsideItsRangeNamesTheNearest) {
   const struct {
     int tsuyosa;
     const char* name;
-  } cases[] = {{0, "神様"}, {-4, "神様"}, {7, "楽勝"}, {99, "楽勝"}};
+  } cases[] = {{0, "神様"}, {-4, "神様"}, {7, "赤ちゃん"}, {99, "赤ちゃん"}};
+  // Past the weakest, the control panel's last item ("赤ちゃん") takes over in the new game.
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tsuyosa);
     tk::ShownBoxes().clear();
+    z().Cpanel->RGrpFight->SetItemIndex(2);  // the panel as at start-up
     z().Tsuyosa = c.tsuyosa;
     z().Taisen = 0;
     tk::test::Click(z().BtnHuda);

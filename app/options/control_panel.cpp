@@ -1,0 +1,66 @@
+// The control panel window and its two groups: computer strength and screen size.
+#include "app/options/control_panel.h"
+
+#include <vector>
+
+#include "app/common/build.h"
+#include "app/main.h"
+
+namespace {
+
+tk::RadioGroup* Group(TCpanel& p, const ControlSpec& spec, std::vector<const char*> items,
+                      int selected) {
+  auto* rg = Build<tk::RadioGroup>(p, &p, spec);
+  std::vector<Text> texts;
+  for (const char* item : items) texts.push_back(sj(item));
+  rg->SetItems(texts);
+  rg->SetItemIndex(selected);  // before the handler is set: creation chooses nothing
+  return rg;
+}
+
+}  // namespace
+
+TCpanel::TCpanel(TZashiki& owner) : Zashiki(owner) {
+  SetOwner(&owner);
+  SetCaption(sj("操作盤"));
+  SetColor(tk::clBtnFace);
+  SetFont(tk::MakeFont("ＭＳ Ｐゴシック", 12));
+  SetOuterSize(124, 211);
+  SetScreenCentred(true);
+  RGrpFight = Group(*this, {0, 0, 113, 105, {}, "コンピュータの強さ"},
+                    {"神様", "宿敵", "平凡", "初心者", "赤ちゃん"}, 2);
+  RGrpsize = Group(*this, {0, 104, 113, 77, {}, "画面サイズ"},
+                   {"640x480（梅）", "800x600（竹）", "1024x768（松）"}, 2);
+  RGrpFight->OnClick = On(*this, &TCpanel::RGrpFightClick);
+  RGrpsize->OnClick = On(*this, &TCpanel::RGrpsizeClick);
+  Hide();
+}
+
+TCpanel::~TCpanel() { ReleaseOwned(); }
+
+void TCpanel::RGrpFightClick(tk::Object*) {
+  if (RGrpFight->ItemIndex() < 0) return;  // nothing selected: no strength to take
+  TZashiki& z = Zashiki;
+  z.Tsuyosa = RGrpFight->ItemIndex() + 1;
+  z.Interval = z.Tsuyosa * 300;
+  z.LabelF->SetCaption(TsuyosaName(z.Tsuyosa));
+  if (z.Keisiki == 2 || z.Keisiki == 4) z.Interval = z.Tsuyosa * 500;
+  // The reading timer runs at the new pace at once, also when it was paused or stopped.
+  z.TimerP->SetInterval(z.Interval);
+  Hide();
+}
+
+void TCpanel::RGrpsizeClick(tk::Object* Sender) {
+  if (RGrpsize->ItemIndex() < 0) return;
+  Zashiki.GamenSize = RGrpsize->ItemIndex() + 1;
+  Hide();
+  Zashiki.BtnHudaClick(Sender);  // lays the window out for the new size and deals again
+}
+
+void TZashiki::N3Click(Object*) { Cpanel->Show(); }
+
+void SelectControlPanelItems(TZashiki& z) {
+  if (z.Cpanel == nullptr) return;
+  z.Cpanel->RGrpFight->SetItemIndex(z.Tsuyosa - 1);
+  z.Cpanel->RGrpsize->SetItemIndex(z.GamenSize - 1);
+}

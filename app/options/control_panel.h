@@ -1,0 +1,34 @@
+#pragma once
+// The control panel: a small window of its own where the computer's strength and the
+// screen size are chosen. A choice takes effect at once and hides the window again.
+
+#include "toolkit/choices.h"
+#include "toolkit/font_dialog.h"
+#include "toolkit/form.h"
+
+class TZashiki;
+
+class TCpanel : public tk::Form {
+ public:
+  // Created hidden, owned by the main window, whose game state it reaches.
+  explicit TCpanel(TZashiki& owner);
+  ~TCpanel() override;
+
+  tk::RadioGroup* RGrpFight = nullptr;  // "コンピュータの強さ"
+  tk::RadioGroup* RGrpsize = nullptr;   // "画面サイズ"
+
+  void RGrpFightClick(tk::Object* Sender);
+  void RGrpsizeClick(tk::Object* Sender);
+
+ private:
+  TZashiki& Zashiki;
+};
+
+// The option windows and dialog state the main window keeps for the whole run.
+struct OptionWindows {
+  TCpanel* Cpanel = nullptr;                         // the only control panel of the run
+  tk::FontChoice FontDialog = tk::FirstDialogFont();  // what the font dialog opens with
+};
+
+// The groups show the strength and size in force; a changed selection runs its handler.
+void SelectControlPanelItems(TZashiki& z);

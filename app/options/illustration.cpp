@@ -1,0 +1,24 @@
+// The illustration beside the board, chosen in the shared open-file dialog.
+#include "app/options/illustration.h"
+
+#include <optional>
+#include <string>
+
+#include "app/common/build.h"
+#include "app/main.h"
+#include "toolkit/file_dialog.h"
+
+void TZashiki::N12Click(Object*) {
+  std::optional<std::string> path = tk::RunOpenFileDialog();
+  if (!path) return;
+  PictFile = sj(*path);
+  // A file that is no picture, damaged or unreadable leaves the picture as it was.
+  try {
+    ImgS->LoadPicture(*path);
+  } catch (...) {
+  }
+}
+
+void TZashiki::ImgSClick(Object* Sender) { N12Click(Sender); }
+
+void WireIllustration(TZashiki& z) { z.ImgS->OnClick = On(z, &TZashiki::ImgSClick); }

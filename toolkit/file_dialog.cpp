@@ -1,0 +1,39 @@
+#include "toolkit/file_dialog.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace tk {
+namespace {
+
+OpenFileResponder& Responder() {
+  static OpenFileResponder responder;
+  return responder;
+}
+
+// One dialog serves every choice, so it remembers where the last file was.
+QString& LastFolder() {
+  static QString folder;
+  return folder;
+}
+
+}  // namespace
+
+void SetOpenFileResponder(OpenFileResponder responder) { Responder() = std::move(responder); }
+
+std::optional<std::string> RunOpenFileDialog() {
+  QString path;
+  if (Responder()) {
+    std::optional<std::string> answer = Responder()(LastFolder().toStdString());
+    if (!answer) return std::nullopt;
+    path = QString::fromStdString(*answer);
+  } else {
+    path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), LastFolder());
+    if (path.isEmpty()) return std::nullopt;
+  }
+  LastFolder() = QFileInfo(path).absolutePath();
+  return path.toStdString();
+}
+
+}  // namespace tk
