@@ -98,6 +98,16 @@ bool IsCentredOnScreen(Form* form) {
   return std::abs(d.x()) <= 1 && std::abs(d.y()) <= 1;
 }
 
+int OuterWidth(Form* form) { return form->Widget()->frameGeometry().width(); }
+int OuterHeight(Form* form) { return form->Widget()->frameGeometry().height(); }
+
+void ClickAt(Control* control, int x, int y) {
+  QWidget* target = control->Widget()->childAt(x, y);
+  if (target == nullptr) target = control->Widget();
+  QPoint at = target->mapFrom(control->Widget(), QPoint(x, y));
+  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+}
+
 Color ShownPixel(Control* control, int x, int y) {
   QImage shot = control->Widget()->grab().toImage();
   return FromQColor(shot.pixelColor(x, y));

@@ -29,6 +29,9 @@ bool IsShown(Control* control);               // shown on screen with all its pa
 bool IsOwnedWindow(Form* form, Form* owner);
 bool IsModal(Form* form);
 bool IsCentredOnScreen(Form* form);  // within a pixel of the screen's centre
+int OuterWidth(Form* form);  // frame included
+int OuterHeight(Form* form);
+void ClickAt(Control* control, int x, int y);  // a left click at a point of the control
 // The pixel at (x, y) of the control as it is shown on screen.
 Color ShownPixel(Control* control, int x, int y);
 // Writes a picture of one colour in the format its extension names (bmp, png, jpg, ico).

@@ -1,0 +1,111 @@
+// The font of the cards and the reader display, chosen in the font dialog (answered by
+// its test responder), its cancel alternation, and faces the system lacks.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/app/game_fixture.h"
+#include "toolkit/font_dialog.h"
+#include "toolkit/testing.h"
+
+namespace {
+
+class FontTest : public DealtGameTest {
+ protected:
+  void TearDown() override {
+    tk::SetFontDialogResponder(nullptr);
+    DealtGameTest::TearDown();
+  }
+  // The dialog answers `answer`; remembers what it opened with.
+  void Answer(std::optional<tk::FontChoice> answer) {
+    tk::SetFontDialogResponder([this, answer](const tk::FontChoice& shown) {
+      opened.push_back(shown);
+      return answer;
+    });
+  }
+  void ChooseFont() {
+    for (tk::Image* image : {z().IG, z().IU}) {
+      image->GetCanvas().SetRecording(true);
+      image->GetCanvas().Calls().clear();
+    }
+    z().QuesNo = 9;
+    z().Font1->Trigger();
+  }
+  std::vector<std::string> FacesDrawn(tk::Image* image) {
+    std::vector<std::string> faces;
+    for (const tk::DrawCall& c : image->GetCanvas().Calls())
+      if (c.kind == tk::DrawCall::Text && (faces.empty() || faces.back() != U8(c.fontName)))
+        faces.push_back(U8(c.fontName));
+    return faces;
+  }
+  // Dark pixels in the middle column of the first card: its verse was drawn.
+  int InkOnFirstCard() {
+    tk::Canvas& c = z().IG->GetCanvas();
+    int ink = 0;
+    for (int y = 4; y < z().CellH; ++y)
+      for (int x = 4; x < z().CellW; ++x)
+        if ((c.Pixel(x, y) & 0xFF) < 0x80) ++ink;
+    return ink;
+  }
+  std::vector<tk::FontChoice> opened;
+};
+
+}  // namespace
+
+TEST_F(FontTest, ChosenFaceDrawsCardsAndReaderAsChosen) {
+  Answer(tk::FontChoice{sj("IPAGothic"), 20, 0x336699});
+  ChooseFont();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], tk::FirstDialogFont());
+  EXPECT_EQ(U8(opened[0].face), "ＭＳ Ｐゴシック");
+  EXPECT_EQ(U8(z().FontName), "IPAGothic");
+  EXPECT_EQ(z().FontSize, 20);
+  EXPECT_EQ(z().FontColor, 0x336699);
+  EXPECT_EQ(z().QuesNo, 1) << "a new game";
+  EXPECT_EQ(FacesDrawn(z().IG), std::vector<std::string>{"IPAGothic"});
+  EXPECT_EQ(FacesDrawn(z().IU), std::vector<std::string>{"IPAGothic"});
+  EXPECT_EQ(tk::test::DrawnFamily(z().FontName), "IPAGothic");
+  EXPECT_EQ(z().IG->GetCanvas().Calls().back().fontSize, 14) << "sizes follow the screen size";
+
+  // The reader shows the first phrase of slot 1's read verse, with the reading cue.
+  Text read;
+  for (const tk::DrawCall& c : z().IU->GetCanvas().Calls())
+    if (c.kind == tk::DrawCall::Text) read += c.text;
+  const Text& verse = z().Uta[z().HudaNo[1]][z().QuesIdx];
+  EXPECT_EQ(read, verse.substr(0, verse.find(sj("　")) + 2));
+
+  // The next time the dialog opens with the font last chosen in it.
+  ChooseFont();
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(U8(opened[1].face), "IPAGothic");
+  EXPECT_EQ(opened[1].points, 20);
+}
+
+TEST_F(FontTest, CancelsAlternateTheTwoBrushFaces) {
+  Answer(std::nullopt);
+  const char* expected[] = {"ＤＦ行書体", "ＭＳ明朝", "ＤＦ行書体"};
+  for (const char* face : expected) {
+    ChooseFont();
+    EXPECT_EQ(U8(z().FontName), face);
+    EXPECT_EQ(z().QuesNo, 1) << "a new game";
+    EXPECT_EQ(FacesDrawn(z().IG), std::vector<std::string>{face});
+  }
+  EXPECT_EQ(z().FontSize, 12) << "a cancel keeps the size";
+  EXPECT_EQ(opened.size(), 3u);
+  EXPECT_EQ(opened.back(), tk::FirstDialogFont()) << "a cancel keeps the dialog's font";
+}
+
+// Only the program's own face names are translated; any other face is asked for as it is,
+// and one the system lacks still draws through the system's substitute.
+TEST_F(FontTest, FaceMapTranslatesOnlyTheProgramsOwnNames) {
+  EXPECT_EQ(tk::test::DrawnFamily(sj("ＤＦ行書体")), "KouzanBrushFontGyousyo");
+  EXPECT_EQ(tk::test::DrawnFamily(sj("ＭＳ明朝")), "IPAMincho");
+  EXPECT_EQ(tk::test::DrawnFamily(sj("Klee One")), "Klee One");
+
+  Answer(tk::FontChoice{sj("この書体は無い"), 12, tk::clBlack});
+  ChooseFont();
+  EXPECT_EQ(U8(z().FontName), "この書体は無い");
+  EXPECT_EQ(FacesDrawn(z().IG), std::vector<std::string>{"この書体は無い"});
+  EXPECT_FALSE(tk::test::DrawnFamily(z().FontName).empty());
+  EXPECT_GT(InkOnFirstCard(), 200) << "the cards are never left blank";
+}

@@ -1,0 +1,64 @@
+// The range and order panel: shown from the menu, dealing and closing on a changed
+// selection, closing without a deal on its background, staying open otherwise.
+#include "tests/app/game_fixture.h"
+#include "toolkit/testing.h"
+
+namespace {
+
+class RangePanelTest : public DealtGameTest {
+ protected:
+  void SetUp() override {
+    DealtGameTest::SetUp();
+    z().QuesNo = 9;  // a new game sets it back to 1
+    z().N18->Trigger();
+    ASSERT_TRUE(z().PnlOfSet->Visible());
+  }
+  bool NewGameRan() { return z().QuesNo == 1; }
+};
+
+}  // namespace
+
+TEST_F(RangePanelTest, SitsOverTheBoardInItsOwnColour) {
+  tk::Panel* p = z().PnlOfSet;
+  EXPECT_EQ(std::vector<int>({p->Left(), p->Top(), p->Width(), p->Height()}),
+            std::vector<int>({384, 114, 197, 297}));
+  EXPECT_EQ(p->GetColor(), 0x708169u);
+  EXPECT_EQ(z().RGOfSet->Count(), 5);
+  EXPECT_EQ(z().RGSquiz->Count(), 2);
+  EXPECT_EQ(z().RGyomi->Count(), 2);
+  EXPECT_EQ(z().RGOfSet->GetFont().color, tk::clWhite);
+}
+
+TEST_F(RangePanelTest, StaysOpenWhileOnlyTheCurrentSelectionsAreClicked) {
+  tk::test::ClickItem(z().RGOfSet, 0);
+  tk::test::ClickItem(z().RGSquiz, 0);
+  tk::test::ClickItem(z().RGyomi, 0);
+  tk::test::ClickAt(z().RGOfSet, 130, 130);  // inside a group, beside its items
+  EXPECT_TRUE(z().PnlOfSet->Visible());
+  EXPECT_FALSE(NewGameRan());
+}
+
+TEST_F(RangePanelTest, AChangedSelectionDealsWithItAndCloses) {
+  const struct {
+    tk::RadioGroup* TZashiki::*group;
+    int item;
+  } cases[] = {{&TZashiki::RGOfSet, 1}, {&TZashiki::RGSquiz, 1}, {&TZashiki::RGyomi, 1}};
+  for (const auto& c : cases) {
+    z().QuesNo = 9;
+    z().N18->Trigger();
+    tk::test::ClickItem(z().*c.group, c.item);
+    EXPECT_TRUE(NewGameRan());
+    EXPECT_FALSE(z().PnlOfSet->Visible());
+  }
+  // Poems 1 to 40, laid out in order and read in board order.
+  for (int s = 1; s <= 40; ++s) {
+    EXPECT_EQ(z().HudaNo[s], s);
+    EXPECT_EQ(z().YomiNo[s], s);
+  }
+}
+
+TEST_F(RangePanelTest, ItsBackgroundClosesItWithoutANewGame) {
+  tk::test::ClickAt(z().PnlOfSet, 5, 5);
+  EXPECT_FALSE(z().PnlOfSet->Visible());
+  EXPECT_FALSE(NewGameRan());
+}
