@@ -135,19 +135,26 @@ TEST_F(InstructionsTest, AKeyEditedToQTakesEffectOnlyWithSayonara) {
   w.N15->Trigger();  // 操作 → キーボード
   EXPECT_EQ(w.PageKEY->ActivePage(), w.KTabSheetKEY);
   EXPECT_EQ(SizeOf(w.PanelKey), (Size{488, 412}));
-  w.EditR1->SetText("q");
-  Press('q');
-  EXPECT_EQ(w.ColA, 4) << "not yet";
-  Press(']');
+  // Typed as a player types: the old key typed into its own field still moves the cursor.
+  w.EditR1->SetText("");
+  w.EditR1->SetFocus();
+  tk::test::Type(w.EditR1, "]");
+  EXPECT_EQ(w.EditR1->GetText(), "]");
   EXPECT_EQ(w.ColA, 5);
+  w.EditR1->SetText("");
+  tk::test::Type(w.EditR1, "q");
+  EXPECT_EQ(w.EditR1->GetText(), "q");
+  EXPECT_EQ(w.ColA, 5) << "q acts only once the panel is closed";
+  Press(']');
+  EXPECT_EQ(w.ColA, 6);
 
   tk::test::Click(w.SpeedButton3);
   EXPECT_FALSE(w.PanelKey->Visible());
   EXPECT_EQ(w.KeyMap, "q:\\[;czxs ");
   Press('q');
-  EXPECT_EQ(w.ColA, 6);
+  EXPECT_EQ(w.ColA, 7);
   Press(']');
-  EXPECT_EQ(w.ColA, 6) << "the old key no longer acts";
+  EXPECT_EQ(w.ColA, 7) << "the old key no longer acts";
 }
 
 TEST_F(InstructionsTest, AClearedKeyFieldShiftsTheLaterKeys) {
