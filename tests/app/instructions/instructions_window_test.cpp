@@ -95,6 +95,10 @@ TEST_F(InstructionsTest, ThePanelStartsHiddenOnTheKeyTabAtItsCreationSizes) {
     EXPECT_EQ(SizeOf(f.edit), (Size{25, 29}));
   }
   EXPECT_EQ(U8(w.StaticText3->Caption()), "キャラクタ　１");
+  w.GamenSize = 2;
+  w.BtnHudaClick(nullptr);
+  EXPECT_EQ(w.PanelKey->Left(), 120) << "the small sizes place it further up and left";
+  EXPECT_EQ(w.PanelKey->Top(), 60);
   EXPECT_EQ(U8(w.StaticText16->Caption()), "決定");
   EXPECT_EQ(U8(w.StaticText13->Caption()), "→");
 }
