@@ -38,8 +38,8 @@ void CreateMenuBar(TZashiki& z) {
   z.N18 = Item(z, z.N2, "歌の範囲", On(z, &TZashiki::N18Click));
 
   z.N14 = Menu(z, "対戦");
-  z.N10 = Item(z, z.N14, "コンピュータ の強さ");
-  z.N19 = Item(z, z.N14, "人間相手");
+  z.N10 = Item(z, z.N14, "コンピュータ の強さ", On(z, &TZashiki::N10Click));
+  z.N19 = Item(z, z.N14, "人間相手", On(z, &TZashiki::N19Click));
 
   z.N16 = Menu(z, "ｵﾌﾟｼｮﾝ");
   z.N12 = Item(z, z.N16, "挿し絵", On(z, &TZashiki::N12Click));
@@ -49,7 +49,7 @@ void CreateMenuBar(TZashiki& z) {
   z.N4 = Item(z, z.N16, "サウンド");
 
   z.N21 = Menu(z, "操作");
-  z.N15 = Item(z, z.N21, "キーボード");
+  z.N15 = Item(z, z.N21, "キーボード", On(z, &TZashiki::N15Click));
   z.N22 = Item(z, z.N21, "マウス");
   z.N23 = Item(z, z.N21, "両方");
 
@@ -57,7 +57,7 @@ void CreateMenuBar(TZashiki& z) {
   z.N24 = Item(z, z.N25, "ＯＮ／ＯＦＦ");
 
   z.N26 = Menu(z, "ﾍﾙﾌﾟ");
-  z.N11 = Item(z, z.N26, "説明");
+  z.N11 = Item(z, z.N26, "説明", On(z, &TZashiki::N11Click));
 
   z.SetMenu(z.MainMenu);
 }

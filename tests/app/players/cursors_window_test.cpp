@@ -1,0 +1,272 @@
+// The two keyboard cursors: moves and turns at the board's edges, which position of the key
+// map a character acts by, the select keys before and during a match, and what is drawn.
+#include <string>
+#include <vector>
+
+#include "game/keys.h"
+#include "tests/app/game_fixture.h"
+#include "toolkit/testing.h"
+
+namespace {
+
+class CursorTest : public DealtGameTest {
+ protected:
+  void Press(char key) { z().FormKeyPress(&z(), key); }
+  void Press(const std::string& keys) {
+    for (char k : keys) Press(k);
+  }
+  // Where each player's cursor sits in a cell at screen size 3 (80 x 160 cells).
+  static int AX(int col) { return col * 80 + 8; }
+  static int AY(int row) { return row * 160 + 8; }
+  static int BX(int col) { return col * 80 + 52; }
+  static int BY(int row) { return row * 160 + 130; }
+  // The board shows the whole bitmap with its top-left corner at (x, y).
+  bool Shows(tk::Bitmap* bitmap, int x, int y) {
+    tk::Canvas& board = z().IG->GetCanvas();
+    tk::Canvas& picture = bitmap->GetCanvas();
+    for (int j = 0; j < picture.Height(); ++j)
+      for (int i = 0; i < picture.Width(); ++i)
+        if (board.Pixel(x + i, y + j) != picture.Pixel(i, j)) return false;
+    return true;
+  }
+  bool FilledWith(tk::Color colour, int x, int y, int w, int h) {
+    tk::Canvas& board = z().IG->GetCanvas();
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i)
+        if (board.Pixel(x + i, y + j) != colour) return false;
+    return true;
+  }
+  // Puts a player's cursor on a slot's cell without drawing.
+  void PlaceA(int slot) {
+    z().ColA = (slot - 1) % 10;
+    z().RowA = (slot - 1) / 10;
+  }
+  void PlaceB(int slot) {
+    z().ColB = (slot - 1) % 10;
+    z().RowB = (slot - 1) / 10;
+  }
+  // The characters drawn, with their places, as "x,y:character".
+  static std::vector<std::string> TextsOf(const std::vector<tk::DrawCall>& calls) {
+    std::vector<std::string> texts;
+    for (const tk::DrawCall& c : calls)
+      if (c.kind == tk::DrawCall::Text)
+        texts.push_back(std::to_string(c.x1) + "," + std::to_string(c.y1) + ":" + U8(c.text));
+    return texts;
+  }
+  int OtherSlot() { return z().YomiNo[z().QuesNo] == 1 ? 2 : 1; }
+};
+
+}  // namespace
+
+TEST_F(CursorTest, MovesStopAtTheEdgesButTheSpriteStillTurns) {
+  struct Case {
+    const char* keys;
+    int colA, rowA, colB, rowB;
+    int spriteA, spriteB;  // Chara index, 0 for none yet
+  };
+  // Every case starts from the start-up cells (4, 2) with no sprites chosen.
+  const Case cases[] = {
+      {"]]]]]", 9, 2, 4, 2, 3, 0},      // right to the last column
+      {"]]]]]]", 9, 2, 4, 2, 3, 0},     // one more: stays, still facing right
+      {"]]]]]]:", 8, 2, 4, 2, 1, 0},    // and back
+      {"::::::", 0, 2, 4, 2, 1, 0},     // left edge
+      {"\\\\\\", 4, 3, 4, 2, 4, 0},     // bottom edge
+      {"[[[[", 4, 0, 4, 2, 2, 0},       // top edge
+      {"[[[]", 5, 0, 4, 2, 3, 0},
+      {"cccccc", 4, 2, 9, 2, 0, 7},     // player B likewise
+      {"zzzzzz", 4, 2, 0, 2, 0, 5},
+      {"xx", 4, 2, 4, 3, 0, 8},
+      {"sss", 4, 2, 4, 0, 0, 6},
+      {"]c[s", 5, 1, 5, 1, 2, 6},       // the two move independently
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    z().ColA = z().ColB = 4;
+    z().RowA = z().RowB = 2;
+    z().SpriteA = z().SpriteB = nullptr;
+    Press(c.keys);
+    EXPECT_EQ(z().ColA, c.colA);
+    EXPECT_EQ(z().RowA, c.rowA);
+    EXPECT_EQ(z().ColB, c.colB);
+    EXPECT_EQ(z().RowB, c.rowB);
+    EXPECT_EQ(z().SpriteA, c.spriteA ? z().Chara[c.spriteA] : nullptr);
+    EXPECT_EQ(z().SpriteB, c.spriteB ? z().Chara[c.spriteB] : nullptr);
+    if (c.spriteA) {
+      EXPECT_TRUE(Shows(z().Chara[c.spriteA], AX(c.colA), AY(c.rowA)));
+    }
+    if (c.spriteB) {
+      EXPECT_TRUE(Shows(z().Chara[c.spriteB], BX(c.colB), BY(c.rowB)));
+    }
+  }
+}
+
+TEST_F(CursorTest, AMoveRestoresTheOldCellAndAFirstMoveOfBLeavesNoCursorForA) {
+  Press('c');  // player B's first key after start-up; player A has pressed nothing
+  EXPECT_TRUE(Shows(z().Chara[7], BX(5), BY(2)));
+  EXPECT_TRUE(Shows(z().BackBmp, AX(4), AY(2))) << "A's cell is only restored";
+  EXPECT_TRUE(Shows(z().BackBmp, BX(4), BY(2)));
+  Press(']');
+  EXPECT_TRUE(Shows(z().Chara[3], AX(5), AY(2)));
+  EXPECT_TRUE(Shows(z().Chara[7], BX(5), BY(2))) << "both on one cell, both visible";
+  Press('z');
+  EXPECT_TRUE(Shows(z().Chara[5], BX(4), BY(2)));
+  EXPECT_TRUE(Shows(z().BackBmp, BX(5), BY(2)));
+  EXPECT_TRUE(Shows(z().Chara[3], AX(5), AY(2)));
+}
+
+TEST_F(CursorTest, OnATakenCardTheOldCellIsErasedByAButtonFaceBlock) {
+  z().Torifuda[SlotOf({5, 2})] = 1;
+  Press("]c");  // both onto the taken card
+  Press(":z");  // and off it again
+  EXPECT_TRUE(FilledWith(tk::clBtnFace, AX(5), AY(2), 20, 20));
+  EXPECT_TRUE(FilledWith(tk::clBtnFace, BX(5), BY(2), 20, 20));
+  EXPECT_FALSE(FilledWith(tk::clBtnFace, AX(5) - 1, AY(2), 21, 1)) << "a block of 20 x 20 only";
+
+  z().ToriSign = 1;  // with frames the card stays readable, so the tile is copied back
+  Press("]c");
+  Press(":z");
+  EXPECT_TRUE(Shows(z().BackBmp, AX(5), AY(2)));
+  EXPECT_TRUE(Shows(z().BackBmp, BX(5), BY(2)));
+}
+
+TEST_F(CursorTest, TheSmallScreenSizesPlaceTheCursorsInTheirSmallerCells) {
+  z().GamenSize = 2;
+  z().BtnHudaClick(nullptr);
+  ASSERT_EQ(z().CellW, 64);
+  Press("]c");
+  EXPECT_TRUE(Shows(z().Chara[3], 5 * 64 + 6, 2 * 120 + 6));
+  EXPECT_TRUE(Shows(z().Chara[7], 5 * 64 + 37, 2 * 120 + 96));
+  EXPECT_TRUE(Shows(z().BackBmp, 4 * 64 + 6, 2 * 120 + 6));
+}
+
+TEST_F(CursorTest, ACharacterActsByItsFirstPositionOnlyAndOnlyAmongTheTen) {
+  EXPECT_EQ(z().KeyMap, "]:\\[;czxs ") << "the key fields' defaults work on a first run";
+  Press('C');
+  EXPECT_EQ(z().ColB, 4) << "capital C is another key";
+  Press('c');
+  EXPECT_EQ(z().ColB, 5);
+
+  z().KeyMap = "c:\\[;czxs ";  // c first at position 1 (player A right), again at 6
+  Press('c');
+  EXPECT_EQ(z().ColA, 5);
+  EXPECT_EQ(z().ColB, 5);
+
+  z().KeyMap = "]:\\[;czxs q";  // q first at position 11
+  tk::Canvas& board = z().IG->GetCanvas();
+  board.SetRecording(true);
+  Press('q');
+  EXPECT_TRUE(board.Calls().empty()) << "nothing is drawn";
+  EXPECT_EQ(z().ColA, 5);
+
+  z().KeyMap = "]:";  // a short map: the missing positions have no key
+  Press('c');
+  EXPECT_EQ(z().ColB, 5);
+  EXPECT_TRUE(board.Calls().empty());
+}
+
+TEST_F(CursorTest, BeforeStartTheSelectKeysPreviewTheCardUnderTheCursor) {
+  tk::Canvas& reader = z().IU->GetCanvas();
+  reader.SetRecording(true);
+  struct Case {
+    char key;
+    int slot;
+    int takeSounds;
+  } cases[] = {{';', 13, 1}, {' ', 27, 0}};  // only player A's select sounds
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    int col = (c.slot - 1) % 10, row = (c.slot - 1) / 10;
+    z().IGMouseDown(nullptr, col * 80 + 40, row * 160 + 80);  // the mouse's preview
+    std::vector<std::string> byMouse = TextsOf(reader.Calls());
+    reader.Calls().clear();
+    if (c.key == ';') PlaceA(c.slot); else PlaceB(c.slot);
+    z().YomiTick = 0;
+    int sounds = z().SoundRequests[2];
+    Press(c.key);
+    EXPECT_EQ(z().YomiTick, 30);
+    EXPECT_EQ(TextsOf(reader.Calls()), byMouse) << "the whole read verse, as a click shows it";
+    EXPECT_GE(byMouse.size(), 10u);
+    EXPECT_EQ(z().SoundRequests[2] - sounds, c.takeSounds);
+    reader.Calls().clear();
+  }
+  EXPECT_EQ(z().HitA, 0);
+  EXPECT_EQ(z().HitB, 0);
+  EXPECT_EQ(z().MissA + z().MissB, 0);
+}
+
+TEST_F(CursorTest, DuringAMatchTheSelectKeysTakeOrTouchWronglyForTheirPlayer) {
+  z().BtnStartClick(nullptr);
+  const int first = z().YomiNo[1];
+  PlaceB(OtherSlot());
+  Press(' ');  // B on a wrong card
+  EXPECT_EQ(z().MissB, 1);
+  EXPECT_EQ(z().PointB, -10);
+  EXPECT_EQ(U8(z().LblB->Caption()), " -1");
+  EXPECT_EQ(z().MissA, 0);
+  EXPECT_EQ(z().QuesNo, 1) << "the reading goes on";
+
+  int sounds = z().SoundRequests[2];
+  PlaceA(first);
+  Press(';');  // A on the card being read, at reading tick 0
+  EXPECT_EQ(z().SoundRequests[2] - sounds, 1);
+  EXPECT_EQ(z().Torifuda[first], 1);
+  EXPECT_EQ(z().HitA, 1);
+  EXPECT_EQ(z().PointA, 25);
+  EXPECT_EQ(z().QuesNo, 2);
+
+  // On the card already taken neither select counts, and nothing is logged.
+  int lines = z().MemoOte->Count();
+  PlaceB(first);
+  Press(' ');
+  PlaceA(first);
+  Press(';');
+  EXPECT_EQ(z().HitA, 1);
+  EXPECT_EQ(z().PointA, 25);
+  EXPECT_EQ(z().MissA, 0);
+  EXPECT_EQ(z().MissB, 1);
+  EXPECT_EQ(z().MemoOte->Count(), lines);
+  EXPECT_EQ(z().QuesNo, 2);
+}
+
+TEST_F(CursorTest, AfterATakeBothCursorsAreDrawnAgainOverTheMarks) {
+  z().BtnStartClick(nullptr);
+  Press("]c");  // both players have a sprite now
+  const int slot = z().YomiNo[1];
+  PlaceA(slot);
+  PlaceB(slot);
+  Press(';');  // the take writes 正 and 解 across the cell
+  ASSERT_EQ(z().Torifuda[slot], 1);
+  const int col = (slot - 1) % 10, row = (slot - 1) / 10;
+  EXPECT_TRUE(Shows(z().Chara[3], AX(col), AY(row)));
+  EXPECT_TRUE(Shows(z().Chara[7], BX(col), BY(row)));
+}
+
+TEST_F(CursorTest, DuringADecoyTheSelectKeyTakesWhereAMouseClickTouchesWrongly) {
+  z().BtnStartClick(nullptr);
+  const int slot = z().YomiNo[z().QuesNo];
+  const int col = (slot - 1) % 10, row = (slot - 1) / 10;
+  z().Decoy = true;
+  z().IGMouseDown(nullptr, col * 80 + 40, row * 160 + 80);
+  EXPECT_EQ(z().MissA, 1) << "the mouse looks at the decoy flag";
+  EXPECT_EQ(z().Torifuda[slot], 0);
+  PlaceA(slot);
+  Press(';');
+  EXPECT_EQ(z().MissA, 1) << "the select key does not";
+  EXPECT_EQ(z().HitA, 0) << "one card lost, one taken";
+  EXPECT_EQ(z().Torifuda[slot], 1);
+}
+
+TEST_F(CursorTest, KeysTypedIntoANameFieldAlsoMoveTheCursors) {
+  TZashiki& w = z();
+  tk::test::ShowActive(&w);
+  w.N19->Trigger();  // 対戦 → 人間相手 opens the registration panel
+  ASSERT_TRUE(tk::test::IsShown(w.CBoxA));
+  w.CBoxA->SetText("");
+  w.CBoxA->SetFocus();
+  tk::test::Type(w.CBoxA, "]]c;");
+  EXPECT_EQ(w.CBoxA->GetText(), "]]c;") << "the name field still gets every character";
+  EXPECT_EQ(w.ColA, 6);
+  EXPECT_EQ(w.ColB, 5);
+  EXPECT_EQ(w.SoundRequests[2], 1) << "player A's select key";
+  EXPECT_TRUE(Shows(w.Chara[3], AX(6), AY(2)));
+  EXPECT_TRUE(Shows(w.Chara[7], BX(5), BY(2)));
+}
