@@ -3,6 +3,7 @@
 
 #include "app/common/build.h"
 #include "app/main.h"
+#include "app/options/control_panel.h"
 
 using tk::MakeFont;
 
@@ -61,6 +62,7 @@ void TZashiki::N19Click(Object*) {
 }
 
 void TZashiki::N10Click(Object*) {
+  Cpanel->Show();  // where the computer's strength is chosen
   Taisen = 0;
   ShowPlayerB(*this, false);
 }

@@ -137,8 +137,10 @@ TEST_F(RegistrationTest, OkTakesTheNamesAsTheyStandEvenEmptyOrEqual) {
 TEST_F(RegistrationTest, TheComputerModeHidesPlayerBAndLeavesThePanelAsItWas) {
   TZashiki& w = z();
   w.N19->Trigger();
+  w.Cpanel->Hide();
   w.N10->Trigger();  // 対戦 → コンピュータ の強さ while the panel is open
   EXPECT_EQ(w.Taisen, 0);
+  EXPECT_TRUE(w.Cpanel->Visible()) << "the strength is chosen in the control panel";
   for (tk::Control* c : PlayerBControls(w)) EXPECT_FALSE(c->Visible());
   EXPECT_TRUE(w.PanelEnt->Visible()) << "the panel stays open";
   for (tk::Control* c : {static_cast<tk::Control*>(w.ImgBoy), static_cast<tk::Control*>(w.STextPA),
