@@ -118,6 +118,14 @@ class TZashiki : public tk::Form,
   void PageKEYChange(Object* Sender);
   void SpeedButton3Click(Object* Sender);
 
+  // Settings file: app/settings/settings_file.cpp.
+  void PLoad();
+  void PSave();
+
+  // Printing: app/printing/print_lists.cpp.
+  void SBtnRPrnClick(Object* Sender);
+  void SBtnKPrnClick(Object* Sender);
+
   // Sound: app/sound/sound.cpp.
   void song1();
   void song2();
