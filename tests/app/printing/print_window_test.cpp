@@ -189,7 +189,7 @@ TEST_F(PrintTest, PdfJobHoldsTheLinesWrapsWideOnesAndStartsNewPages) {
   z().MemoOte->Add(sj(wide));
   PrintLog();
   ASSERT_TRUE(Errors().empty()) << Errors();
-  const std::string text = Output("pdftotext -enc UTF-8 '" + file.string() + "' -");
+  const std::string text = Output("pdftotext -layout -enc UTF-8 '" + file.string() + "' -");
   const std::string squeezed = Squeezed(text);
   EXPECT_NE(squeezed.find("☆正しい歌を覚えましょう☆"), std::string::npos) << text;
   EXPECT_NE(squeezed.find("秋の田のかり穂の庵の苫をあらみ" + Squeezed(wide)), std::string::npos)
@@ -214,7 +214,7 @@ TEST_F(PrintTest, PdfJobHoldsTheLinesWrapsWideOnesAndStartsNewPages) {
   pdf.SetPdfFile(second.string());
   PrintInstructions();
   ASSERT_TRUE(Errors().empty()) << Errors();
-  EXPECT_EQ(Squeezed(Output("pdftotext -enc UTF-8 '" + second.string() + "' -")), all);
+  EXPECT_EQ(Squeezed(Output("pdftotext -layout -enc UTF-8 '" + second.string() + "' -")), all);
   EXPECT_GE(PageCount(second), 2);
 }
 
@@ -229,7 +229,8 @@ TEST_F(PrintTest, JobReachesTheDefaultCupsQueue) {
   z().MemoOte->Add(sj("田子の浦に　うち出でてみれば"));
   PrintLog();
   ASSERT_TRUE(Errors().empty()) << Errors();
-  // The scheduler hands the job to the queue's device a moment after it is submitted.
+  // The scheduler hands the job to the queue's device a moment after it is submitted; the
+  // device names the file only once it is whole.
   fs::path job;
   for (int i = 0; i < 200 && job.empty(); ++i) {
     for (const auto& entry : fs::directory_iterator(out))
@@ -237,8 +238,7 @@ TEST_F(PrintTest, JobReachesTheDefaultCupsQueue) {
     if (job.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   ASSERT_FALSE(job.empty()) << "no job arrived in " << out;
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let the copy finish
-  const std::string text = Squeezed(Output("pdftotext -enc UTF-8 '" + job.string() + "' -"));
+  const std::string text = Squeezed(Output("pdftotext -layout -enc UTF-8 '" + job.string() + "' -"));
   EXPECT_NE(text.find("☆正しい歌を覚えましょう☆"), std::string::npos) << text;
   EXPECT_NE(text.find("田子の浦にうち出でてみれば"), std::string::npos) << text;
 }
