@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# A print job from the game through a real CUPS scheduler: starts a private cupsd in a
-# temporary folder, with one queue as the default printer whose device keeps each job it
-# receives as a PDF file, then runs the window test that prints the wrong-touch log on the
-# default printer and reads the kept job back with pdftotext.
+# The game's print jobs on the system printer, through CUPS. First with no scheduler to
+# answer: printing shows a plain error and the game goes on. Then through a real scheduler:
+# a private cupsd in a temporary folder, with one queue as the default printer whose device
+# keeps each job it receives as a PDF file; the window test prints the wrong-touch log on
+# the default printer and reads the kept job back with pdftotext.
 # Usage: cups_print_test.sh <window_tests binary>
 # Exit 77 (skipped) only when the scheduler itself cannot run here; once it runs, a job that
 # does not arrive or does not hold the printed text fails.
@@ -10,6 +11,17 @@ set -uo pipefail
 tests=${1:?usage: cups_print_test.sh <window_tests binary>}
 
 skip() { echo "SKIP: $*"; exit 77; }
+# Runs one test of the CupsPrintTest suite; it must run and pass.
+run_test() {
+  local name=$1 output status
+  shift
+  output=$(env "$@" UTA_CUPS_TEST=1 "$tests" --gtest_filter="CupsPrintTest.$name" 2>&1)
+  status=$?
+  echo "$output"
+  [ $status -eq 0 ] || { echo "FAIL: CupsPrintTest.$name failed"; return 1; }
+  grep -q '\[  SKIPPED \]' <<<"$output" && { echo "FAIL: CupsPrintTest.$name skipped"; return 1; }
+  grep -q '\[  PASSED  \] 1 test' <<<"$output" || { echo "FAIL: CupsPrintTest.$name did not run"; return 1; }
+}
 for tool in cupsd lpadmin lpstat; do
   command -v "$tool" >/dev/null 2>&1 || [ -x "/usr/sbin/$tool" ] ||
     skip "$tool is not installed (Debian packages cups-daemon and cups-client)"
@@ -30,6 +42,9 @@ for part in daemon notifier cgi-bin monitor driver; do
   [ -e "/usr/lib/cups/$part" ] && ln -s "/usr/lib/cups/$part" "$work/bin/$part"
 done
 socket="$work/run/cups.sock"
+
+run_test NoSchedulerIsAPlainError CUPS_SERVER="$work/run/nobody.sock" \
+  CUPS_SERVERROOT="$work/client" HOME="$work/home" || exit 1
 
 # The device: writes the job (the file argument, or standard input) into the folder its URI
 # names, under a temporary name first so that the test never reads half a job.
@@ -92,12 +107,7 @@ fail() { echo "FAIL: $*"; tail -n 30 "$work/log/error_log" 2>/dev/null; exit 1; 
 "$lpadmin" -d uta-pdf || fail "cannot make the queue the default printer"
 [ "$(lpstat -d)" = "system default destination: uta-pdf" ] || fail "the queue is not the default"
 
-output=$(HOME="$work/home" UTA_CUPS_OUT="$work/out" \
-  "$tests" --gtest_filter=PrintTest.JobReachesTheDefaultCupsQueue 2>&1)
-status=$?
-echo "$output"
-[ $status -eq 0 ] || fail "the print test failed"
-grep -q '\[  SKIPPED \]' <<<"$output" && fail "the print test was skipped"
-grep -q '\[  PASSED  \] 1 test' <<<"$output" || fail "the print test did not run"
+run_test JobReachesTheDefaultQueue HOME="$work/home" UTA_CUPS_OUT="$work/out" ||
+  fail "the print test failed"
 ls "$work"/out/job-*.pdf >/dev/null 2>&1 || fail "no job reached the queue"
 echo "a job went through the default CUPS queue: $(ls "$work"/out)"

@@ -218,14 +218,31 @@ TEST_F(PrintTest, PdfJobHoldsTheLinesWrapsWideOnesAndStartsNewPages) {
   EXPECT_GE(PageCount(second), 2);
 }
 
-// A job through a real CUPS scheduler to its default queue. The CupsPrintEndToEnd test
-// starts a private cupsd with a queue that keeps each job as a file, and runs this test with
-// CUPS_SERVER pointing at it and UTA_CUPS_OUT naming the folder of the kept jobs.
-TEST_F(PrintTest, JobReachesTheDefaultCupsQueue) {
+// Jobs on the system printer itself, run by the CupsPrintEndToEnd test (not by the plain
+// test run, where they could reach a real printer): each in a process of its own whose
+// CUPS_SERVER names the scheduler, private to the test or not there at all.
+class CupsPrintTest : public PrintTest {
+ protected:
+  void SetUp() override {
+    PrintTest::SetUp();
+    if (std::getenv("UTA_CUPS_TEST") == nullptr)
+      GTEST_SKIP() << "run by the CupsPrintEndToEnd test, which sets up the scheduler";
+    tk::SetPrinter(nullptr);  // the system printer
+  }
+};
+
+TEST_F(CupsPrintTest, NoSchedulerIsAPlainError) {
+  PrintLog();
+  ASSERT_EQ(tk::ShownBoxes().size(), 1u);
+  EXPECT_NE(Errors().find("プリンタが設定されていません"), std::string::npos) << Errors();
+  tk::SetPrinter(&recording);
+  PrintInstructions();
+  EXPECT_EQ(recording.jobs.size(), 1u) << "the game goes on and prints once a device is there";
+}
+
+TEST_F(CupsPrintTest, JobReachesTheDefaultQueue) {
   const char* out = std::getenv("UTA_CUPS_OUT");
-  if (out == nullptr)
-    GTEST_SKIP() << "needs the private CUPS scheduler that the CupsPrintEndToEnd test starts";
-  tk::SetPrinter(nullptr);  // the system printer
+  ASSERT_NE(out, nullptr) << "UTA_CUPS_OUT names the folder of the kept jobs";
   z().MemoOte->Add(sj("田子の浦に　うち出でてみれば"));
   PrintLog();
   ASSERT_TRUE(Errors().empty()) << Errors();
