@@ -85,9 +85,10 @@ void TZashiki::PLoad() {
   if (!FileExists(path)) return;  // a first run keeps every start-up value
   const SettingsRead read = ParseSettings(ReadFileBytes(path), CurrentSettings(*this), path);
   TakeSettings(*this, read.values);
-  // The effects of lines 10 and 12 depend only on the lines before them, so they can follow
-  // the whole read; they happen only when the read got that far.
-  if (read.linesRead >= 10) song4();
+  // After line 10 the music player takes the music file read, after line 12 the key fields
+  // take the keys read. Each depends only on the lines before it, so both can follow the
+  // whole read, and each happens only when the read got that far.
+  if (read.linesRead >= 10) song4();  // becomes oto4(), the music reload, with the players
   if (read.linesRead >= 12) KeysR();
   if (read.linesRead < kSettingsValueLines) throw std::runtime_error(read.error);
   CBoxA->SetDropDownCount(read.values.NameRows);
