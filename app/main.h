@@ -148,6 +148,14 @@ class TZashiki : public tk::Form,
   void N12Click(Object* Sender);
   void ImgSClick(Object* Sender);
 
+  // Settings file: app/settings/settings_file.cpp.
+  void PLoad();
+  void PSave();
+
+  // Printing: app/printing/print_lists.cpp.
+  void SBtnRPrnClick(Object* Sender);
+  void SBtnKPrnClick(Object* Sender);
+
   // Sound: app/sound/sound.cpp.
   void song1();
   void song2();

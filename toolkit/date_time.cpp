@@ -9,10 +9,23 @@ namespace tk {
 
 namespace {
 
+// The locale's long time form without its time-zone part: the hours, minutes and seconds a
+// desktop shows as the long time, not "19:07:33 UTC".
+QString LongTimeFormat(const QLocale& locale) {
+  const QString format = locale.timeFormat(QLocale::LongFormat);
+  QString kept;
+  bool quoted = false;
+  for (QChar c : format) {
+    if (c == QLatin1Char('\'')) quoted = !quoted;
+    if (quoted || c != QLatin1Char('t')) kept += c;
+  }
+  return kept.simplified();
+}
+
 Text Format(const QDate& date, const QTime& time) {
   QLocale locale = QLocale::system();
   QString s = locale.toString(date, QLocale::ShortFormat);
-  if (time != QTime(0, 0, 0)) s += QLatin1Char(' ') + locale.toString(time, QLocale::LongFormat);
+  if (time != QTime(0, 0, 0)) s += QLatin1Char(' ') + locale.toString(time, LongTimeFormat(locale));
   return FromQString(s);
 }
 

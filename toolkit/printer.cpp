@@ -112,6 +112,8 @@ void RecordingPrinter::BeginDoc() {
 
 void RecordingPrinter::WriteLine(const Text& line) {
   if (!open_) Fail("印刷が始まっていないため、行を印刷できません。");
+  if (failOnLine > 0 && jobs.back().lines.size() + 1 == static_cast<std::size_t>(failOnLine))
+    Fail("印刷中にプリンタでエラーが起きました。");
   jobs.back().lines.push_back({line, FontName(), FontSize()});
 }
 

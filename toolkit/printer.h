@@ -72,6 +72,7 @@ class RecordingPrinter : public TextPrinter {
   void EndDoc() override;
   std::vector<Job> jobs;
   bool failBegin = false;  // BeginDoc throws as if there were no printer
+  int failOnLine = 0;      // when > 0, writing that line of a job (from 1) throws
 
  private:
   bool open_ = false;

@@ -77,7 +77,8 @@ void CreateInstructionsPanel(TZashiki& z) {
       z, p, {20, 8, 268, 37, MakeFont("ＭＳ 明朝", 32, true, true, tk::clWhite), "いらっしゃいませ"});
   z.PLblTitle = Build<tk::Label>(
       z, p, {332, 36, 48, 12, MakeFont("ＭＳ 明朝", 12, false, false, tk::clRed), "各種説明"});
-  z.SBtnKPrn = Build<tk::SpeedButton>(z, p, {294, 8, 61, 22, button, "印刷"});
+  z.SBtnKPrn = Build<tk::SpeedButton>(
+      z, p, {294, 8, 61, 22, button, "印刷", {}, On(z, &TZashiki::SBtnKPrnClick)});
   z.SBtnKPrn->SetFlat(true);
   SetPrinterGlyph(z.SBtnKPrn);
   z.SpeedButton3 = Build<tk::SpeedButton>(

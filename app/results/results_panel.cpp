@@ -13,7 +13,8 @@ void CreateResultsPanel(TZashiki& z) {
   tk::Panel* r = z.PanelResult;
 
   z.SBtnRPrn = Build<tk::SpeedButton>(
-      z, r, {220, 12, 89, 22, MakeFont("ＤＦＰ行書体", 16, false, false, tk::clSilver), "印刷"});
+      z, r, {220, 12, 89, 22, MakeFont("ＤＦＰ行書体", 16, false, false, tk::clSilver), "印刷", {},
+             On(z, &TZashiki::SBtnRPrnClick)});
   z.SBtnRPrn->SetFlat(true);
   SetPrinterGlyph(z.SBtnRPrn);
   z.StaticTextR = Build<tk::StaticText>(

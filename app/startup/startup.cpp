@@ -66,6 +66,7 @@ void TZashiki::FormCreate(Object*) {
   // Without a settings file the key map would stay empty and no key would act until the
   // instructions panel is first closed: the key fields' defaults make it now.
   if (KeyMap.empty()) Keys();
+  Step([this] { PLoad(); });
   CharaMax = 10;
   SpriteW = 20;
   SpriteH = 20;
@@ -104,9 +105,13 @@ void TZashiki::FormCreate(Object*) {
 
 void TZashiki::BtnExitClick(Object*) {
   song1();
+  // A failed save throws: the quit is abandoned and the game stays open with nothing lost.
+  PSave();
   // Releasing the sprites and closing the window; the form frees what it owns.
   for (tk::Bitmap*& b : Chara) b = nullptr;
   BackBmp = nullptr;
+  StartDir.clear();
+  StartDir.shrink_to_fit();
   Close();
 }
 

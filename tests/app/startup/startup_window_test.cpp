@@ -1,6 +1,7 @@
 // Start-up: the window, its controls and the values with no settings file.
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "tests/app/game_fixture.h"
@@ -72,4 +73,29 @@ TEST_F(GameTest, FailingStepIsReportedAndStartUpCarriesOn) {
   for (int s = 1; s <= 100; ++s) dealt.push_back(z.HudaNo[s]);
   std::sort(dealt.begin(), dealt.end());
   for (int s = 1; s <= 100; ++s) EXPECT_EQ(dealt[static_cast<std::size_t>(s - 1)], s);
+}
+
+// The settings are read before the mode of play is set up and before the names are shown.
+TEST_F(GameTest, SettingsFileChoosesTheModeAndNamesAtStartUp) {
+  Start();
+  tk::test::Click(game->BtnExit);
+  game.reset();
+  std::string bytes = ReadFile("Data/ﾊﾟﾗﾒｰﾀ.dat");
+  ASSERT_EQ(bytes.substr(0, 12), "1\r\n3\r\n1\r\n1\r\n");
+  bytes.replace(0, 12, "1\r\n6\r\n1\r\n0\r\n");  // strength 6, against the computer
+  const std::string nameA = sj("業平") + "\r\n";
+  bytes.replace(bytes.find(nameA), nameA.size(), sj("定家") + "\r\n");
+  std::ofstream(Folder() / "Data" / "ﾊﾟﾗﾒｰﾀ.dat", std::ios::binary) << bytes;
+
+  TZashiki& z = Start();
+  EXPECT_TRUE(tk::ShownBoxes().empty());
+  EXPECT_EQ(z.Taisen, 0);
+  EXPECT_FALSE(z.STextPB->Visible()) << "player B's score controls are hidden";
+  EXPECT_FALSE(z.PanelEnt->Visible()) << "no registration against the computer";
+  EXPECT_EQ(U8(z.STextPA->Caption()), "定家");
+  EXPECT_EQ(U8(z.LabelF->Caption()), "平凡") << "the strength shows only from the first game";
+  FirstTick();
+  // The control panel has no sixth strength: the first game makes it 5.
+  EXPECT_EQ(z.Tsuyosa, 5);
+  EXPECT_EQ(U8(z.LabelF->Caption()), "赤ちゃん");
 }

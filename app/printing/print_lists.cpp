@@ -1,0 +1,61 @@
+// Printing the wrong-touch log as a study sheet, and the instructions, on the default
+// printer: plain lines, no dialog, no preview.
+#include <exception>
+#include <functional>
+
+#include "app/main.h"
+#include "toolkit/date_time.h"
+#include "toolkit/printer.h"
+
+namespace {
+
+const char* const kIndent = "　　　　　　　　";
+const char* const kDateIndent = "　　　　　　　　　　　　　　　　　　";
+const char* const kTitle = "　　　　　☆　正しい歌を覚えましょう　☆";
+
+// One job: begun, written, and ended in every case. A failure to begin or write abandons
+// the rest; it is raised after the job has been ended, so the device is never left open.
+void PrintJob(tk::TextPrinter& printer, const std::function<void()>& writeLines) {
+  try {
+    printer.BeginDoc();
+    writeLines();
+  } catch (...) {
+    try {
+      printer.EndDoc();
+    } catch (const std::exception&) {
+      // The first error is the one worth showing.
+    }
+    throw;
+  }
+  printer.EndDoc();
+}
+
+}  // namespace
+
+void TZashiki::SBtnRPrnClick(Object*) {
+  tk::TextPrinter& printer = tk::Printer();
+  const Text indent = sj(kIndent);
+  PrintJob(printer, [&] {
+    printer.SetFontName(sj("ＤＦ行書体"));
+    printer.SetFontSize(18);
+    printer.WriteLine(indent);
+    printer.WriteLine(indent);
+    printer.WriteLine(sj(kTitle));
+    printer.SetFontName(sj("ＭＳ 明朝"));
+    printer.SetFontSize(10);
+    printer.WriteLine(sj(kDateIndent) + tk::NowDateTimeText());
+    printer.WriteLine(indent);
+    printer.SetFontSize(12);
+    for (const Text& line : MemoOte->Lines()) printer.WriteLine(indent + line);
+  });
+}
+
+void TZashiki::SBtnKPrnClick(Object*) {
+  tk::TextPrinter& printer = tk::Printer();
+  const Text indent = sj(kIndent);
+  printer.SetFontName(sj("ＭＳ 明朝"));
+  printer.SetFontSize(9);
+  PrintJob(printer, [&] {
+    for (const Text& line : MemoKihon->Lines()) printer.WriteLine(indent + line);
+  });
+}
