@@ -1,49 +1,10 @@
 #include "records/settings_format.h"
 
 #include <algorithm>
-#include <charconv>
-#include <system_error>
+
+#include "records/file_lines.h"
 
 namespace {
-
-// Offending text is quoted in messages; a line of a broken file may be huge, so only its
-// start is shown, cut between characters so the quote stays readable.
-constexpr std::size_t kQuotedBytes = 60;
-
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
-std::string Quote(std::string_view line) {
-  if (line.size() <= kQuotedBytes) return "「" + ToUtf8(line) + "」";
-  std::size_t cut = 0;
-  while (cut < line.size()) {
-    std::size_t step = IsLeadByte(static_cast<unsigned char>(line[cut])) ? 2 : 1;
-    if (cut + step > kQuotedBytes) break;
-    cut += step;
-  }
-  return "「" + ToUtf8(line.substr(0, cut)) + "…」(全 " + std::to_string(line.size()) +
-         " バイト)";
-}
-
-// Splits the data into lines; past the end every line is empty.
-class LineReader {
- public:
-  explicit LineReader(std::string_view bytes) : rest_(bytes) {}
-
-  bool AtEnd() const { return rest_.empty(); }
-
-  std::string_view Next() {
-    std::size_t lf = rest_.find('\n');
-    std::string_view line = rest_.substr(0, lf);
-    rest_.remove_prefix(lf == std::string_view::npos ? rest_.size() : lf + 1);
-    // A CR right before the LF belongs to the line end; so does a last CR of a file that
-    // was cut between CR and LF.
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-  }
-
- private:
-  std::string_view rest_;
-};
 
 const char* const kLineNames[kSettingsValueLines + 1] = {
     "",
@@ -78,20 +39,8 @@ class SettingsReader {
   void ReadNumber(int& into) {
     std::string_view line = lines_.Next();
     ++lineNo_;
-    if (line.empty()) Fail("が空です。整数が必要です。");
-    std::string_view digits = line;
-    if (digits.front() == '+' || digits.front() == '-') digits.remove_prefix(1);
-    bool decimal = !digits.empty();
-    for (char c : digits) decimal = decimal && c >= '0' && c <= '9';
-    if (!decimal) Fail(Quote(line) + " は整数ではありません。");
-    // from_chars takes a minus sign but not a plus sign.
-    std::string_view signedDigits = line.front() == '+' ? digits : line;
-    int value = 0;
-    auto [end, ec] =
-        std::from_chars(signedDigits.data(), signedDigits.data() + signedDigits.size(), value);
-    if (ec != std::errc() || end != signedDigits.data() + signedDigits.size())
-      Fail(Quote(line) + " は大きすぎて読めません (-2147483648 から 2147483647 までです)。");
-    into = value;
+    std::string wrong = ReadIntegerLine(line, into);
+    if (!wrong.empty()) Fail(wrong);
   }
 
   // Texts are kept byte for byte, even bytes that are not Shift-JIS, so that a save writes
