@@ -1,5 +1,9 @@
 #pragma once
-// What tests do as a user would: click a control, press on a picture, type a key.
+// What tests do as a user would: click a control, press on a picture, type a key; and what
+// a user sees: a screenshot of a control.
+
+#include <string>
+#include <vector>
 
 #include "toolkit/choices.h"
 #include "toolkit/controls.h"
@@ -20,5 +24,17 @@ void PressArrow(Control* control, Arrow arrow);
 void Type(Control* control, const Text& characters);
 void TypeUtf8(Control* control, const std::string& utf8);  // any character a keyboard gives
 bool IsShown(Control* control);               // shown on screen with all its parents
+
+// What a control shows, in device pixels: on a screen of pixel ratio 2 it is twice as wide
+// and twice as high as the control.
+struct Screenshot {
+  int width = 0, height = 0;
+  std::vector<Color> pixels;  // row after row
+  Color At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+double PixelRatio(Control* control);  // device pixels per game pixel where it is shown
+Screenshot Grab(Control* control);
+void Save(const Screenshot& shot, const std::string& pngPath);  // throws when it cannot
+Screenshot LoadScreenshot(const std::string& pngPath);         // throws when it cannot
 
 }  // namespace tk::test
