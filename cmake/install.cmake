@@ -48,15 +48,16 @@ set(CPACK_PACKAGE_NAME uta-garuta)
 set(CPACK_PACKAGE_VERSION ${UTA_VERSION})
 set(CPACK_PACKAGE_CONTACT "Uta-garuta developers <uta-garuta@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Hyakunin Isshu card game (uta-garuta)")
-set(CPACK_PACKAGE_DESCRIPTION
-  "The reader reads one of the Hundred Poems; take its card from the forty on the board\n"
-  "before the computer or a second player on the same keyboard does.")
+set(CPACK_PACKAGE_DESCRIPTION "The reader reads one of the Hundred Poems; take its card \
+from the forty on the board before the computer or a second player on the same keyboard does.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The shared libraries (Qt, the C++ runtime) come from dpkg-shlibdeps; what the game opens
-# by name at run time is listed here: the Qt platform plugins, the sound, the fonts.
+# The shared libraries the program links (Qt widgets and gui, the C++ runtime) come with
+# their versions from dpkg-shlibdeps. Listed here is what it may need beyond what it links
+# today: Qt's printing, the platform plugins that show the window, the sound library, the
+# soundfont for the tune and the fonts the verses are written in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt6widgets6, libqt6gui6, libqt6printsupport6, qt6-qpa-plugins, libsdl2-mixer-2.0-0, timgm6mb-soundfont, fonts-ipafont, fonts-kouzan-mouhitsu, fonts-aoyagi-soseki, fonts-klee")
+  "libqt6printsupport6, qt6-qpa-plugins, libsdl2-mixer-2.0-0, timgm6mb-soundfont, fonts-ipafont, fonts-kouzan-mouhitsu, fonts-aoyagi-soseki, fonts-klee")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
