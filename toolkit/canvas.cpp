@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <climits>
+#include <cmath>
 #include <stdexcept>
 
 #include "toolkit/qt_bridge.h"
@@ -122,11 +123,12 @@ Color Canvas::Pixel(int x, int y) const {
   return FromQColor(QColor(picture_->pixel(deviceX, deviceY)));
 }
 
+// Device sizes are rounded from game sizes, as the window's own are.
 int Canvas::Width() const {
-  return static_cast<int>(picture_->width() / picture_->devicePixelRatio());
+  return static_cast<int>(std::lround(picture_->width() / picture_->devicePixelRatio()));
 }
 int Canvas::Height() const {
-  return static_cast<int>(picture_->height() / picture_->devicePixelRatio());
+  return static_cast<int>(std::lround(picture_->height() / picture_->devicePixelRatio()));
 }
 
 Bitmap::Bitmap()

@@ -63,8 +63,8 @@ void Image::Resized(int width, int height) {
   // The surface has one pixel per device pixel, so that text and lines stay sharp on a
   // high-density screen; the painter maps the game's pixels onto it.
   double ratio = Widget()->devicePixelRatioF();
-  int deviceWidth = static_cast<int>(std::ceil(width * ratio));
-  int deviceHeight = static_cast<int>(std::ceil(height * ratio));
+  int deviceWidth = static_cast<int>(std::lround(width * ratio));
+  int deviceHeight = static_cast<int>(std::lround(height * ratio));
   if (picture_->width() == deviceWidth && picture_->height() == deviceHeight &&
       picture_->devicePixelRatio() == ratio)
     return;

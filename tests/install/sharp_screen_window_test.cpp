@@ -125,8 +125,8 @@ TEST_F(SharpScreenTest, PicturesAreShownAtDeviceResolution) {
     Screenshot shot = tk::test::Grab(picture);
     ASSERT_EQ(c.Width(), picture->Width());
     ASSERT_EQ(c.Height(), picture->Height());
-    ASSERT_EQ(shot.width, static_cast<int>(std::ceil(c.Width() * ratio)));
-    ASSERT_EQ(shot.height, static_cast<int>(std::ceil(c.Height() * ratio)));
+    ASSERT_EQ(shot.width, static_cast<int>(std::lround(c.Width() * ratio)));
+    ASSERT_EQ(shot.height, static_cast<int>(std::lround(c.Height() * ratio)));
     int differing = 0;
     for (int y = 0; y < c.Height(); y += 3)
       for (int x = 0; x < c.Width(); x += 3)
@@ -164,4 +164,20 @@ TEST_F(SharpScreenTest, AtScaleTwoTheBoardHasTwiceTheEdgeDetail) {
   EXPECT_LT(MixedBlocks(doubled), edgesOne / 4);
   std::printf("edges at scale 1: %d, at scale 2: %d, blurred: %d; mixed blocks: %d, doubled: %d\n",
               edgesOne, edgesTwo, SharpEdges(blurred), mixedTwo, MixedBlocks(doubled));
+}
+
+TEST_F(SharpScreenTest, RatiosBetweenWholeNumbersShowAndReadTheSamePictures) {
+  if (tk::test::PixelRatio(z().IG) != 1.0) GTEST_SKIP() << "runs itself at other ratios";
+  int width = z().IG->Width(), height = z().IG->Height();
+  for (double scale : {1.25, 1.5}) {
+    std::string path = (Folder() / ("board-" + std::to_string(scale) + ".png")).string();
+    EXPECT_EQ(RunAgain("SharpScreenTest.PicturesAreShownAtDeviceResolution",
+                       {"QT_SCALE_FACTOR=" + std::to_string(scale), "UTA_SCREENSHOT=" + path}),
+              0)
+        << scale;
+    // The screenshot shows that the run at this scale took place.
+    Screenshot shot = tk::test::LoadScreenshot(path);
+    EXPECT_EQ(shot.width, std::lround(width * scale));
+    EXPECT_EQ(shot.height, std::lround(height * scale));
+  }
 }
