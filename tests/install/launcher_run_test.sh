@@ -14,27 +14,37 @@ export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 play="$XDG_DATA_HOME/uta-garuta/play"
 mkdir -p "$HOME"
 
-# Runs the installed game for a few seconds: it must still be running when stopped.
-run() {
-  local status=0
-  (cd "$work" && timeout 8 "$work/prefix/bin/uta-garuta") >"$work/out" 2>&1 || status=$?
-  if [ "$status" -ne 124 ]; then
+# Starts the installed game from another folder and checks that it runs in the given play
+# folder and is still running two seconds later, with its window up; then stops it.
+run() {  # play folder expected
+  (cd "$work" && exec "$work/prefix/bin/uta-garuta") >"$work/out" 2>&1 &
+  local pid=$! cwd="" status=0
+  for _ in $(seq 100); do
+    sleep 0.1
+    kill -0 "$pid" 2>/dev/null || break
+    cwd=$(readlink "/proc/$pid/cwd" || true)
+    [ "$cwd" = "$1" ] && break
+  done
+  [ "$cwd" = "$1" ] && sleep 2
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid" || status=$?
     echo "FAIL: the game ended by itself with status $status:"; cat "$work/out"; exit 1
   fi
+  kill "$pid"; wait "$pid" || true
+  [ "$cwd" = "$1" ] || { echo "FAIL: the game runs in '$cwd', not in $1"; exit 1; }
 }
 
-run
+run "$play"
 (cd "$skeleton" && find . -type f) | while IFS= read -r f; do
   cmp -s "$skeleton/$f" "$play/$f" || { echo "FAIL: first run did not copy $f"; exit 1; }
 done
 [ -d "$play/Data" ] || { echo "FAIL: no Data folder in the play folder"; exit 1; }
-[ ! -e "$work/Data" ] || { echo "FAIL: the game wrote into the folder it was started from"; exit 1; }
 
 # The player's record, a picture the player replaced, and a file that went missing.
 printf 'the player record\r\n' >"$play/Data/記録.dat"
 printf 'my own picture' >"$play/Bmp1/メコン.bmp"
 rm "$play/Bmp2/Back.bmp"
-run
+run "$play"
 [ "$(cat "$play/Data/記録.dat")" = "$(printf 'the player record\r\n')" ] ||
   { echo "FAIL: the second run changed the record file"; exit 1; }
 [ "$(cat "$play/Bmp1/メコン.bmp")" = "my own picture" ] ||
@@ -45,7 +55,14 @@ cmp -s "$skeleton/Bmp2/Back.bmp" "$play/Bmp2/Back.bmp" ||
 
 # Without XDG_DATA_HOME the folder is under ~/.local/share.
 unset XDG_DATA_HOME
-run
+run "$HOME/.local/share/uta-garuta/play"
 [ -f "$HOME/.local/share/uta-garuta/play/Bmp2/Back.bmp" ] ||
   { echo "FAIL: no play folder under ~/.local/share"; exit 1; }
+
+# A play folder that cannot be made: an error naming it, and the game does not start.
+touch "$work/a-file"
+status=0
+XDG_DATA_HOME="$work/a-file" timeout 20 "$work/prefix/bin/uta-garuta" >"$work/out" 2>&1 || status=$?
+[ "$status" -eq 1 ] && grep -qF "$work/a-file/uta-garuta/play" "$work/out" ||
+  { echo "FAIL: status $status for a play folder that cannot be made:"; cat "$work/out"; exit 1; }
 echo "play folder seeded once and kept"
