@@ -1,10 +1,76 @@
-// Program entry: the window toolkit, the main window, the message loop.
+// Program entry: the command line, the play folder, the window toolkit, the main window,
+// the message loop.
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
 
+#include "app/launcher/options.h"
+#include "app/launcher/play_folder.h"
 #include "app/main.h"
 #include "toolkit/application.h"
 
+#ifndef UTA_VERSION
+#define UTA_VERSION "unknown"
+#endif
+
+namespace {
+
+// The installed game runs in the player's own play folder, filled from the installed
+// skeleton; from a build folder it runs in the current folder, as tools/play arranges.
+bool EnterPlayFolder() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path program = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return true;
+  std::optional<fs::path> skeleton = InstalledSkeleton(program);
+  if (!skeleton) return true;
+  fs::path folder = PlayFolderFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (folder.empty()) {
+    std::fprintf(stderr,
+                 "遊ぶフォルダーが決まりません。Cannot find a play folder: set HOME or "
+                 "XDG_DATA_HOME to an absolute folder.\n");
+    return false;
+  }
+  try {
+    SeedPlayFolder(*skeleton, folder);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return false;
+  }
+  fs::current_path(folder, ec);
+  if (ec) {
+    std::fprintf(stderr, "Cannot enter the play folder %s: %s\n", folder.c_str(),
+                 ec.message().c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "";
+  if (program.empty()) program = "uta-garuta";
+  LaunchRequest request = ParseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc));
+  switch (request.kind) {
+    case LaunchRequest::Help:
+      std::fputs(UsageText(program).c_str(), stdout);
+      return 0;
+    case LaunchRequest::Version:
+      std::fputs(VersionText(UTA_VERSION).c_str(), stdout);
+      return 0;
+    case LaunchRequest::Error:
+      std::fprintf(stderr, "%s: %s\n%s", program.c_str(), request.error.c_str(),
+                   UsageText(program).c_str());
+      return 2;
+    case LaunchRequest::Play:
+      break;
+  }
   if (!tk::HasDisplay()) {
     std::fprintf(stderr,
                  "画面（ディスプレイ）が見つかりません。デスクトップで起動するか、"
@@ -13,6 +79,7 @@ int main(int argc, char** argv) {
                  "xvfb-run.\n");
     return 1;
   }
+  if (!EnterPlayFolder()) return 1;
   tk::Application app(argc, argv);
   TZashiki Zashiki;
   Zashiki.Show();

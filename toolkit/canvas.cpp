@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <climits>
+#include <cmath>
 #include <stdexcept>
 
 #include "toolkit/qt_bridge.h"
@@ -111,14 +112,24 @@ void Canvas::Draw(int x, int y, const Bitmap& bitmap) {
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
+// A picture for a high-density screen holds several device pixels per game pixel; callers
+// see only game pixels, and a point reads the device pixel at its top-left corner.
 Color Canvas::Pixel(int x, int y) const {
   Flush();
-  if (!picture_->valid(x, y)) return clBlack;
-  return FromQColor(QColor(picture_->pixel(x, y)));
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return clBlack;
+  double ratio = picture_->devicePixelRatio();
+  int deviceX = static_cast<int>(x * ratio), deviceY = static_cast<int>(y * ratio);
+  if (!picture_->valid(deviceX, deviceY)) return clBlack;
+  return FromQColor(QColor(picture_->pixel(deviceX, deviceY)));
 }
 
-int Canvas::Width() const { return picture_->width(); }
-int Canvas::Height() const { return picture_->height(); }
+// Device sizes are rounded from game sizes, as the window's own are.
+int Canvas::Width() const {
+  return static_cast<int>(std::lround(picture_->width() / picture_->devicePixelRatio()));
+}
+int Canvas::Height() const {
+  return static_cast<int>(std::lround(picture_->height() / picture_->devicePixelRatio()));
+}
 
 Bitmap::Bitmap()
     : image_(std::make_unique<QImage>()), canvas_(std::make_unique<Canvas>(image_.get())) {}

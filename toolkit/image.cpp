@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+#include <cmath>
 #include <stdexcept>
 
 #include "toolkit/dispatch.h"
@@ -17,13 +18,16 @@ class Image::View : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    // Moved to a screen of another pixel density: the surface follows it.
+    owner_->Resized(width(), height());
     owner_->canvas_->Flush();
     QPainter p(this);
     const QImage& pic = *owner_->picture_;
+    QSizeF size = pic.deviceIndependentSize();
     if (owner_->loaded_ && owner_->stretch_)
       p.drawImage(rect(), pic);
     else if (owner_->center_)
-      p.drawImage((width() - pic.width()) / 2, (height() - pic.height()) / 2, pic);
+      p.drawImage(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), pic);
     else
       p.drawImage(0, 0, pic);
   }
@@ -56,10 +60,18 @@ void Image::SizeChanged() { Resized(Widget()->width(), Widget()->height()); }
 
 void Image::Resized(int width, int height) {
   if (loaded_) return;
-  if (picture_->width() == width && picture_->height() == height) return;
+  // The surface has one pixel per device pixel, so that text and lines stay sharp on a
+  // high-density screen; the painter maps the game's pixels onto it.
+  double ratio = Widget()->devicePixelRatioF();
+  int deviceWidth = static_cast<int>(std::lround(width * ratio));
+  int deviceHeight = static_cast<int>(std::lround(height * ratio));
+  if (picture_->width() == deviceWidth && picture_->height() == deviceHeight &&
+      picture_->devicePixelRatio() == ratio)
+    return;
   // The drawing surface follows the control's size; what was drawn stays where it was.
   canvas_->Flush();
-  QImage sized(width, height, QImage::Format_RGB32);
+  QImage sized(deviceWidth, deviceHeight, QImage::Format_RGB32);
+  sized.setDevicePixelRatio(ratio);
   sized.fill(Qt::white);
   if (!picture_->isNull()) {
     QPainter p(&sized);

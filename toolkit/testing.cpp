@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QScreen>
 #include <QRadioButton>
 #include <QStyle>
@@ -14,6 +15,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QWidget>
+#include <stdexcept>
 
 #include "toolkit/qt_bridge.h"
 
@@ -77,6 +79,40 @@ void TypeUtf8(Control* control, const std::string& utf8) {
 }
 
 bool IsShown(Control* control) { return control->Widget()->isVisible(); }
+
+double PixelRatio(Control* control) { return control->Widget()->devicePixelRatioF(); }
+
+namespace {
+
+Screenshot FromImage(const QImage& picture) {
+  QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+  Screenshot shot;
+  shot.width = rgb.width();
+  shot.height = rgb.height();
+  shot.pixels.reserve(static_cast<std::size_t>(shot.width) * shot.height);
+  for (int y = 0; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x) shot.pixels.push_back(rgb.pixel(x, y) & 0xFFFFFF);
+  return shot;
+}
+
+}  // namespace
+
+Screenshot Grab(Control* control) { return FromImage(control->Widget()->grab().toImage()); }
+
+void Save(const Screenshot& shot, const std::string& pngPath) {
+  QImage picture(shot.width, shot.height, QImage::Format_RGB32);
+  for (int y = 0; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x) picture.setPixel(x, y, 0xFF000000 | shot.At(x, y));
+  if (!picture.save(QString::fromStdString(pngPath), "PNG"))
+    throw std::runtime_error("cannot write the screenshot " + pngPath);
+}
+
+Screenshot LoadScreenshot(const std::string& pngPath) {
+  QImage picture;
+  if (!picture.load(QString::fromStdString(pngPath)))
+    throw std::runtime_error("cannot read the screenshot " + pngPath);
+  return FromImage(picture);
+}
 
 }  // namespace tk::test
 

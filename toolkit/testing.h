@@ -1,5 +1,6 @@
 #pragma once
-// What tests do as a user would: click a control, press on a picture, type a key.
+// What tests do as a user would: click a control, press on a picture, type a key; and what
+// a user sees: a screenshot of a control.
 
 #include <string>
 #include <vector>
@@ -40,5 +41,17 @@ void WritePicture(const std::string& utf8Path, int width, int height, Color colo
 std::string DrawnFamily(const Text& face);
 // The entries of an edit field's context menu (UTF-8).
 std::vector<std::string> EditMenuEntries(Edit* edit);
+
+// What a control shows, in device pixels: on a screen of pixel ratio 2 it is twice as wide
+// and twice as high as the control.
+struct Screenshot {
+  int width = 0, height = 0;
+  std::vector<Color> pixels;  // row after row
+  Color At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+double PixelRatio(Control* control);  // device pixels per game pixel where it is shown
+Screenshot Grab(Control* control);
+void Save(const Screenshot& shot, const std::string& pngPath);  // throws when it cannot
+Screenshot LoadScreenshot(const std::string& pngPath);         // throws when it cannot
 
 }  // namespace tk::test

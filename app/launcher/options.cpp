@@ -1,0 +1,35 @@
+#include "app/launcher/options.h"
+
+LaunchRequest ParseLaunchOptions(const std::vector<std::string>& arguments) {
+  LaunchRequest request;
+  for (const std::string& a : arguments) {
+    LaunchRequest::Kind kind;
+    if (a == "--help" || a == "-h")
+      kind = LaunchRequest::Help;
+    else if (a == "--version" || a == "-V")
+      kind = LaunchRequest::Version;
+    else if (!a.empty() && a[0] == '-')
+      return {LaunchRequest::Error, "unknown option '" + a + "'"};
+    else
+      return {LaunchRequest::Error, "unexpected argument '" + a + "'"};
+    // Help wins over version, whichever comes first, as most programs do.
+    if (request.kind != LaunchRequest::Help) request.kind = kind;
+  }
+  return request;
+}
+
+std::string UsageText(const std::string& program) {
+  return "Usage: " + program +
+         " [--help | --version]\n"
+         "百人一首の歌がるた。 Uta-garuta: the Hyakunin Isshu card game.\n"
+         "\n"
+         "Started without options, the game opens its window. Records and settings are kept\n"
+         "in $XDG_DATA_HOME/uta-garuta/play (by default ~/.local/share/uta-garuta/play),\n"
+         "which the installed game fills with its pictures and sounds on the first run,\n"
+         "never replacing a file that is already there.\n"
+         "\n"
+         "  -h, --help     show this help and exit\n"
+         "  -V, --version  show the version and exit\n";
+}
+
+std::string VersionText(const std::string& version) { return "uta-garuta " + version + "\n"; }

@@ -1,0 +1,15 @@
+#pragma once
+// The command line of the game: it takes only --help and --version, and answers both on
+// the terminal before any window is made.
+
+#include <string>
+#include <vector>
+
+struct LaunchRequest {
+  enum Kind { Play, Help, Version, Error } kind = Play;
+  std::string error;  // Error only: what was wrong, naming the argument
+};
+
+LaunchRequest ParseLaunchOptions(const std::vector<std::string>& arguments);
+std::string UsageText(const std::string& program);
+std::string VersionText(const std::string& version);

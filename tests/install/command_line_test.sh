@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# --help and --version answer on the terminal without any display; a wrong option or
+# argument is an error naming it, followed by the usage, with exit status 2.
+# Usage: command_line_test.sh <program> <version>
+set -uo pipefail
+program=$1 version=$2
+fail() { echo "FAIL: $*"; exit 1; }
+headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@"; }
+
+for option in --help -h; do
+  out=$(headless "$option" 2>&1); status=$?
+  [ "$status" -eq 0 ] || fail "$option exits with $status: $out"
+  grep -q '^Usage: uta-garuta \[--help | --version\]' <<<"$out" || fail "$option: no usage in: $out"
+  grep -q -- '--version' <<<"$out" || fail "$option does not list --version"
+done
+
+for option in --version -V; do
+  out=$(headless "$option" 2>/dev/null); status=$?
+  [ "$status" -eq 0 ] || fail "$option exits with $status"
+  [ "$out" = "uta-garuta $version" ] || fail "$option prints '$out'"
+done
+
+# Each error goes to the error output with the usage; nothing on the standard output.
+check_error() {  # expected message, arguments...
+  local message=$1; shift
+  local out err status
+  err=$(headless "$@" 2>&1 >/dev/null); status=$?
+  out=$(headless "$@" 2>/dev/null)
+  [ "$status" -eq 2 ] || fail "'$*' exits with $status, not 2"
+  [ -z "$out" ] || fail "'$*' writes to the standard output: $out"
+  grep -qF "$message" <<<"$err" || fail "'$*' does not say \"$message\": $err"
+  grep -q '^Usage: ' <<<"$err" || fail "'$*' does not show the usage"
+}
+check_error "unknown option '--frobnicate'" --frobnicate
+check_error "unknown option '-x'" --version -x
+check_error "unexpected argument 'cards.txt'" cards.txt
+echo "command line answers as expected"
