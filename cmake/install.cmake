@@ -3,7 +3,7 @@
 #                                          play folder, filled from the skeleton below
 #   share/uta-garuta/skeleton/             the run-time folders made from data/
 #   share/applications/, share/metainfo/   the menu entry and the software-centre entry
-#   share/icons/hicolor/<n>x<n>/apps/      the icon, drawn by tools/make_icon at each size
+#   share/icons/hicolor/<n>x<n>/apps/      the icon, drawn by toolkit/icon/make_icon at each size
 
 set(UTA_VERSION 1.0.0)
 set(UTA_RELEASE_DATE 2026-12-22)
@@ -12,7 +12,7 @@ set(UTA_ICON_SIZES 16 24 32 48 64 128 256 512)
 target_compile_definitions(uta-garuta PRIVATE UTA_VERSION="${UTA_VERSION}")
 
 # The icon generator is a build tool: it is not sanitized, whatever the game is built with.
-add_executable(make_icon ${CMAKE_SOURCE_DIR}/tools/make_icon.cpp)
+add_executable(make_icon ${CMAKE_SOURCE_DIR}/toolkit/icon/make_icon.cpp)
 target_link_libraries(make_icon PRIVATE Qt6::Gui)
 set_target_properties(make_icon PROPERTIES COMPILE_OPTIONS "-Wall;-Wextra;-Werror" LINK_OPTIONS "")
 set(icon_dir ${CMAKE_BINARY_DIR}/icons)
