@@ -10,13 +10,55 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
+
+#include <algorithm>
 
 #include "toolkit/dispatch.h"
 #include "toolkit/qt_bridge.h"
 
 namespace tk {
 namespace {
+
+// A speed button draws its glyph and caption side by side, centred, and never shortens the
+// caption: the style's margins would leave too little room in the design sizes and cut it
+// to "さ…ら".
+class SpeedButtonWidget : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    const QIcon glyph = option.icon;
+    const QString caption = option.text;
+    option.icon = QIcon();
+    option.text.clear();
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);  // the face and its frame
+
+    const QSize glyphSize = glyph.isNull() ? QSize() : iconSize();
+    const int gap = glyph.isNull() || caption.isEmpty() ? 0 : 4;
+    const int textWidth = fontMetrics().horizontalAdvance(caption);
+    const int total = glyphSize.width() + gap + textWidth;
+    int x = std::max(1, (width() - total) / 2);
+    if (isDown()) {
+      x += 1;
+    }
+    if (!glyph.isNull()) {
+      const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+      glyph.paint(&painter, QRect(QPoint(x, (height() - glyphSize.height()) / 2), glyphSize),
+                  Qt::AlignCenter, mode);
+      x += glyphSize.width() + gap;
+    }
+    style()->drawItemText(&painter, QRect(x, 0, width() - x, height()),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, palette(),
+                          isEnabled(), caption, QPalette::ButtonText);
+  }
+};
 
 // A widget that reports a left click, for panels and labels.
 template <class Base>
@@ -91,7 +133,8 @@ void Button::SetCaption(const Text& caption) {
 Text Button::Caption() const { return FromQString(static_cast<QPushButton*>(Widget())->text()); }
 void Button::SetEnabled(bool on) { Widget()->setEnabled(on); }
 
-SpeedButton::SpeedButton(Control* parent) : Control(new QToolButton(parent->Container())) {
+SpeedButton::SpeedButton(Control* parent)
+    : Control(new SpeedButtonWidget(parent->Container())) {
   auto* button = static_cast<QToolButton*>(Widget());
   button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   button->setFocusPolicy(Qt::NoFocus);  // speed buttons never take the keyboard

@@ -153,3 +153,19 @@ TEST(Canvas, DrawCopiesTheBitmapPixelForPixelAndClipsIt) {
   EXPECT_EQ(c.Pixel(5, 10), tk::clWhite);
   EXPECT_EQ(c.Pixel(17, 0), tk::clWhite);
 }
+
+// A caption that only just fits beside its glyph is drawn whole, not cut to "さ…ら".
+TEST(SpeedButton, CaptionBesideItsGlyphIsNeverShortened) {
+  Window w;
+  auto* button = w.Own<tk::SpeedButton>(&w);
+  button->SetBounds(10, 10, 85, 22);
+  button->SetFont(tk::MakeFont("ＤＦＰ行書体", 16, false, false, tk::clSilver));
+  button->SetFlat(true);
+  button->SetGlyph(16, 16, std::vector<tk::Color>(16 * 2 * 16, 0x606060));
+  w.Show();
+  button->SetCaption(sj("さよなら"));
+  const tk::test::Screenshot whole = tk::test::Grab(button);
+  button->SetCaption(sj("さ…ら"));
+  const tk::test::Screenshot shortened = tk::test::Grab(button);
+  EXPECT_NE(whole.pixels, shortened.pixels);
+}
