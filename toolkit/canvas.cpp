@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <climits>
 #include <cmath>
@@ -148,16 +147,6 @@ void Bitmap::SetSize(int width, int height) {
 
 int Bitmap::Width() const { return image_->width(); }
 int Bitmap::Height() const { return image_->height(); }
-
-void Bitmap::LoadFromFile(const std::string& utf8Path) {
-  canvas_->Flush();
-  QImageReader reader(QString::fromStdString(utf8Path));
-  QImage loaded = reader.read();
-  if (loaded.isNull())
-    throw std::runtime_error("画像ファイル " + utf8Path + " を読めません: " +
-                             reader.errorString().toStdString());
-  *image_ = loaded.convertToFormat(QImage::Format_RGB32);
-}
 
 void Bitmap::LoadFromBytes(const std::string& bytes, const std::string& name) {
   canvas_->Flush();

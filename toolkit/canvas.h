@@ -96,8 +96,6 @@ class Bitmap : public Object {
   void SetSize(int width, int height);
   int Width() const;
   int Height() const;
-  // Loads a picture file; throws with a clear message when it cannot be read.
-  void LoadFromFile(const std::string& utf8Path);
   // Loads a picture from the bytes of a file, at the picture's own size; `name` names the
   // file in the error message when the bytes are not a picture.
   void LoadFromBytes(const std::string& bytes, const std::string& name);

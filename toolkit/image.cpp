@@ -1,6 +1,8 @@
 #include "toolkit/image.h"
 
 #include <QImage>
+#include <QBuffer>
+#include <QByteArray>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -81,11 +83,13 @@ void Image::Resized(int width, int height) {
   Widget()->update();
 }
 
-void Image::LoadPicture(const std::string& utf8Path) {
-  QImageReader reader(QString::fromStdString(utf8Path));
+void Image::LoadPicture(const std::string& bytes, const std::string& name) {
+  QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  QImageReader reader(&buffer);
   QImage loaded = reader.read();
   if (loaded.isNull())
-    throw std::runtime_error("画像ファイル " + utf8Path + " を読めません: " +
+    throw std::runtime_error("画像ファイル " + name + " を読めません: " +
                              reader.errorString().toStdString());
   canvas_->Flush();
   *picture_ = loaded.convertToFormat(QImage::Format_RGB32);

@@ -18,8 +18,9 @@ class Image : public Control {
   Canvas& GetCanvas() { return *canvas_; }
   void SetStretch(bool on);
   void SetCenter(bool on);
-  // Loads a picture file (bitmap, icon, any format the platform reads); throws on failure.
-  void LoadPicture(const std::string& utf8Path);
+  // Shows a picture from the bytes of its file (bitmap, icon, any format the platform
+  // reads, told by its content); throws, naming the file, when the bytes are no picture.
+  void LoadPicture(const std::string& bytes, const std::string& name);
   // Shows a bitmap as the picture.
   void Assign(const Bitmap& bitmap);
   std::function<void(Object* Sender, int x, int y)> OnMouseDown;

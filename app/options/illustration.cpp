@@ -6,6 +6,7 @@
 
 #include "app/common/build.h"
 #include "app/main.h"
+#include "records/file_io.h"
 #include "toolkit/file_dialog.h"
 
 void TZashiki::N12Click(Object*) {
@@ -14,7 +15,7 @@ void TZashiki::N12Click(Object*) {
   PictFile = sj(*path);
   // A file that is no picture, damaged or unreadable leaves the picture as it was.
   try {
-    ImgS->LoadPicture(*path);
+    ImgS->LoadPicture(ReadFileBytes(*path), *path);
   } catch (...) {
   }
 }

@@ -67,11 +67,12 @@ void AddNamesOnce(tk::ComboBox* box, const std::vector<Text>& names) {
 void ShowIllustration(TZashiki& z) {
   try {
     if (!z.PictFile.empty() && FileExists(ToUtf8(z.PictFile))) {
-      z.ImgS->LoadPicture(ToUtf8(z.PictFile));
+      const std::string stored = ToUtf8(z.PictFile);
+      z.ImgS->LoadPicture(ReadFileBytes(stored), stored);
     } else {
       std::string picture = z.Dir(kDefaultPicture);
       if (!FileExists(picture)) return;
-      z.ImgS->LoadPicture(picture);
+      z.ImgS->LoadPicture(ReadFileBytes(picture), picture);
       z.PictFile = sj(picture);
     }
   } catch (const std::exception&) {

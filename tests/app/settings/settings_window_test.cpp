@@ -322,6 +322,8 @@ TEST_F(SettingsTest, IllustrationStoredDefaultOrLeftAsItWas) {
   const std::string defaultPicture = (Folder() / "Bmp1" / "メコン.bmp").string();
   const fs::path notPicture = Folder() / "Bmp1" / "文書.bmp";
   std::ofstream(notPicture) << "not a picture";
+  const fs::path pipe = Folder() / "Bmp1" / "管.bmp";  // opening it plainly would wait forever
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   struct Case {
     std::string pictFile;
     std::string expected;  // PictFile after start-up
@@ -329,7 +331,8 @@ TEST_F(SettingsTest, IllustrationStoredDefaultOrLeftAsItWas) {
   };
   for (const Case& c : {Case{(Folder() / "gone.bmp").string(), defaultPicture, true},
                         Case{"", defaultPicture, true},
-                        Case{notPicture.string(), notPicture.string(), false}}) {
+                        Case{notPicture.string(), notPicture.string(), false},
+                        Case{pipe.string(), pipe.string(), false}}) {
     SCOPED_TRACE(c.pictFile);
     std::vector<std::string> lines = first;
     lines[8] = sj(c.pictFile);
