@@ -24,6 +24,7 @@ void CreateWindow(TZashiki& z) {
   CreateRegistrationPanel(z);
   CreateRangePanel(z);
   CreateTimers(z);
+  CreateSoundPlayers(z);
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ void TZashiki::FormCreate(Object*) {
   LabelF->SetCaption(TsuyosaName(Tsuyosa));
   NameA = sj("業平");
   NameB = sj("小町");
+  Sound();
   // Without a settings file the key map would stay empty and no key would act until the
   // instructions panel is first closed: the key fields' defaults make it now.
   if (KeyMap.empty()) Keys();
@@ -106,6 +107,7 @@ void TZashiki::BtnExitClick(Object*) {
   // Releasing the sprites and closing the window; the form frees what it owns.
   for (tk::Bitmap*& b : Chara) b = nullptr;
   BackBmp = nullptr;
+  CloseSoundPlayers(*this);
   Close();
 }
 
