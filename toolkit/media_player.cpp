@@ -4,14 +4,19 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 namespace tk {
 namespace {
@@ -22,6 +27,13 @@ constexpr int kBufferFrames = 512;
 constexpr int kChannels = 16;
 
 bool recording = false;
+
+// What tells one version of a file from another.
+struct fs_stamp {
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type time{};
+  bool operator==(const fs_stamp&) const = default;
+};
 
 std::string SoundFontCandidate() {
   namespace fs = std::filesystem;
@@ -43,7 +55,12 @@ std::mutex captureMutex;
 bool capturing = false;
 std::vector<std::int16_t> captured;
 
+// Frames the mixer has mixed since the device opened: the clock music positions run on.
+std::atomic<std::uint64_t> mixedFrames{0};
+int frameBytes = 4;
+
 void CaptureMixed(void*, Uint8* stream, int bytes) {
+  mixedFrames += std::uint64_t(bytes / frameBytes);
   std::lock_guard<std::mutex> lock(captureMutex);
   if (!capturing) return;
   const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
@@ -64,6 +81,10 @@ bool EnsureDevice() {
     return false;
   }
   Mix_AllocateChannels(kChannels);
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&frequency, &format, &channels) != 0)
+    frameBytes = std::max(1, channels * int(SDL_AUDIO_BITSIZE(format) / 8));
   Mix_SetPostMix(CaptureMixed, nullptr);
   open = true;
   return open;
@@ -94,6 +115,72 @@ std::string Unwrapped(std::string bytes, const std::string& path) {
   throw std::runtime_error("音楽ファイル「" + path + "」に MIDI のデータがありません。");
 }
 
+std::uint32_t Be(const std::string& b, std::size_t at, int bytes) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = v << 8 | std::uint8_t(b[at + i]);
+  return v;
+}
+
+std::uint32_t VariableLength(const std::string& b, std::size_t& at, std::size_t end) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < 4 && at < end; ++i) {
+    std::uint8_t c = std::uint8_t(b[at++]);
+    v = v << 7 | (c & 0x7f);
+    if (c < 0x80) break;
+  }
+  return v;
+}
+
+// Seconds from the start of a Standard MIDI File to its last end of track, by its tempo
+// map; 0 when the file does not say (SMPTE timing, or not MIDI at all).
+double MidiSeconds(const std::string& b) {
+  if (b.size() < 14 || b.compare(0, 4, "MThd") != 0) return 0;
+  const std::uint32_t division = Be(b, 12, 2), tracks = Be(b, 10, 2);
+  if (division == 0 || (division & 0x8000) != 0) return 0;
+  std::map<std::uint32_t, std::uint32_t> tempo;  // tick -> microseconds a quarter note
+  std::uint32_t end_tick = 0;
+  std::size_t at = 8 + Be(b, 4, 4);
+  for (std::uint32_t t = 0; t < tracks && at + 8 <= b.size() && b.compare(at, 4, "MTrk") == 0; ++t) {
+    const std::size_t end = std::min<std::size_t>(b.size(), at + 8 + Be(b, at + 4, 4));
+    std::size_t p = at + 8;
+    std::uint32_t tick = 0;
+    std::uint8_t running = 0;
+    while (p < end) {
+      tick += VariableLength(b, p, end);
+      if (p >= end) break;
+      const std::uint8_t status = std::uint8_t(b[p]);
+      if (status == 0xff && p + 2 <= end) {
+        const std::uint8_t type = std::uint8_t(b[p + 1]);
+        p += 2;
+        const std::uint32_t length = VariableLength(b, p, end);
+        if (type == 0x51 && length == 3 && p + 3 <= end) tempo[tick] = Be(b, p, 3);
+        if (type == 0x2f) end_tick = std::max(end_tick, tick);
+        p += length;
+      } else if (status == 0xf0 || status == 0xf7) {
+        ++p;
+        p += VariableLength(b, p, end);
+      } else {
+        if (status & 0x80) {
+          running = status;
+          ++p;
+        }
+        if (running == 0) return 0;
+        p += (running & 0xf0) == 0xc0 || (running & 0xf0) == 0xd0 ? 1 : 2;
+      }
+    }
+    at = end;
+  }
+  double seconds = 0, per_quarter = 500000;
+  std::uint32_t last = 0;
+  for (auto [tick, microseconds] : tempo) {
+    if (tick >= end_tick) break;
+    seconds += (tick - last) * per_quarter / division / 1e6;
+    last = tick;
+    per_quarter = microseconds;
+  }
+  return seconds + (end_tick - last) * per_quarter / division / 1e6;
+}
+
 std::runtime_error NotOpen(const char* what) {
   return std::runtime_error(std::string("音のプレーヤーが開かれていないので") + what +
                             "できません。");
@@ -122,6 +209,7 @@ class MediaPlayer::Device {
   virtual void Play() = 0;
   virtual void Stop() = 0;
   virtual MediaMode Mode() const = 0;
+  virtual void WaitUntilReady() {}
 };
 
 namespace {
@@ -169,48 +257,235 @@ class CueDevice : public MediaPlayer::Device {
   bool paused_ = false;
 };
 
-// MIDI or wave music on the mixer's one music stream.
-class MusicDevice : public MediaPlayer::Device {
- public:
-  explicit MusicDevice(const std::string& path) : bytes_(Unwrapped(ReadAll(path), path)) {
-    SDL_RWops* source = SDL_RWFromConstMem(bytes_.data(), int(bytes_.size()));
-    music_ = source == nullptr ? nullptr : Mix_LoadMUS_RW(source, 1);
-    if (music_ == nullptr) throw CannotOpen(path);
+// Music is loaded in the background: SDL_mixer gives every MIDI piece a synthesiser of its
+// own and loads the soundfont into it, which takes tens of milliseconds. A play given
+// before the piece is ready starts as soon as it is. All music state is guarded by one
+// lock, which the audio thread never takes.
+std::mutex musicLock;
+
+struct LoadedMusic {
+  std::string path;
+  fs_stamp stamp;
+  bool done = false;       // the load has finished, well or not
+  Mix_Music* music = nullptr;
+  std::string error;       // why it failed
+  bool playWhenReady = false;
+  bool paused = false;     // stopped part-way, or ready at the beginning
+  bool held = true;        // a player has it open
+  // Where it is, in mixed frames. A MIDI piece ends at its last end of track, even when
+  // the synthesiser would go on rendering release tails for a while: so it loops on time.
+  std::uint64_t length = 0;  // 0: the decoder says when it ends
+  std::uint64_t played = 0, mark = 0;
+  std::string bytes;       // the music may read from it while it plays
+  ~LoadedMusic() {
+    if (music != nullptr) Mix_FreeMusic(music);
   }
-  ~MusicDevice() override {
-    if (onStream == this) {
-      Mix_HaltMusic();
-      onStream = nullptr;
-    }
-    Mix_FreeMusic(music_);
-  }
-  void Play() override {
-    if (onStream == this && paused_) {
-      Mix_ResumeMusic();
-      paused_ = false;
-      return;
-    }
-    if (onStream == this && Mix_PlayingMusic() != 0) return;
-    paused_ = false;
-    if (Mix_PlayMusic(music_, 0) != 0)
-      throw std::runtime_error(std::string("音楽を鳴らせません（") + SDL_GetError() + "）。");
-    onStream = this;
-  }
-  void Stop() override {
-    if (onStream != this || paused_ || Mix_PlayingMusic() == 0) return;
+};
+
+LoadedMusic* onStream = nullptr;  // whose music the mixer's one stream holds
+
+// The mixer's device, for holding its callback off while a piece is put on the stream.
+SDL_AudioDeviceID MixerDevice() {
+  static const SDL_AudioDeviceID id = [] {
+    for (SDL_AudioDeviceID d = 1; d < 32; ++d)
+      if (SDL_GetAudioDeviceStatus(d) == SDL_AUDIO_PLAYING) return d;
+    return SDL_AudioDeviceID(0);
+  }();
+  return id;
+}
+
+// Puts the piece on the stream paused at its beginning, so that the first play is only a
+// resume. The callback is held off meanwhile, so not a sample of it sounds. musicLock held.
+void PutOnStream(LoadedMusic& m) {
+  SDL_AudioDeviceID device = MixerDevice();
+  if (device != 0) SDL_LockAudioDevice(device);
+  if (Mix_PlayMusic(m.music, 0) == 0) {
     Mix_PauseMusic();
-    paused_ = true;
+    onStream = &m;
+    m.paused = true;
+    m.played = 0;
   }
-  MediaMode Mode() const override {
-    return onStream == this && !paused_ && Mix_PlayingMusic() != 0 ? MediaMode::Playing
-                                                                    : MediaMode::Stopped;
+  if (device != 0) SDL_UnlockAudioDevice(device);
+}
+
+void StartOnStream(LoadedMusic& m) {
+  if (Mix_PlayMusic(m.music, 0) != 0)
+    throw std::runtime_error(std::string("音楽を鳴らせません（") + SDL_GetError() + "）。");
+  onStream = &m;
+  m.paused = false;
+  m.played = 0;
+  m.mark = mixedFrames;
+}
+
+void Resume(LoadedMusic& m) {
+  Mix_ResumeMusic();
+  m.paused = false;
+  m.mark = mixedFrames;
+}
+
+void Pause(LoadedMusic& m) {
+  Mix_PauseMusic();
+  m.paused = true;
+  m.played += mixedFrames - m.mark;
+}
+
+// On the stream and sounding (musicLock held).
+bool Sounding(const LoadedMusic& m) {
+  if (onStream != &m || m.paused || Mix_PlayingMusic() == 0) return false;
+  return m.length == 0 || m.played + (mixedFrames - m.mark) < m.length;
+}
+
+void LoadInto(LoadedMusic* m) {
+  Mix_Music* music = nullptr;
+  std::string error, bytes;
+  try {
+    bytes = Unwrapped(ReadAll(m->path), m->path);
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    music = source == nullptr ? nullptr : Mix_LoadMUS_RW(source, 1);
+    if (music == nullptr) error = CannotOpen(m->path).what();
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  std::lock_guard<std::mutex> lock(musicLock);
+  m->length = std::uint64_t(MidiSeconds(bytes) * AudioRate());
+  m->bytes = std::move(bytes);
+  m->music = music;
+  m->error = error;
+  m->done = true;
+  if (music == nullptr) return;
+  if (m->playWhenReady) {
+    m->playWhenReady = false;
+    try {
+      StartOnStream(*m);
+    } catch (...) {
+    }
+  } else if (m->held && (onStream == nullptr || onStream->paused || Mix_PlayingMusic() == 0)) {
+    PutOnStream(*m);
+  }
+}
+
+void Load(std::shared_ptr<LoadedMusic> m) {
+  LoadInto(m.get());
+  SDL_TLSCleanup();  // SDL keeps its error text per thread; this thread is not SDL's own
+}
+
+// The loaders still running, joined before the program ends.
+class Loaders {
+ public:
+  ~Loaders() { JoinFinished(true); }
+  void Start(std::shared_ptr<LoadedMusic> m) {
+    JoinFinished(false);
+    threads_.push_back({m, std::thread(Load, m)});
+  }
+  void WaitFor(const LoadedMusic* m) {
+    for (auto& [music, thread] : threads_)
+      if (music.get() == m && thread.joinable()) thread.join();
   }
 
  private:
-  static inline MusicDevice* onStream = nullptr;  // whose music the mixer holds
-  std::string bytes_;  // the music may read from it while it plays
-  Mix_Music* music_ = nullptr;
-  bool paused_ = false;
+  void JoinFinished(bool all) {
+    for (auto it = threads_.begin(); it != threads_.end();) {
+      bool done;
+      {
+        std::lock_guard<std::mutex> lock(musicLock);
+        done = it->first->done;
+      }
+      if (done || all) {
+        if (it->second.joinable()) it->second.join();
+        it = threads_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  std::vector<std::pair<std::shared_ptr<LoadedMusic>, std::thread>> threads_;
+};
+
+Loaders& MusicLoaders() {
+  static Loaders loaders;
+  return loaders;
+}
+
+// The piece last closed, kept so that reopening the same file (the settings reload the
+// music right after start-up) costs no second load.
+std::shared_ptr<LoadedMusic>& LastClosed() {
+  static std::shared_ptr<LoadedMusic> last;
+  return last;
+}
+
+fs_stamp StampOf(const std::string& path) {
+  std::error_code error;
+  fs_stamp s;
+  s.size = std::filesystem::file_size(path, error);
+  s.time = std::filesystem::last_write_time(path, error);
+  return s;
+}
+
+// MIDI or wave music on the mixer's one music stream.
+class MusicDevice : public MediaPlayer::Device {
+ public:
+  explicit MusicDevice(const std::string& path) {
+    if (!LooksPlayable(path))
+      throw std::runtime_error("音楽ファイル「" + path + "」を再生できません。");
+    const fs_stamp stamp = StampOf(path);
+    {
+      std::lock_guard<std::mutex> lock(musicLock);
+      std::shared_ptr<LoadedMusic>& last = LastClosed();
+      if (last && last->path == path && last->stamp == stamp && (!last->done || last->music)) {
+        m_ = std::move(last);
+        m_->held = true;
+        if (m_->done && onStream == nullptr) PutOnStream(*m_);
+        return;
+      }
+      last.reset();
+    }
+    m_ = std::make_shared<LoadedMusic>();
+    m_->path = path;
+    m_->stamp = stamp;
+    MusicLoaders().Start(m_);  // takes musicLock itself
+  }
+  ~MusicDevice() override {
+    std::lock_guard<std::mutex> lock(musicLock);
+    m_->playWhenReady = false;
+    m_->paused = false;
+    m_->held = false;
+    if (onStream == m_.get()) {
+      Mix_HaltMusic();
+      onStream = nullptr;
+    }
+    LastClosed() = std::move(m_);
+  }
+  void Play() override {
+    std::lock_guard<std::mutex> lock(musicLock);
+    if (!m_->done) {
+      m_->playWhenReady = true;
+      return;
+    }
+    if (m_->music == nullptr) throw std::runtime_error(m_->error);
+    if (onStream == m_.get() && m_->paused)
+      Resume(*m_);
+    else if (!Sounding(*m_))
+      StartOnStream(*m_);
+  }
+  void Stop() override {
+    std::lock_guard<std::mutex> lock(musicLock);
+    if (!m_->done) {
+      m_->playWhenReady = false;
+      return;
+    }
+    if (m_->music == nullptr) throw std::runtime_error(m_->error);
+    if (Sounding(*m_)) Pause(*m_);
+  }
+  MediaMode Mode() const override {
+    std::lock_guard<std::mutex> lock(musicLock);
+    if (!m_->done) return m_->playWhenReady ? MediaMode::Playing : MediaMode::Stopped;
+    if (m_->music == nullptr) return MediaMode::NotOpen;
+    return Sounding(*m_) ? MediaMode::Playing : MediaMode::Stopped;
+  }
+  void WaitUntilReady() override { MusicLoaders().WaitFor(m_.get()); }
+
+ private:
+  std::shared_ptr<LoadedMusic> m_;
 };
 
 }  // namespace
@@ -284,6 +559,10 @@ void MediaPlayer::Stop() {
 MediaMode MediaPlayer::Mode() const {
   if (recording) return recordedMode_;
   return device_ ? device_->Mode() : MediaMode::NotOpen;
+}
+
+void MediaPlayer::WaitUntilReady() {
+  if (device_) device_->WaitUntilReady();
 }
 
 void MediaPlayer::RunToEnd() {

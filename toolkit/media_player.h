@@ -31,13 +31,18 @@ class MediaPlayer : public Object {
   // The file (UTF-8 path) the next Open uses.
   void SetFileName(const std::string& utf8Path);
   const std::string& FileName() const { return fileName_; }
-  // Whether the next command waits until the device has done it (loading is always done
-  // before Open returns; a play never waits for the sound to end).
+  // Whether the next command waits until the device has done it. Kept for the callers'
+  // sake: a cue is loaded before Open returns, music is ordered after its background
+  // load, and a play never waits for the sound to end.
   void SetWait(bool wait) { wait_ = wait; }
   bool Wait() const { return wait_; }
   // Opens the named file, stopped at its beginning. Throws std::runtime_error naming the
-  // file when it cannot be opened; the player then stays closed.
+  // file when it cannot be opened; the player then stays closed. Music is made ready in
+  // the background and never holds up the caller: a play given before it is ready starts
+  // as soon as it is, and a piece found damaged then leaves the player closed.
   void Open();
+  // Blocks until a background open has finished (checks and tools use it).
+  void WaitUntilReady();
   // Plays from the current position and returns at once; at the end, from the beginning.
   // A sound that is still playing goes on. Throws when the player is closed.
   void Play();

@@ -213,13 +213,15 @@ TEST_F(MediaPlayerTest, FilesThatCannotBeOpenedLeaveThePlayerClosed) {
     tk::MediaPlayer p(c.kind);
     std::string path = c.bytes.empty() ? (folder_ / c.name).string() : Write(c.name, c.bytes);
     p.SetFileName(path);
+    std::string message;
     try {
       p.Open();
-      ADD_FAILURE() << c.name << " opened";
+      p.WaitUntilReady();  // music is checked at once, loaded in the background
+      p.Play();
     } catch (const std::runtime_error& e) {
-      EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos)
-          << "the message names the file: " << e.what();
+      message = e.what();
     }
+    EXPECT_NE(message.find(c.name), std::string::npos) << "fails, naming the file: " << message;
     EXPECT_EQ(p.Mode(), tk::MediaMode::NotOpen) << c.name;
     EXPECT_THROW(p.Play(), std::runtime_error) << c.name;
     EXPECT_THROW(p.Stop(), std::runtime_error) << c.name;
