@@ -1,6 +1,7 @@
 // Sound and music on the real window: what each of the four players is asked at each event,
 // the music kept alive by the reading timer, the music menu items, and silence without files.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "tests/app/game_fixture.h"
@@ -205,4 +206,24 @@ TEST_F(GameTest, RealPlayersOnTheDummyDeviceLeaveTheGameWorking) {
   z.N24Click(nullptr);
   EXPECT_EQ(z.MPly4->Mode(), tk::MediaMode::Stopped);
   EXPECT_TRUE(tk::ShownBoxes().empty());
+}
+
+// Run by the test NoAudioDeviceLeavesTheGameSilent, whose audio driver does not exist.
+TEST_F(GameTest, WithoutAnAudioDeviceTheGameIsSilentAndPlaysOn) {
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  if (driver == nullptr || std::string(driver) != "no-such-driver")
+    GTEST_SKIP() << "needs SDL_AUDIODRIVER=no-such-driver";
+  tk::UseRecordingAudio(false);
+  TZashiki& z = Start();
+  FirstTick();
+  EXPECT_FALSE(tk::AudioDeviceOpen());
+  for (tk::MediaPlayer* p : {z.MPly1, z.MPly2, z.MPly3, z.MPly4})
+    EXPECT_EQ(p->Mode(), tk::MediaMode::NotOpen);
+  z.BtnStartClick(nullptr);
+  int slot = z.YomiNo[1];
+  tk::test::MouseDown(z.IG, (slot - 1) % 10 * z.CellW + 5, (slot - 1) / 10 * z.CellH + 5);
+  EXPECT_EQ(z.QuesNo, 2) << "the take counts";
+  z.N24Click(nullptr);
+  z.N24Click(nullptr);
+  EXPECT_TRUE(tk::ShownBoxes().empty()) << "nothing is reported";
 }
