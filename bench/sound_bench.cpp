@@ -3,10 +3,13 @@
 // the sound files, in one run.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "app/main.h"
 #include "toolkit/random.h"
@@ -91,6 +94,38 @@ BENCHMARK(Song)
     ->ArgsProduct({{0, 1, 2, 3}, {kFreshOpen, kWhileSounding, kAfterStop}})
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(200);
+
+// A quarter note of a piano, a short stand-in for the tune when the piece must end often.
+std::string OneNoteMidi() {
+  const std::string track("\x00\xc0\x00\x00\x90\x45\x64\x60\x80\x45\x40\x00\xff\x2f\x00", 15);
+  return std::string("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0", 21) + char(track.size()) + track;
+}
+
+// songN when its sound has played to its end: the keep-alive's restart of the music.
+void SongAtTheEnd(benchmark::State& state) {
+  Folder();
+  TZashiki z;
+  z.TimerP->Fire();
+  const SongCase& c = kSongs[state.range(0)];
+  tk::MediaPlayer* p = z.*c.player;
+  if (c.player == &SoundPlayers::MPly4) {
+    const fs::path note = Folder().Path() / "note.mid";
+    std::ofstream(note, std::ios::binary) << OneNoteMidi();
+    z.MusicFile = sj(note.string());
+    z.oto4();
+    p->WaitUntilReady();
+  }
+  (z.*c.song)();
+  for (auto _ : state) {
+    state.PauseTiming();
+    while (p->Mode() == tk::MediaMode::Playing)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    state.ResumeTiming();
+    (z.*c.song)();
+  }
+  state.SetLabel(std::string("song") + std::to_string(state.range(0) + 1) + " at its end");
+}
+BENCHMARK(SongAtTheEnd)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 // The window's creation and start-up (range 0: 1 with the sound folder, 0 without it).
 void StartUp(benchmark::State& state) {
