@@ -29,10 +29,10 @@ constexpr int kChannels = 16;
 bool recording = false;
 
 // What tells one version of a file from another.
-struct fs_stamp {
+struct FileStamp {
   std::uintmax_t size = 0;
   std::filesystem::file_time_type time{};
-  bool operator==(const fs_stamp&) const = default;
+  bool operator==(const FileStamp&) const = default;
 };
 
 std::string SoundFontCandidate() {
@@ -46,7 +46,8 @@ std::string SoundFontCandidate() {
   for (const char* path : {"/usr/share/sounds/sf2/default-GM.sf2",
                            "/usr/share/sounds/sf2/TimGM6mb.sf2",
                            "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-                           "/usr/share/soundfonts/default.sf2"})
+                           "/usr/share/soundfonts/default.sf2",
+                           "/usr/share/sounds/sf3/default-GM.sf3"})
     if (fs::is_regular_file(path, error)) return path;
   return {};
 }
@@ -191,7 +192,8 @@ std::runtime_error CannotOpen(const std::string& path) {
                             "）。");
 }
 
-// What the recording back end accepts: a readable wave, RMID or MIDI file.
+// A readable wave, RMID or MIDI file: what music must be to be opened, and what the
+// recording back end opens.
 bool LooksPlayable(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   char head[12] = {};
@@ -265,7 +267,7 @@ std::mutex musicLock;
 
 struct LoadedMusic {
   std::string path;
-  fs_stamp stamp;
+  FileStamp stamp;
   bool done = false;       // the load has finished, well or not
   Mix_Music* music = nullptr;
   std::string error;       // why it failed
@@ -413,9 +415,9 @@ std::shared_ptr<LoadedMusic>& LastClosed() {
   return last;
 }
 
-fs_stamp StampOf(const std::string& path) {
+FileStamp StampOf(const std::string& path) {
   std::error_code error;
-  fs_stamp s;
+  FileStamp s;
   s.size = std::filesystem::file_size(path, error);
   s.time = std::filesystem::last_write_time(path, error);
   return s;
@@ -427,7 +429,7 @@ class MusicDevice : public MediaPlayer::Device {
   explicit MusicDevice(const std::string& path) {
     if (!LooksPlayable(path))
       throw std::runtime_error("音楽ファイル「" + path + "」を再生できません。");
-    const fs_stamp stamp = StampOf(path);
+    const FileStamp stamp = StampOf(path);
     {
       std::lock_guard<std::mutex> lock(musicLock);
       std::shared_ptr<LoadedMusic>& last = LastClosed();
