@@ -74,6 +74,9 @@ bool EnsureDevice() {
   if (tried) return open;
   tried = true;
   SDL_SetMainReady();
+  // SDL would otherwise turn SIGINT and SIGTERM into events nobody reads, and the game
+  // could no longer be ended by a signal.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   Mix_Init(MIX_INIT_MID);
   if (std::string font = SoundFontPath(); !font.empty()) Mix_SetSoundFonts(font.c_str());
