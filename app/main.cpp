@@ -26,6 +26,7 @@ void CreateWindow(TZashiki& z) {
   CreateRangePanel(z);
   WireIllustration(z);
   CreateTimers(z);
+  CreateSoundPlayers(z);
 }
 
 }  // namespace

@@ -156,10 +156,16 @@ class TZashiki : public tk::Form,
   void SBtnRPrnClick(Object* Sender);
   void SBtnKPrnClick(Object* Sender);
 
-  // Sound: app/sound/sound.cpp.
+  // Sound and music: app/sound/sound.cpp.
+  void Sound();
+  void oto1(int k);
+  void oto2(int k);
+  void oto3(int k);
+  void oto4();
   void song1();
   void song2();
   void song3();
   void song4();
-  void oto1(int slot);
+  void N4Click(Object* Sender);
+  void N24Click(Object* Sender);
 };

@@ -82,6 +82,12 @@ MidiTrack ConductorTrack() {
   return track;
 }
 
+// "All sound off" on the last tick: what is left of a release ends with the tune instead
+// of holding the player open (silently) for seconds after the last bar.
+void EndAllSound(MidiTrack& track, int channel) {
+  track.Controller(kBars * kBar, channel, 120, 0);
+}
+
 void SetUpChannel(MidiTrack& track, int channel, int program, int volume, int pan, int reverb) {
   track.Program(0, channel, program);
   track.Controller(0, channel, 7, volume);
@@ -105,6 +111,7 @@ MidiTrack MelodyTrack() {
     }
     tick += length;
   }
+  EndAllSound(track, kMelodyChannel);
   return track;
 }
 
@@ -113,8 +120,12 @@ MidiTrack StringsTrack() {
   track.Name(0, "Strings");
   SetUpChannel(track, kStringsChannel, kSlowStrings, 64, 70, 90);
   for (int bar = 0; bar < kBars; ++bar) {
-    for (int key : kChords[bar]) track.Note(bar * kBar, kBar - 10, kStringsChannel, key, 48);
+    // The slow strings take seconds to fade; the last chord lets go a beat early, so the
+    // tune has faded by its end and the loop starts again without waiting on a tail.
+    const std::uint32_t length = bar == kBars - 1 ? kBar - kTicksPerQuarter : kBar - 10;
+    for (int key : kChords[bar]) track.Note(bar * kBar, length, kStringsChannel, key, 48);
   }
+  EndAllSound(track, kStringsChannel);
   return track;
 }
 
@@ -129,6 +140,7 @@ MidiTrack BassTrack() {
     track.Note(start, 2 * kTicksPerQuarter - 20, kBassChannel, chord[0], 70);
     track.Note(start + 2 * kTicksPerQuarter, 2 * kTicksPerQuarter - 20, kBassChannel, chord[1], 60);
   }
+  EndAllSound(track, kBassChannel);
   return track;
 }
 

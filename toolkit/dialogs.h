@@ -1,5 +1,6 @@
 #pragma once
-// Message boxes. Tests answer them through a responder and see what was shown.
+// Message boxes and the open-file dialog. Tests answer them through a responder and see
+// what was shown.
 
 #include <functional>
 #include <string>
@@ -29,5 +30,22 @@ bool Confirm(const Text& message, const Text& title);
 using BoxResponder = std::function<bool(const ShownBox&)>;
 void SetBoxResponder(BoxResponder responder);
 std::vector<ShownBox>& ShownBoxes();
+
+// The open-file dialog. The title is the game's text (empty: the platform's own title);
+// the start folder, the filter ("Wave (*.wav)", empty for every file) and the result are
+// UTF-8 paths as the file system names them. Returns the chosen path, or empty on cancel.
+std::string ChooseFile(const Text& title, const std::string& startFolder,
+                       const std::string& filter);
+
+// With a file responder set, no dialog is shown: the responder gets the request and gives
+// the chosen path (empty for cancel). Every request is also remembered in FileRequests().
+struct FileRequest {
+  std::string title;  // UTF-8
+  std::string startFolder;
+  std::string filter;
+};
+using FileResponder = std::function<std::string(const FileRequest&)>;
+void SetFileResponder(FileResponder responder);
+std::vector<FileRequest>& FileRequests();
 
 }  // namespace tk

@@ -14,6 +14,7 @@ void TZashiki::TimerPTimer(Object* Sender) {
     TimerP->SetInterval(0);
     QuesMax = 40;
   }
+  KeepMusicGoing(*this);
   ++SubTick;
   if (SubTick < 6 - Tsuyosa || !Playing) return;
 
@@ -41,6 +42,7 @@ void TZashiki::TimerPTimer(Object* Sender) {
   LTime->SetCaption(CounterText(YomiTick));
   if (YomiTick == 15 || YomiTick == 30) Ques(slot);
   if (YomiTick == 40) ShowAnswer(*this);
+  KeepMusicGoing(*this);
 
   int threshold = tk::Random(40 - QuesNo) + 40 - QuesNo / 2;
   if (YomiTick <= threshold) return;

@@ -46,7 +46,7 @@ void CreateMenuBar(TZashiki& z) {
   z.Font1 = Item(z, z.N16, "フォント ", On(z, &TZashiki::Font1Click));
   z.N17 = Item(z, z.N16, "漢字／ひらかな", On(z, &TZashiki::N17Click));
   z.N20 = Item(z, z.N16, "決まり字");
-  z.N4 = Item(z, z.N16, "サウンド");
+  z.N4 = Item(z, z.N16, "サウンド", On(z, &TZashiki::N4Click));
 
   z.N21 = Menu(z, "操作");
   z.N15 = Item(z, z.N21, "キーボード", On(z, &TZashiki::N15Click));
@@ -54,7 +54,7 @@ void CreateMenuBar(TZashiki& z) {
   z.N23 = Item(z, z.N21, "両方");
 
   z.N25 = Menu(z, "音楽");
-  z.N24 = Item(z, z.N25, "ＯＮ／ＯＦＦ");
+  z.N24 = Item(z, z.N25, "ＯＮ／ＯＦＦ", On(z, &TZashiki::N24Click));
 
   z.N26 = Menu(z, "ﾍﾙﾌﾟ");
   z.N11 = Item(z, z.N26, "説明", On(z, &TZashiki::N11Click));

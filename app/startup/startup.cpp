@@ -63,6 +63,7 @@ void TZashiki::FormCreate(Object*) {
   Cpanel = Own<TCpanel>(*this);  // hidden until asked for
   NameA = sj("業平");
   NameB = sj("小町");
+  Sound();
   // Without a settings file the key map would stay empty and no key would act until the
   // instructions panel is first closed: the key fields' defaults make it now.
   if (KeyMap.empty()) Keys();
@@ -110,6 +111,7 @@ void TZashiki::BtnExitClick(Object*) {
   // Releasing the sprites and closing the window; the form frees what it owns.
   for (tk::Bitmap*& b : Chara) b = nullptr;
   BackBmp = nullptr;
+  CloseSoundPlayers(*this);
   StartDir.clear();
   StartDir.shrink_to_fit();
   Close();

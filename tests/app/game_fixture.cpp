@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "toolkit/application.h"
+#include "toolkit/media_player.h"
 #include "toolkit/random.h"
 
 namespace fs = std::filesystem;
@@ -18,6 +19,8 @@ void GameTest::SetUp() {
   fs::copy(UTA_SKELETON_DIR, folder_, fs::copy_options::recursive);
   fs::current_path(folder_);
   tk::ShownBoxes().clear();
+  tk::FileRequests().clear();
+  tk::UseRecordingAudio(true);  // players log their commands; no device is touched
   tk::SetBoxResponder([this](const tk::ShownBox& box) {
     return box.kind == tk::BoxKind::Confirm ? confirmAnswer : true;
   });
@@ -26,6 +29,8 @@ void GameTest::SetUp() {
 void GameTest::TearDown() {
   game.reset();
   tk::SetBoxResponder(nullptr);
+  tk::SetFileResponder(nullptr);
+  tk::UseRecordingAudio(false);
   fs::current_path(previous_);
   std::error_code ignored;
   fs::permissions(folder_ / "Data", fs::perms::owner_all, fs::perm_options::add, ignored);
@@ -48,3 +53,15 @@ std::string GameTest::ReadFile(const std::string& relative) const {
 }
 
 std::string U8(const Text& text) { return ToUtf8(text); }
+
+std::vector<std::string> Commands(const TZashiki& z, const tk::MediaPlayer* player) {
+  std::vector<std::string> commands = player->Commands();
+  const std::string folder = z.StartDir + "/";
+  for (std::string& c : commands)
+    if (auto at = c.find(folder); at != std::string::npos) c.erase(at, folder.size());
+  return commands;
+}
+
+void ForgetSounds(TZashiki& z) {
+  for (tk::MediaPlayer* p : {z.MPly1, z.MPly2, z.MPly3, z.MPly4}) p->ClearCommands();
+}

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/main.h"
 #include "toolkit/dialogs.h"
@@ -44,3 +45,8 @@ class DealtGameTest : public GameTest {
 
 // Captions and texts as UTF-8 for readable assertions.
 std::string U8(const Text& text);
+
+// The commands a sound player was given, with the start folder left out of file paths
+// ("open 音源/yomu.wav"); ForgetSounds clears every player's list.
+std::vector<std::string> Commands(const TZashiki& z, const tk::MediaPlayer* player);
+void ForgetSounds(TZashiki& z);

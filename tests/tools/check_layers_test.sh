@@ -15,7 +15,8 @@ clean() {
   printf '#include <vector>\n#include "game/board_layout.h"\n#include "toolkit/text.h"\n' >game/deal.cpp
   printf '#include "records/seiseki.h"\n#include "toolkit/random.h"\n' >records/ranking.cpp
   printf '#include <iconv.h>\n#include "toolkit/text.h"\n' >toolkit/text.cpp
-  printf '#include <QWidget>\n#include <SDL_mixer.h>\n#include "toolkit/control.h"\n' >toolkit/control.cpp
+  printf '#include <QWidget>\n#include "toolkit/control.h"\n' >toolkit/control.cpp
+  printf '#include <SDL.h>\n#include <SDL_mixer.h>\n' >toolkit/media_player.cpp
   printf '#include "tests/app/game_fixture.h"\n' >tests/app/x_window_test.cpp
 }
 
@@ -42,5 +43,8 @@ clean; echo '#include <QTest>' >>tests/app/x_window_test.cpp; expect fail "a tes
 clean; echo '#include "toolkit/form.h"' >>toolkit/text.cpp; expect fail "the Qt-free part includes a window header"
 clean; echo '#include <QByteArray>' >>toolkit/text.cpp; expect fail "the Qt-free part includes Qt"
 clean; echo '#include "game/state.h"' >>toolkit/control.cpp; expect fail "the toolkit includes the rules"
+clean; echo '#include <SDL_mixer.h>' >>toolkit/control.cpp; expect fail "a toolkit control includes SDL"
+clean; echo '#include "SDL.h"' >>app/board/new_game.cpp; expect fail "a handler includes SDL in quotes"
+clean; echo '#include "QWidget"' >>game/deal.cpp; expect fail "rules include Qt in quotes"
 
 exit $((failures > 0))

@@ -156,13 +156,16 @@ TEST_F(BoardTest, ClickBeforeAMatchPreviewsTheWholeVerse) {
   TZashiki& z = NewGame(3, true);
   tk::Canvas& u = z.IU->GetCanvas();
   u.SetRecording(true);
+  ForgetSounds(z);
   tk::test::MouseDown(z.IG, 85, 10);  // slot 2
   EXPECT_EQ(z.YomiTick, 30);
   std::string shown;
   for (const auto& c : u.Calls())
     if (c.kind == tk::DrawCall::Text) shown += U8(c.text);
   EXPECT_EQ(shown, U8(z.Uta[z.HudaNo[2]][1]));
-  EXPECT_EQ(z.SoundRequests[1], 3) << "the reading cue sounds once per phrase";
+  EXPECT_EQ(Commands(z, z.MPly1), (std::vector<std::string>{"play", "play", "play"}))
+      << "the reading cue sounds once per phrase";
+  EXPECT_TRUE(Commands(z, z.MPly2).empty()) << "no take sound outside a match";
   EXPECT_EQ(z.PointA, 0);
   EXPECT_EQ(z.Torifuda[2], 0);
 }

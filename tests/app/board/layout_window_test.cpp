@@ -111,7 +111,10 @@ TEST_F(GameTest, ExitCommandClosesTheWindow) {
   TZashiki& z = Start();
   z.Show();
   EXPECT_TRUE(tk::test::IsShown(&z));
+  ForgetSounds(z);
   z.Exit2->Click();
   EXPECT_FALSE(tk::test::IsShown(&z));
-  EXPECT_EQ(z.SoundRequests[1], 1) << "the exit sound is asked for once";
+  EXPECT_EQ(Commands(z, z.MPly1), (std::vector<std::string>{"play", "close"})) << "the exit sound, then silence";
+  for (tk::MediaPlayer* p : {z.MPly2, z.MPly3, z.MPly4})
+    EXPECT_EQ(Commands(z, p), (std::vector<std::string>{"close"}));
 }

@@ -13,6 +13,7 @@ class ReaderTest : public GameTest {
     z.RGSquiz->SetItemIndex(1);
     z.BtnHudaClick(nullptr);  // poem s in slot s
     z.IU->GetCanvas().SetRecording(true);
+    ForgetSounds(z);
   }
   std::vector<tk::DrawCall> Texts() {
     std::vector<tk::DrawCall> t;
@@ -45,7 +46,7 @@ TEST_F(ReaderTest, UpperVerseInThreeColumnsAtTickThirty) {
   EXPECT_EQ(t[0].fontSize, 20);
   EXPECT_EQ(z.LineStep, 36);
   EXPECT_EQ(z.Interval, 900);
-  EXPECT_EQ(z.SoundRequests[1], 3);
+  EXPECT_EQ(Commands(z, z.MPly1), (std::vector<std::string>{"play", "play", "play"})) << "one cue per phrase";
 }
 
 TEST_F(ReaderTest, StageBoundaries) {
@@ -80,11 +81,10 @@ TEST_F(ReaderTest, EveryCallRedrawsFromACleanDisplay) {
 TEST_F(ReaderTest, OutOfRangeSlotLeavesAnEmptyDisplay) {
   TZashiki& z = *game;
   z.Tsuyosa = 2;
-  int cues = z.SoundRequests[1];
   z.YomiTick = 30;
   z.Ques(0);
   EXPECT_TRUE(Texts().empty());
-  EXPECT_EQ(z.SoundRequests[1], cues + 1);
+  EXPECT_EQ(Commands(z, z.MPly1), (std::vector<std::string>{"play"})) << "the cue sounds once";
   EXPECT_EQ(z.Interval, 600) << "the layout is applied before the check";
   z.Ques(101);
   EXPECT_TRUE(Texts().empty());

@@ -159,6 +159,7 @@ TEST_F(MatchTest, DecoyWaitsFiveTicksBetweenDecisions) {
 
 TEST_F(MatchTest, WrongTouchesCostACardAndTenPointsAndAreFramed) {
   z().BtnStartClick(nullptr);
+  ForgetSounds(z());
   auto [x, y] = OtherCardPoint();
   tk::test::MouseDown(z().IG, x, y);
   EXPECT_EQ(z().LblA->Caption(), " -1");
@@ -181,7 +182,8 @@ TEST_F(MatchTest, WrongTouchesCostACardAndTenPointsAndAreFramed) {
   EXPECT_EQ(z().PointA, -20);
   EXPECT_EQ(z().MemoOte->Count(), 9);
   EXPECT_EQ(U8(z().MemoOte->Line(6)).substr(0, 2), "2:");
-  EXPECT_EQ(z().SoundRequests[2], 2) << "the take sound for each touch";
+  EXPECT_EQ(Commands(z(), z().MPly2), (std::vector<std::string>{"play", "play"})) << "the take sound for each touch";
+  EXPECT_TRUE(Commands(z(), z().MPly3).empty()) << "no card sound while the reading goes on";
   EXPECT_EQ(z().QuesNo, 1) << "the reading goes on";
 }
 
@@ -202,6 +204,7 @@ TEST_F(MatchTest, RightTakeScoresByTickAndMarksTheCard) {
   int slot = z().YomiNo[1];
   auto [x, y] = CurrentCardPoint();
   z().IG->GetCanvas().SetRecording(true);
+  ForgetSounds(z());
   tk::test::MouseDown(z().IG, x, y);
   EXPECT_EQ(z().PointA, 24);
   EXPECT_EQ(z().LblA->Caption(), "  1");
@@ -209,7 +212,8 @@ TEST_F(MatchTest, RightTakeScoresByTickAndMarksTheCard) {
   EXPECT_EQ(z().Torifuda[slot], 1);
   EXPECT_EQ(z().QuesNo, 2);
   EXPECT_EQ(z().LabelN->Caption(), "  2") << "the reading number in three places";
-  EXPECT_EQ(z().SoundRequests[3], 1) << "the card sound as the reading ends";
+  EXPECT_EQ(Commands(z(), z().MPly2), (std::vector<std::string>{"play"})) << "the take sound";
+  EXPECT_EQ(Commands(z(), z().MPly3), (std::vector<std::string>{"play"})) << "the card sound as the reading ends";
   int x0 = ((slot - 1) % 10) * 80, y0 = ((slot - 1) / 10) * 160;
   std::vector<std::pair<int, int>> marks;
   for (const auto& c : z().IG->GetCanvas().Calls())
@@ -243,10 +247,11 @@ TEST_F(MatchTest, FramesMarkTakesWhenTheSwitchIsOn) {
 
 TEST_F(MatchTest, ClickInTheBoardMarginIsIgnored) {
   z().BtnStartClick(nullptr);
+  ForgetSounds(z());
   tk::test::MouseDown(z().IG, 801, 100);
   tk::test::MouseDown(z().IG, 100, 670);
   EXPECT_EQ(z().MissA, 0);
-  EXPECT_EQ(z().SoundRequests[2], 0);
+  EXPECT_TRUE(Commands(z(), z().MPly2).empty());
   EXPECT_EQ(z().MemoOte->Count(), 0);
 }
 

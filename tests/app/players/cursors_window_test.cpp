@@ -1,5 +1,6 @@
 // The two keyboard cursors: moves and turns at the board's edges, which position of the key
 // map a character acts by, the select keys before and during a match, and what is drawn.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,12 @@
 #include "toolkit/testing.h"
 
 namespace {
+
+// How often a player was told to play: player 2 gives the take sound.
+long Plays(const TZashiki& z, const tk::MediaPlayer* player) {
+  const std::vector<std::string> commands = Commands(z, player);
+  return std::count(commands.begin(), commands.end(), std::string("play"));
+}
 
 class CursorTest : public DealtGameTest {
  protected:
@@ -180,12 +187,12 @@ TEST_F(CursorTest, BeforeStartTheSelectKeysPreviewTheCardUnderTheCursor) {
     reader.Calls().clear();
     if (c.key == ';') PlaceA(c.slot); else PlaceB(c.slot);
     z().YomiTick = 0;
-    int sounds = z().SoundRequests[2];
+    int sounds = Plays(z(), z().MPly2);
     Press(c.key);
     EXPECT_EQ(z().YomiTick, 30);
     EXPECT_EQ(TextsOf(reader.Calls()), byMouse) << "the whole read verse, as a click shows it";
     EXPECT_GE(byMouse.size(), 10u);
-    EXPECT_EQ(z().SoundRequests[2] - sounds, c.takeSounds);
+    EXPECT_EQ(Plays(z(), z().MPly2) - sounds, c.takeSounds);
     reader.Calls().clear();
   }
   EXPECT_EQ(z().HitA, 0);
@@ -204,10 +211,10 @@ TEST_F(CursorTest, DuringAMatchTheSelectKeysTakeOrTouchWronglyForTheirPlayer) {
   EXPECT_EQ(z().MissA, 0);
   EXPECT_EQ(z().QuesNo, 1) << "the reading goes on";
 
-  int sounds = z().SoundRequests[2];
+  int sounds = Plays(z(), z().MPly2);
   PlaceA(first);
   Press(';');  // A on the card being read, at reading tick 0
-  EXPECT_EQ(z().SoundRequests[2] - sounds, 1);
+  EXPECT_EQ(Plays(z(), z().MPly2) - sounds, 1);
   EXPECT_EQ(z().Torifuda[first], 1);
   EXPECT_EQ(z().HitA, 1);
   EXPECT_EQ(z().PointA, 25);
@@ -266,7 +273,7 @@ TEST_F(CursorTest, KeysTypedIntoANameFieldAlsoMoveTheCursors) {
   EXPECT_EQ(w.CBoxA->GetText(), "]]c;") << "the name field still gets every character";
   EXPECT_EQ(w.ColA, 6);
   EXPECT_EQ(w.ColB, 5);
-  EXPECT_EQ(w.SoundRequests[2], 1) << "player A's select key";
+  EXPECT_EQ(Plays(w, w.MPly2), 1) << "player A's select key";
   EXPECT_TRUE(Shows(w.Chara[3], AX(6), AY(2)));
   EXPECT_TRUE(Shows(w.Chara[7], BX(5), BY(2)));
 }

@@ -64,6 +64,7 @@ TEST_F(ResultsTest, PlaceWalkAgainstStoredResults) {
 
 TEST_F(ResultsTest, OpeningShowsDateAndStopsTheTimer) {
   z().BtnStartClick(nullptr);
+  ForgetSounds(z());
   z().SBtnResClick(nullptr);
   EXPECT_TRUE(z().PanelResult->Visible());
   EXPECT_EQ(z().TimerP->Interval(), 0);
@@ -72,7 +73,8 @@ TEST_F(ResultsTest, OpeningShowsDateAndStopsTheTimer) {
                                std::regex(R"(\d{4} 年 \d{1,2} 月 \d{1,2} 日 \((日|月|火|水|木|金|土)曜日\))")))
       << U8(z().LabelDay->Caption());
   EXPECT_EQ(z().PConRes->ActivePage(), z().TSheetEnt);
-  EXPECT_EQ(z().SoundRequests[0], 1) << "the opening chime is loaded";
+  EXPECT_EQ(Commands(z(), z().MPly1), (std::vector<std::string>{"close", "open 音源/open.wav", "play"}))
+      << "the opening chime is loaded and played";
 }
 
 TEST_F(ResultsTest, ProposedNamesInBothModes) {

@@ -254,7 +254,10 @@ TEST_F(SettingsTest, BadIntegerLineStopsTheLoadThere) {
     EXPECT_EQ(z.FontSize, c.badLine > 8 ? 16 : 12);
     EXPECT_EQ(z.KeyMap, c.badLine > 12 ? "abcdefghij" : "]:\\[;czxs ");
     EXPECT_EQ(z.EditR1->GetText(), c.badLine > 12 ? "a" : "]") << "KeysR after line 12";
-    EXPECT_EQ(z.SoundRequests[4], c.badLine > 10 ? 1 : 0) << "the music reload after line 10";
+    const std::vector<std::string> music = Commands(z, z.MPly4);
+    const auto opens = std::count_if(music.begin(), music.end(),
+                                     [](const std::string& c) { return c.rfind("open", 0) == 0; });
+    EXPECT_EQ(opens, c.badLine > 10 ? 2 : 1) << "start-up's music, then the reload after line 10";
     EXPECT_EQ(U8(z.NameA), c.badLine > 14 ? "定家" : "業平");
     EXPECT_EQ(Occurrences(z.CBoxA, "定家"), 0) << "the name lines are not read";
     EXPECT_TRUE(z.PictFile.empty()) << "the illustration step does not run";

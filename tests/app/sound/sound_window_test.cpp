@@ -1,0 +1,229 @@
+// Sound and music on the real window: what each of the four players is asked at each event,
+// the music kept alive by the reading timer, the music menu items, and silence without files.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/app/game_fixture.h"
+#include "toolkit/random.h"
+#include "toolkit/testing.h"
+
+namespace {
+
+using Cmds = std::vector<std::string>;
+
+class SoundTest : public DealtGameTest {
+ protected:
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i) z().TimerP->Fire();
+  }
+  int Plays(tk::MediaPlayer* p) {
+    const Cmds c = Commands(z(), p);
+    return int(std::count(c.begin(), c.end(), "play"));
+  }
+  // A take of the current card, ending the reading.
+  void TakeCurrentCard() {
+    int slot = z().YomiNo[z().QuesNo];
+    int col = (slot - 1) % 10, row = (slot - 1) / 10;
+    tk::test::MouseDown(z().IG, col * z().CellW + 5, row * z().CellH + 5);
+  }
+};
+
+}  // namespace
+
+TEST_F(GameTest, StartUpLoadsTheThreeCuesAndStartsTheMusic) {
+  TZashiki& z = Start();
+  EXPECT_EQ(Commands(z, z.MPly1), (Cmds{"close", "open 音源/yomu.wav"}));
+  EXPECT_EQ(Commands(z, z.MPly2), (Cmds{"close", "open 音源/Ta.wav"}));
+  EXPECT_EQ(Commands(z, z.MPly3), (Cmds{"close", "open 音源/koma.wav"}));
+  EXPECT_EQ(Commands(z, z.MPly4), (Cmds{"close", "open 音源/こんぺいとう.rmi", "play"}));
+  EXPECT_EQ(z.MPly4->Mode(), tk::MediaMode::Playing);
+  EXPECT_EQ(U8(z.MusicFile), z.Dir("\\音源\\こんぺいとう.rmi"));
+  EXPECT_TRUE(z.MPly4->Wait()) << "the music's open waits for the device";
+  EXPECT_FALSE(z.MPly1->Wait()) << "a cue's open does not";
+  for (tk::MediaPlayer* p : {z.MPly1, z.MPly2, z.MPly3, z.MPly4}) EXPECT_FALSE(p->Visible());
+  EXPECT_EQ(U8(z.OtoName[4]), "\\open.wav");
+  EXPECT_EQ(U8(z.OtoName[5]), "\\close.wav");
+  EXPECT_EQ(U8(z.OtoName[6]), "\\error.wav");
+  EXPECT_TRUE(tk::ShownBoxes().empty());
+}
+
+TEST_F(SoundTest, TheReadingTimerLoopsTheMusicWhileItRuns) {
+  ForgetSounds(z());
+  z().BtnStartClick(nullptr);
+  Ticks(3);
+  EXPECT_EQ(Plays(z().MPly4), 0) << "music that is playing is left alone";
+  z().MPly4->RunToEnd();
+  Ticks(1);
+  EXPECT_EQ(Commands(z(), z().MPly4), (Cmds{"play"})) << "restarted within one tick, not reloaded";
+  // Between readings and after the match the timer still runs, and keeps the music going.
+  TakeCurrentCard();
+  z().MPly4->RunToEnd();
+  Ticks(1);
+  EXPECT_EQ(Plays(z().MPly4), 2);
+}
+
+TEST_F(SoundTest, MusicSwitchedOffStaysSilentAcrossNewGamesAndMatchesAndResumesWhenOn) {
+  ForgetSounds(z());
+  z().N24->Click();
+  EXPECT_EQ(z().MusicSign, -1);
+  EXPECT_EQ(Commands(z(), z().MPly4), (Cmds{"stop"}));
+  EXPECT_EQ(z().MPly4->Mode(), tk::MediaMode::Stopped);
+  for (int game = 0; game < 2; ++game) {
+    z().BtnHudaClick(nullptr);
+    z().BtnStartClick(nullptr);
+    Ticks(30);
+    TakeCurrentCard();
+    Ticks(30);
+  }
+  EXPECT_EQ(Commands(z(), z().MPly4), (Cmds{"stop"})) << "the timer does not restart it";
+  z().N24->Click();
+  EXPECT_EQ(z().MusicSign, 1);
+  EXPECT_EQ(Commands(z(), z().MPly4), (Cmds{"stop", "play"}))
+      << "a play without a reload goes on where the stop left it";
+  EXPECT_EQ(z().MPly4->Mode(), tk::MediaMode::Playing);
+}
+
+TEST_F(SoundTest, SoundMenuCancelledRestartsTheMusicOnceEvenWhileOff) {
+  z().N24Click(nullptr);
+  ForgetSounds(z());
+  tk::SetFileResponder([](const tk::FileRequest&) { return std::string(); });
+  z().N4->Click();
+  ASSERT_EQ(tk::FileRequests().size(), 1u);
+  EXPECT_EQ(tk::FileRequests()[0].title, "") << "the platform's own title";
+  EXPECT_EQ(tk::FileRequests()[0].filter, "") << "every file is offered";
+  EXPECT_EQ(tk::FileRequests()[0].startFolder, z().Dir("\\音源"));
+  EXPECT_EQ(Commands(z(), z().MPly4), (Cmds{"close", "open 音源/こんぺいとう.rmi", "play"}));
+  EXPECT_EQ(z().MusicSign, -1) << "the switch stays off";
+  z().BtnStartClick(nullptr);
+  z().MPly4->RunToEnd();
+  Ticks(20);
+  EXPECT_EQ(Plays(z().MPly4), 1) << "played once to its end, not looped";
+}
+
+TEST_F(SoundTest, AWaveFileChosenAsMusicPlaysAndLoops) {
+  const std::string wave = z().Dir("\\音源\\open.wav");
+  tk::SetFileResponder([&](const tk::FileRequest&) { return wave; });
+  ForgetSounds(z());
+  z().N4Click(nullptr);
+  EXPECT_EQ(U8(z().MusicFile), wave);
+  EXPECT_EQ(Commands(z(), z().MPly4), (Cmds{"close", "open 音源/open.wav", "play"}));
+  z().BtnStartClick(nullptr);
+  for (int loop = 1; loop <= 3; ++loop) {
+    z().MPly4->RunToEnd();
+    Ticks(1);
+  }
+  EXPECT_EQ(Plays(z().MPly4), 4);
+}
+
+TEST_F(SoundTest, MusicFileThatIsGoneIsReplacedByTheDefault) {
+  z().MusicFile = sj(z().Dir("\\Data\\gone.mid"));
+  ForgetSounds(z());
+  z().oto4();
+  EXPECT_EQ(U8(z().MusicFile), z().Dir("\\音源\\こんぺいとう.rmi"));
+  EXPECT_EQ(Commands(z(), z().MPly4), (Cmds{"close", "open 音源/こんぺいとう.rmi"}));
+  EXPECT_EQ(z().MPly4->Mode(), tk::MediaMode::Stopped) << "reloaded, so stopped until played";
+}
+
+TEST_F(SoundTest, CuesOfAWholeMatchTheResultsScreenAndTheNewGameAfterIt) {
+  tk::RandSeed(7);
+  z().BtnHudaClick(nullptr);
+  z().Tsuyosa = 5;
+  ForgetSounds(z());
+  z().BtnStartClick(nullptr);
+  int ticks = 0;
+  while (z().Playing && ticks++ < 100000) {
+    z().TimerP->Fire();
+    if (z().QuesNo % 4 == 0 && z().YomiTick == 5) TakeCurrentCard();
+  }
+  ASSERT_FALSE(z().Playing);
+  EXPECT_EQ(Plays(z().MPly3), 40) << "a card sound as each reading ends";
+  EXPECT_EQ(Plays(z().MPly2), 10) << "a take sound for each click";
+  Cmds first = Commands(z(), z().MPly1);
+  Cmds opening(first.end() - 3, first.end());
+  EXPECT_EQ(opening, (Cmds{"close", "open 音源/open.wav", "play"}));
+  EXPECT_GE(std::count(first.begin(), first.end(), "play"), 40) << "the reader cue, read by read";
+
+  ForgetSounds(z());
+  z().BtnSaveClick(nullptr);
+  z().SBtnGomiClick(nullptr);  // confirmed
+  EXPECT_EQ(Commands(z(), z().MPly1), (Cmds{"play", "play"})) << "the opening chime again";
+  ForgetSounds(z());
+  z().BtnReturnClick(nullptr);
+  EXPECT_EQ(Commands(z(), z().MPly1), (Cmds{"close", "open 音源/close.wav", "play", "close",
+                                           "open 音源/yomu.wav"}))
+      << "the closing chime, then the reader cue for the new game";
+  for (tk::MediaPlayer* p : {z().MPly1, z().MPly2, z().MPly3, z().MPly4})
+    for (const std::string& c : p->Commands())
+      EXPECT_EQ(c.find("error.wav"), std::string::npos) << c;
+}
+
+TEST_F(SoundTest, PlayerASelectKeyGivesTheTakeSoundEvenOutsideAMatchAndPlayerBNone) {
+  ASSERT_FALSE(z().Playing);
+  ForgetSounds(z());
+  char a = z().KeyMap[4], b = z().KeyMap[9];  // the select keys of A and B
+  z().FormKeyPress(nullptr, b);
+  EXPECT_TRUE(Commands(z(), z().MPly2).empty());
+  z().FormKeyPress(nullptr, a);
+  EXPECT_EQ(Commands(z(), z().MPly2), (Cmds{"play"}));
+}
+
+TEST_F(GameTest, WithoutTheSoundFolderTheGameIsSilentAndPlaysOn) {
+  std::filesystem::remove_all(Folder() / "音源");
+  TZashiki& z = Start();
+  for (tk::MediaPlayer* p : {z.MPly1, z.MPly2, z.MPly3}) EXPECT_EQ(Commands(z, p), (Cmds{"close"}));
+  EXPECT_EQ(Commands(z, z.MPly4), (Cmds{"close", "play: not open"}));
+  FirstTick();
+  ForgetSounds(z);
+  z.BtnStartClick(nullptr);
+  for (int i = 0; i < 5; ++i) z.TimerP->Fire();
+  int slot = z.YomiNo[1];
+  tk::test::MouseDown(z.IG, (slot - 1) % 10 * z.CellW + 5, (slot - 1) / 10 * z.CellH + 5);
+  EXPECT_EQ(z.HitA, 1) << "the take counts";
+  EXPECT_EQ(Commands(z, z.MPly2), (Cmds{"play: not open"}));
+  z.N24->Click();
+  z.N24->Click();
+  EXPECT_EQ(z.MusicSign, 1);
+  EXPECT_EQ(Commands(z, z.MPly4), (Cmds{"stop: not open", "play: not open"}));
+  EXPECT_TRUE(tk::ShownBoxes().empty()) << "nothing is reported";
+}
+
+TEST_F(GameTest, RealPlayersOnTheDummyDeviceLeaveTheGameWorking) {
+  tk::UseRecordingAudio(false);
+  TZashiki& z = Start();
+  FirstTick();
+  EXPECT_EQ(z.MPly1->Mode(), tk::MediaMode::Stopped);
+  if (!tk::SoundFontPath().empty()) {
+    EXPECT_EQ(z.MPly4->Mode(), tk::MediaMode::Playing) << "the music plays from start-up";
+  }
+  z.BtnStartClick(nullptr);
+  EXPECT_EQ(z.MPly1->Mode(), tk::MediaMode::Playing) << "the reader cue sounds";
+  int slot = z.YomiNo[1];
+  tk::test::MouseDown(z.IG, (slot - 1) % 10 * z.CellW + 5, (slot - 1) / 10 * z.CellH + 5);
+  EXPECT_EQ(z.QuesNo, 2);
+  EXPECT_EQ(z.MPly2->Mode(), tk::MediaMode::Playing);
+  EXPECT_EQ(z.MPly3->Mode(), tk::MediaMode::Playing);
+  z.N24Click(nullptr);
+  EXPECT_EQ(z.MPly4->Mode(), tk::MediaMode::Stopped);
+  EXPECT_TRUE(tk::ShownBoxes().empty());
+}
+
+// Run by the test NoAudioDeviceLeavesTheGameSilent, whose audio driver does not exist.
+TEST_F(GameTest, WithoutAnAudioDeviceTheGameIsSilentAndPlaysOn) {
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  if (driver == nullptr || std::string(driver) != "no-such-driver")
+    GTEST_SKIP() << "needs SDL_AUDIODRIVER=no-such-driver";
+  tk::UseRecordingAudio(false);
+  TZashiki& z = Start();
+  FirstTick();
+  EXPECT_FALSE(tk::AudioDeviceOpen());
+  for (tk::MediaPlayer* p : {z.MPly1, z.MPly2, z.MPly3, z.MPly4})
+    EXPECT_EQ(p->Mode(), tk::MediaMode::NotOpen);
+  z.BtnStartClick(nullptr);
+  int slot = z.YomiNo[1];
+  tk::test::MouseDown(z.IG, (slot - 1) % 10 * z.CellW + 5, (slot - 1) / 10 * z.CellH + 5);
+  EXPECT_EQ(z.QuesNo, 2) << "the take counts";
+  z.N24Click(nullptr);
+  z.N24Click(nullptr);
+  EXPECT_TRUE(tk::ShownBoxes().empty()) << "nothing is reported";
+}

@@ -1,0 +1,230 @@
+// The audio players on the real mixer, through SDL's dummy driver: what they report and
+// what the mixer really mixes.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "toolkit/media_player.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Put16(std::string& b, unsigned v) {
+  b += char(v & 0xff);
+  b += char(v >> 8 & 0xff);
+}
+void Put32(std::string& b, std::uint32_t v) {
+  Put16(b, v & 0xffff);
+  Put16(b, v >> 16);
+}
+
+// A mono 16-bit wave of a 440 Hz tone, faded in and out over 5 ms.
+std::string ToneWave(double seconds, int rate = 22050) {
+  const int n = int(seconds * rate);
+  std::string pcm;
+  for (int i = 0; i < n; ++i) {
+    double edge = std::min({1.0, i / (0.005 * rate), (n - 1 - i) / (0.005 * rate)});
+    Put16(pcm, unsigned(std::int16_t(12000 * edge * std::sin(2 * M_PI * 440 * i / rate))) & 0xffff);
+  }
+  std::string b = "RIFF";
+  Put32(b, 36 + pcm.size());
+  b += "WAVEfmt ";
+  Put32(b, 16);
+  Put16(b, 1);  // PCM
+  Put16(b, 1);  // mono
+  Put32(b, rate);
+  Put32(b, rate * 2);
+  Put16(b, 2);
+  Put16(b, 16);
+  b += "data";
+  Put32(b, pcm.size());
+  return b + pcm;
+}
+
+// One quarter note (0.25 s at 120 beats a minute) of a piano, as a RIFF RMID file.
+std::string OneNoteRmid() {
+  const std::string track = std::string("\x00\xc0\x00", 3)           // piano
+                            + std::string("\x00\x90\x45\x64", 4)     // A4 on
+                            + std::string("\x60\x80\x45\x40", 4)     // off a beat later
+                            + std::string("\x00\xff\x2f\x00", 4);    // end of track
+  std::string midi = std::string("MThd\0\0\0\6\0\0\0\1\0\x60", 14) + "MTrk";
+  midi += char(0);
+  midi += char(0);
+  midi += char(0);
+  midi += char(track.size());
+  midi += track;
+  std::string data = "data";
+  Put32(data, midi.size());
+  data += midi;
+  if (data.size() % 2) data += char(0);
+  std::string b = "RIFF";
+  Put32(b, 4 + data.size());
+  return b + "RMID" + data;
+}
+
+// Bytes of a literal, inner zero bytes included.
+template <std::size_t N>
+std::string Bytes(const char (&literal)[N]) {
+  return std::string(literal, N - 1);
+}
+
+class MediaPlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    folder_ = fs::temp_directory_path() / ("uta-audio-" + std::to_string(rd()));
+    fs::create_directories(folder_);
+    tk::UseRecordingAudio(false);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string Write(const std::string& name, const std::string& bytes) {
+    fs::path p = folder_ / name;
+    std::ofstream(p, std::ios::binary) << bytes;
+    return p.string();
+  }
+
+  // Waits, as a user would, until the player has stopped by itself (at most `limit`).
+  static bool PlaysToItsEnd(const tk::MediaPlayer& p, std::chrono::milliseconds limit) {
+    auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+      if (p.Mode() == tk::MediaMode::Stopped) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+
+  // Seconds of the captured output that are louder than a whisper, and the peak.
+  struct Heard {
+    double seconds = 0;
+    int peak = 0;
+  };
+  static Heard Listen(const std::vector<std::int16_t>& stereo) {
+    Heard h;
+    std::size_t loud = 0;
+    for (std::size_t i = 0; i + 1 < stereo.size(); i += 2) {
+      int v = std::max(std::abs(int(stereo[i])), std::abs(int(stereo[i + 1])));
+      h.peak = std::max(h.peak, v);
+      if (v > 300) ++loud;
+    }
+    h.seconds = double(loud) / tk::AudioRate();
+    return h;
+  }
+
+  fs::path folder_;
+};
+
+}  // namespace
+
+TEST_F(MediaPlayerTest, WaveCuePlaysAudiblyToItsEndAndAgainFromTheStart) {
+  tk::MediaPlayer cue(tk::MediaKind::Cue);
+  cue.SetFileName(Write("tone.wav", ToneWave(0.3)));
+  cue.Open();
+  ASSERT_TRUE(tk::AudioDeviceOpen()) << "the dummy driver gives a device";
+  EXPECT_EQ(cue.Mode(), tk::MediaMode::Stopped) << "stopped after an open";
+  for (int round = 1; round <= 2; ++round) {
+    tk::StartCapture();
+    cue.Play();
+    EXPECT_EQ(cue.Mode(), tk::MediaMode::Playing) << "round " << round;
+    ASSERT_TRUE(PlaysToItsEnd(cue, std::chrono::seconds(5))) << "round " << round;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the last buffer is mixed
+    Heard h = Listen(tk::TakeCapture());
+    EXPECT_GT(h.peak, 4000) << "round " << round;
+    EXPECT_NEAR(h.seconds, 0.3, 0.05) << "the whole tone, once; round " << round;
+  }
+}
+
+TEST_F(MediaPlayerTest, StopKeepsThePositionAndAPlayWhileSoundingGoesOn) {
+  tk::MediaPlayer cue(tk::MediaKind::Cue);
+  cue.SetFileName(Write("tone.wav", ToneWave(0.6)));
+  cue.Open();
+  tk::StartCapture();
+  cue.Play();
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  cue.Play();  // still sounding: goes on, no restart
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  cue.Stop();
+  EXPECT_EQ(cue.Mode(), tk::MediaMode::Stopped);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  cue.Play();  // resumes where it stopped
+  ASSERT_TRUE(PlaysToItsEnd(cue, std::chrono::seconds(5)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_NEAR(Listen(tk::TakeCapture()).seconds, 0.6, 0.06)
+      << "the tone is heard once in all, neither restarted nor cut";
+}
+
+TEST_F(MediaPlayerTest, MidiMusicInAnRmidFilePlaysThroughTheSoundfont) {
+  if (tk::SoundFontPath().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  tk::MediaPlayer music(tk::MediaKind::Music);
+  music.SetFileName(Write("note.rmi", OneNoteRmid()));
+  music.SetWait(true);
+  music.Open();
+  EXPECT_EQ(music.Mode(), tk::MediaMode::Stopped);
+  tk::StartCapture();
+  music.Play();
+  EXPECT_EQ(music.Mode(), tk::MediaMode::Playing);
+  ASSERT_TRUE(PlaysToItsEnd(music, std::chrono::seconds(5)));
+  EXPECT_EQ(music.Mode(), tk::MediaMode::Stopped) << "stopped at the end";
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  Heard h = Listen(tk::TakeCapture());
+  EXPECT_GT(h.peak, 1000) << "the note is heard";
+  EXPECT_GT(h.seconds, 0.1);
+  music.Play();
+  EXPECT_EQ(music.Mode(), tk::MediaMode::Playing) << "at the end a play starts it again";
+  music.Close();
+  EXPECT_EQ(music.Mode(), tk::MediaMode::NotOpen);
+}
+
+TEST_F(MediaPlayerTest, WaveFileAsMusicPlaysToItsEnd) {
+  tk::MediaPlayer music(tk::MediaKind::Music);
+  music.SetFileName(Write("tone.wav", ToneWave(0.2)));
+  music.Open();
+  tk::StartCapture();
+  music.Play();
+  EXPECT_EQ(music.Mode(), tk::MediaMode::Playing);
+  ASSERT_TRUE(PlaysToItsEnd(music, std::chrono::seconds(5)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_NEAR(Listen(tk::TakeCapture()).seconds, 0.2, 0.05);
+}
+
+TEST_F(MediaPlayerTest, FilesThatCannotBeOpenedLeaveThePlayerClosed) {
+  struct {
+    const char* name;
+    std::string bytes;  // empty: no file at all
+    tk::MediaKind kind;
+  } cases[] = {
+      {"missing.wav", "", tk::MediaKind::Cue},
+      {"noise.wav", Bytes("RIFF\x10\0\0\0WAVEjunkjunkjunk"), tk::MediaKind::Cue},
+      {"short.rmi", Bytes("RIFF\xff\0\0\0RMIDdata\xff\0\0\0MThd"), tk::MediaKind::Music},
+      {"empty.rmi", Bytes("RIFF\x04\0\0\0RMID"), tk::MediaKind::Music},
+      {"text.mid", "not a MIDI file at all", tk::MediaKind::Music},
+  };
+  for (const auto& c : cases) {
+    tk::MediaPlayer p(c.kind);
+    std::string path = c.bytes.empty() ? (folder_ / c.name).string() : Write(c.name, c.bytes);
+    p.SetFileName(path);
+    std::string message;
+    try {
+      p.Open();
+      p.WaitUntilReady();  // music is checked at once, loaded in the background
+      p.Play();
+    } catch (const std::runtime_error& e) {
+      message = e.what();
+    }
+    EXPECT_NE(message.find(c.name), std::string::npos) << "fails, naming the file: " << message;
+    EXPECT_EQ(p.Mode(), tk::MediaMode::NotOpen) << c.name;
+    EXPECT_THROW(p.Play(), std::runtime_error) << c.name;
+    EXPECT_THROW(p.Stop(), std::runtime_error) << c.name;
+    EXPECT_NO_THROW(p.Close()) << "closing a closed player does nothing";
+  }
+}

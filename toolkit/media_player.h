@@ -1,0 +1,94 @@
+#pragma once
+// An audio player holding one file at a time, over SDL2_mixer. A cue player plays wave
+// files as chunks on a mixer channel of its own; the music player plays MIDI (a RIFF RMID
+// file is unwrapped to its MIDI data) through FluidSynth with the system's General MIDI
+// soundfont, and wave files too. The audio device is opened once, on the first open.
+// No device, no soundfont or a file that cannot be read makes Open fail; the game treats
+// that as silence.
+//
+// For tests the recording back end touches no audio device: every player then keeps the
+// list of commands it was given and plays a file "to its end" on request.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/object.h"
+
+namespace tk {
+
+enum class MediaKind { Cue, Music };
+enum class MediaMode { NotOpen, Stopped, Playing };
+
+class MediaPlayer : public Object {
+ public:
+  explicit MediaPlayer(MediaKind kind);
+  ~MediaPlayer() override;
+
+  // Closes the file if one is open; stops its sound. Does nothing when closed.
+  void Close();
+  // The file (UTF-8 path) the next Open uses.
+  void SetFileName(const std::string& utf8Path);
+  const std::string& FileName() const { return fileName_; }
+  // Whether the next command waits until the device has done it. Kept for the callers'
+  // sake: a cue is loaded before Open returns, music is ordered after its background
+  // load, and a play never waits for the sound to end.
+  void SetWait(bool wait) { wait_ = wait; }
+  bool Wait() const { return wait_; }
+  // Opens the named file, stopped at its beginning. Throws std::runtime_error naming the
+  // file when it cannot be opened; the player then stays closed. Music is made ready in
+  // the background and never holds up the caller: a play given before it is ready starts
+  // as soon as it is, and a piece found damaged then leaves the player closed.
+  void Open();
+  // Blocks until a background open has finished (checks and tools use it).
+  void WaitUntilReady();
+  // Plays from the current position and returns at once; at the end, from the beginning.
+  // A sound that is still playing goes on. Throws when the player is closed.
+  void Play();
+  // Stops, keeping the position for the next Play. Throws when the player is closed.
+  void Stop();
+  // Stopped after an open, after a stop and once the file has played to its end.
+  MediaMode Mode() const;
+  void SetVisible(bool visible) { visible_ = visible; }
+  bool Visible() const { return visible_; }
+
+  // Recording back end only: what the player was asked, in order ("close", "open <path>",
+  // "open <path>: failed", "play", "play: not open", "stop", "stop: not open").
+  const std::vector<std::string>& Commands() const { return commands_; }
+  void ClearCommands() { commands_.clear(); }
+  // Recording back end only: the playing file reaches its end.
+  void RunToEnd();
+
+  class Device;  // one open file on the real mixer
+
+ private:
+  void Record(const std::string& command);
+
+  MediaKind kind_;
+  std::string fileName_;
+  bool wait_ = false;
+  bool visible_ = true;
+  std::unique_ptr<Device> device_;  // the real back end's open file
+  // The recording back end's state.
+  bool recordedOpen_ = false;
+  MediaMode recordedMode_ = MediaMode::NotOpen;
+  std::vector<std::string> commands_;
+};
+
+// Chooses the back end of players opened from now on: true for the recording one (tests).
+void UseRecordingAudio(bool recording);
+bool RecordingAudio();
+
+// True once the audio device is open (it opens on the first real Open).
+bool AudioDeviceOpen();
+// The General MIDI soundfont used for MIDI music, or empty when none is installed.
+std::string SoundFontPath();
+
+// Capture of the mixed output (stereo 16-bit frames at AudioRate()), for checks that a
+// sound is really heard. Capturing starts empty; TakeCapture returns what was mixed.
+void StartCapture();
+std::vector<std::int16_t> TakeCapture();
+int AudioRate();
+
+}  // namespace tk
