@@ -94,11 +94,19 @@ bool EnsureDevice() {
   return open;
 }
 
-std::string ReadAll(const std::string& path) {
+std::string ReadPlainly(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("音のファイル「" + path + "」を開けません。");
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+// Music is read on a loading thread while a window may set the reader: hence atomic.
+std::atomic<MediaFileReader>& Reader() {
+  static std::atomic<MediaFileReader> read{ReadPlainly};
+  return read;
+}
+
+std::string ReadAll(const std::string& path) { return Reader().load()(path); }
 
 std::uint32_t Le32(const std::string& b, std::size_t at) {
   return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8 |
@@ -198,10 +206,13 @@ std::runtime_error CannotOpen(const std::string& path) {
 // A readable wave, RMID or MIDI file: what music must be to be opened, and what the
 // recording back end opens.
 bool LooksPlayable(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  char head[12] = {};
-  if (!in.read(head, sizeof head)) return false;
-  std::string h(head, sizeof head);
+  std::string h;
+  try {
+    h = ReadAll(path).substr(0, 12);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (h.size() < 12) return false;
   return h.compare(0, 4, "MThd") == 0 ||
          (h.compare(0, 4, "RIFF") == 0 && (h.compare(8, 4, "WAVE") == 0 || h.compare(8, 4, "RMID") == 0));
 }
@@ -226,7 +237,9 @@ class CueDevice : public MediaPlayer::Device {
     for (channel_ = 0; channel_ < kChannels && Taken()[channel_]; ++channel_) {
     }
     if (channel_ == kChannels) throw std::runtime_error("音のチャンネルが足りません。");
-    chunk_ = Mix_LoadWAV(path.c_str());
+    const std::string bytes = ReadAll(path);
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    chunk_ = source == nullptr ? nullptr : Mix_LoadWAV_RW(source, 1);
     if (chunk_ == nullptr) throw CannotOpen(path);
     Taken()[channel_] = true;
   }
@@ -511,6 +524,8 @@ void MediaPlayer::Close() {
 }
 
 void MediaPlayer::SetFileName(const std::string& utf8Path) { fileName_ = utf8Path; }
+
+void SetMediaFileReader(MediaFileReader read) { Reader().store(read); }
 
 void MediaPlayer::Open() {
   device_.reset();

@@ -76,6 +76,11 @@ class MediaPlayer : public Object {
   std::vector<std::string> commands_;
 };
 
+// How the players read their files. The game gives its own reader, which takes only plain
+// files, never blocks on a pipe and refuses a huge file; by default a file is read as it is.
+using MediaFileReader = std::string (*)(const std::string& utf8Path);
+void SetMediaFileReader(MediaFileReader read);
+
 // Chooses the back end of players opened from now on: true for the recording one (tests).
 void UseRecordingAudio(bool recording);
 bool RecordingAudio();

@@ -44,6 +44,7 @@ void CreateSoundPlayers(TZashiki& z) {
 }
 
 void TZashiki::Sound() {
+  tk::SetMediaFileReader(ReadFileBytes);  // a pipe or a huge file named as a sound is refused
   for (tk::MediaPlayer* p : {MPly1, MPly2, MPly3, MPly4}) p->SetVisible(false);
   OtoName[1] = "\\yomu.wav";
   oto1(1);

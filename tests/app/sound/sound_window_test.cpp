@@ -1,9 +1,13 @@
 // Sound and music on the real window: what each of the four players is asked at each event,
 // the music kept alive by the reading timer, the music menu items, and silence without files.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
+#include "records/file_io.h"
 #include "tests/app/game_fixture.h"
 #include "toolkit/random.h"
 #include "toolkit/testing.h"
@@ -226,4 +230,35 @@ TEST_F(GameTest, WithoutAnAudioDeviceTheGameIsSilentAndPlaysOn) {
   z.N24Click(nullptr);
   z.N24Click(nullptr);
   EXPECT_TRUE(tk::ShownBoxes().empty()) << "nothing is reported";
+}
+
+// A sound or music file that is a pipe or far too large is refused like a missing one:
+// start-up does not wait on the pipe, nothing is reported, and the game plays on.
+TEST_F(GameTest, SoundFilesThatAreNoPlainFilesLeaveTheGameSilent) {
+  for (bool real : {false, true}) {
+    SCOPED_TRACE(real ? "real players" : "recording players");
+    game.reset();
+    tk::UseRecordingAudio(!real);
+    const std::filesystem::path sounds = Folder() / "音源";
+    for (const char* name : {"yomu.wav", "こんぺいとう.rmi"}) {
+      std::filesystem::remove(sounds / name);
+      ASSERT_EQ(::mkfifo((sounds / name).c_str(), 0600), 0);
+    }
+    std::filesystem::remove(sounds / "Ta.wav");
+    std::ofstream(sounds / "Ta.wav", std::ios::binary) << "RIFF";
+    std::filesystem::resize_file(sounds / "Ta.wav", kMaxReadBytes + 1);  // sparse
+    tk::ShownBoxes().clear();
+    TZashiki& z = Start();
+    EXPECT_TRUE(tk::ShownBoxes().empty());
+    for (tk::MediaPlayer* p : {z.MPly1, z.MPly2, z.MPly4}) EXPECT_EQ(p->Mode(), tk::MediaMode::NotOpen);
+    if (!real) {
+      EXPECT_EQ(Commands(z, z.MPly4), (Cmds{"close", "open 音源/こんぺいとう.rmi: failed", "play: not open"}));
+    }
+    FirstTick();
+    z.BtnStartClick(nullptr);
+    int slot = z.YomiNo[1];
+    tk::test::MouseDown(z.IG, (slot - 1) % 10 * z.CellW + 5, (slot - 1) / 10 * z.CellH + 5);
+    EXPECT_EQ(z.QuesNo, 2) << "the take counts";
+    for (const char* name : {"yomu.wav", "こんぺいとう.rmi", "Ta.wav"}) std::filesystem::remove(sounds / name);
+  }
 }
