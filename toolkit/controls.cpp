@@ -132,13 +132,36 @@ Memo::Memo(Control* parent) : Control(new QPlainTextEdit(parent->Container())) {
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
-void Memo::Add(const Text& line) {
-  lines_.push_back(line);
+namespace {
+
+QString JoinedLines(const std::vector<Text>& lines) {
+  QString all;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) all += QLatin1Char('\n');
+    all += ToQString(lines[i]);
+  }
+  return all;
+}
+
+}  // namespace
+
+void Memo::Add(const Text& line) { AddLines({line}); }
+
+void Memo::AddLines(const std::vector<Text>& lines) {
+  if (lines.empty()) return;
+  lines_.insert(lines_.end(), lines.begin(), lines.end());
   auto* edit = static_cast<QPlainTextEdit*>(Widget());
   QScrollBar* bar = edit->verticalScrollBar();
   int top = bar->value();
-  edit->appendPlainText(ToQString(line));
+  edit->appendPlainText(JoinedLines(lines));
   bar->setValue(top);
+}
+
+void Memo::SetLines(const std::vector<Text>& lines) {
+  lines_ = lines;
+  auto* edit = static_cast<QPlainTextEdit*>(Widget());
+  edit->setPlainText(JoinedLines(lines));
+  edit->verticalScrollBar()->setValue(0);
 }
 
 int Memo::TopLine() const {

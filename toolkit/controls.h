@@ -85,6 +85,10 @@ class Memo : public Control {
  public:
   explicit Memo(Control* parent);
   void Add(const Text& line);
+  // Adds several lines with one re-layout, keeping the view where it is.
+  void AddLines(const std::vector<Text>& lines);
+  // Replaces every line with one re-layout and shows the first line.
+  void SetLines(const std::vector<Text>& lines);
   void Clear();
   int Count() const { return static_cast<int>(lines_.size()); }
   // The first line in view (0 when scrolled to the top).

@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QWidget>
 
 #include "toolkit/qt_bridge.h"
@@ -68,5 +72,22 @@ void TypeUtf8(Control* control, const std::string& utf8) {
 }
 
 bool IsShown(Control* control) { return control->Widget()->isVisible(); }
+
+}  // namespace tk::test
+
+namespace tk::test {
+
+std::vector<Text> ShownLines(Memo* memo) {
+  auto* edit = static_cast<QPlainTextEdit*>(memo->Widget());
+  std::vector<Text> lines;
+  for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next())
+    lines.push_back(FromQString(b.text()));
+  if (lines.size() == 1 && lines[0].empty()) lines.clear();  // an empty memo has one empty block
+  return lines;
+}
+
+void ScrollToLine(Memo* memo, int line) {
+  static_cast<QPlainTextEdit*>(memo->Widget())->verticalScrollBar()->setValue(line);
+}
 
 }  // namespace tk::test

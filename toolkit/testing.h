@@ -22,3 +22,11 @@ void TypeUtf8(Control* control, const std::string& utf8);  // any character a ke
 bool IsShown(Control* control);               // shown on screen with all its parents
 
 }  // namespace tk::test
+
+namespace tk::test {
+
+// What a memo shows, line by line, and the player scrolling it to put a line at the top.
+std::vector<Text> ShownLines(Memo* memo);
+void ScrollToLine(Memo* memo, int line);
+
+}  // namespace tk::test

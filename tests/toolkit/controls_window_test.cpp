@@ -153,3 +153,59 @@ TEST(Canvas, DrawCopiesTheBitmapPixelForPixelAndClipsIt) {
   EXPECT_EQ(c.Pixel(5, 10), tk::clWhite);
   EXPECT_EQ(c.Pixel(17, 0), tk::clWhite);
 }
+
+namespace {
+
+std::vector<Text> Numbered(const char* prefix, int count) {
+  std::vector<Text> lines;
+  for (int i = 1; i <= count; ++i) lines.push_back(prefix + std::to_string(i));
+  return lines;
+}
+
+}  // namespace
+
+// A list set in one step shows exactly its lines from the first one, wherever the view was.
+TEST(MemoFill, SettingAllLinesShowsThemFromTheFirstLine) {
+  Window w;
+  auto* memo = w.Own<tk::Memo>(&w);
+  memo->SetBounds(0, 0, 200, 120);
+  w.Show();
+  memo->SetLines(Numbered("old ", 60));
+  tk::test::ScrollToLine(memo, 30);
+  ASSERT_EQ(memo->TopLine(), 30) << "the list is long enough to scroll";
+
+  const std::vector<Text> lines = Numbered("rank ", 100);
+  memo->SetLines(lines);
+  EXPECT_EQ(tk::test::ShownLines(memo), lines);
+  EXPECT_EQ(memo->Lines(), lines);
+  EXPECT_EQ(memo->Line(99), "rank 100");
+  EXPECT_EQ(memo->TopLine(), 0);
+
+  memo->SetLines({"", "", ""});  // blank ranking lines still count as lines
+  EXPECT_EQ(memo->Count(), 3);
+  EXPECT_EQ(tk::test::ShownLines(memo).size(), 3u);
+  memo->SetLines({});
+  EXPECT_EQ(memo->Count(), 0);
+  EXPECT_TRUE(tk::test::ShownLines(memo).empty());
+}
+
+// Lines added together land after the others and leave the view where the player put it.
+TEST(MemoFill, AddingSeveralLinesKeepsTheView) {
+  Window w;
+  auto* memo = w.Own<tk::Memo>(&w);
+  memo->SetBounds(0, 0, 200, 120);
+  w.Show();
+  memo->AddLines(Numbered("a", 3));
+  EXPECT_EQ(memo->TopLine(), 0);
+  memo->AddLines(Numbered("b", 40));
+  tk::test::ScrollToLine(memo, 12);
+  memo->AddLines({sj("1:誤　秋の田の"), sj("　　わが衣手は")});
+  memo->AddLines({});
+  EXPECT_EQ(memo->TopLine(), 12);
+  std::vector<Text> expected = Numbered("a", 3);
+  for (const Text& b : Numbered("b", 40)) expected.push_back(b);
+  expected.push_back(sj("1:誤　秋の田の"));
+  expected.push_back(sj("　　わが衣手は"));
+  EXPECT_EQ(tk::test::ShownLines(memo), expected);
+  EXPECT_EQ(memo->Lines(), expected);
+}
