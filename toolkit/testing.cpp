@@ -1,6 +1,10 @@
 #include "toolkit/testing.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -88,6 +92,55 @@ std::vector<Text> ShownLines(Memo* memo) {
 
 void ScrollToLine(Memo* memo, int line) {
   static_cast<QPlainTextEdit*>(memo->Widget())->verticalScrollBar()->setValue(line);
+}
+
+}  // namespace tk::test
+
+namespace tk::test {
+
+void PaintPending() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+Color ShownPixel(Control* control, int x, int y) {
+  QWidget* w = control->Widget();
+  QPoint at = w->mapTo(w->window(), QPoint(x, y));
+  QScreen* screen = w->window()->screen();
+  if (screen == nullptr) return clBlack;
+  QImage shot = screen->grabWindow(w->window()->winId(), at.x(), at.y(), 1, 1).toImage();
+  if (shot.isNull()) return clBlack;
+  return FromQColor(QColor(shot.pixel(0, 0)));
+}
+
+namespace {
+
+class FirstPaint : public QObject {
+ public:
+  FirstPaint(QWidget* window, std::function<void()> then)
+      : QObject(window), then_(std::move(then)) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Paint && then_) {
+      watched->removeEventFilter(this);
+      // Queued behind the flush of the paint that is about to happen.
+      QTimer::singleShot(0, watched, std::move(then_));
+      then_ = nullptr;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> then_;
+};
+
+}  // namespace
+
+void AfterFirstPaint(Form* form, std::function<void()> then) {
+  new FirstPaint(form->Widget()->window(), std::move(then));
 }
 
 }  // namespace tk::test

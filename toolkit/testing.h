@@ -1,6 +1,9 @@
 #pragma once
 // What tests do as a user would: click a control, press on a picture, type a key.
 
+#include <functional>
+#include <vector>
+
 #include "toolkit/choices.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
@@ -28,5 +31,18 @@ namespace tk::test {
 // What a memo shows, line by line, and the player scrolling it to put a line at the top.
 std::vector<Text> ShownLines(Memo* memo);
 void ScrollToLine(Memo* memo, int line);
+
+}  // namespace tk::test
+
+namespace tk::test {
+
+// Handles every waiting event, so that repaints the program asked for are painted and put
+// on the screen now, as the event loop would do next.
+void PaintPending();
+// The colour the screen shows at a point of a control (what the player sees, not the
+// control's own picture).
+Color ShownPixel(Control* control, int x, int y);
+// Runs `then` once, right after the window's first paint has gone to the screen.
+void AfterFirstPaint(Form* form, std::function<void()> then);
 
 }  // namespace tk::test
