@@ -1,6 +1,7 @@
 // The main window: its own look, its panels in creation order, then start-up.
 #include "app/main.h"
 
+#include "app/board/board_area.h"
 #include "toolkit/dispatch.h"
 
 namespace {
@@ -31,6 +32,7 @@ void CreateWindow(TZashiki& z) {
 TZashiki::TZashiki() {
   CreateWindow(*this);
   tk::Dispatch([this] { FormCreate(this); });
+  PrepareFirstDeal(*this);
 }
 
 TZashiki::~TZashiki() { ReleaseOwned(); }

@@ -3,7 +3,7 @@
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
-#include "toolkit/testing.h"
+#include "toolkit/first_paint.h"
 
 namespace {
 
@@ -24,6 +24,6 @@ int main(int argc, char** argv) {
   tk::Application app(argc, argv);
   BareWindow w;
   w.Show();
-  tk::test::AfterFirstPaint(&w, [&w] { w.Close(); });
+  tk::AfterFirstPaint(&w, [&w] { w.Close(); });
   return app.Run();
 }

@@ -4,12 +4,12 @@
 // Run it from a start folder holding the data skeleton, under a display (xvfb-run).
 #include "app/main.h"
 #include "toolkit/application.h"
-#include "toolkit/testing.h"
+#include "toolkit/first_paint.h"
 
 int main(int argc, char** argv) {
   tk::Application app(argc, argv);
   TZashiki Zashiki;
   Zashiki.Show();
-  tk::test::AfterFirstPaint(&Zashiki, [&Zashiki] { Zashiki.Close(); });
+  tk::AfterFirstPaint(&Zashiki, [&Zashiki] { Zashiki.Close(); });
   return app.Run();
 }

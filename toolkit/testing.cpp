@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
-#include <QTimer>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -111,36 +110,6 @@ Color ShownPixel(Control* control, int x, int y) {
   QImage shot = screen->grabWindow(w->window()->winId(), at.x(), at.y(), 1, 1).toImage();
   if (shot.isNull()) return clBlack;
   return FromQColor(QColor(shot.pixel(0, 0)));
-}
-
-namespace {
-
-class FirstPaint : public QObject {
- public:
-  FirstPaint(QWidget* window, std::function<void()> then)
-      : QObject(window), then_(std::move(then)) {
-    window->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() == QEvent::Paint && then_) {
-      watched->removeEventFilter(this);
-      // Queued behind the flush of the paint that is about to happen.
-      QTimer::singleShot(0, watched, std::move(then_));
-      then_ = nullptr;
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> then_;
-};
-
-}  // namespace
-
-void AfterFirstPaint(Form* form, std::function<void()> then) {
-  new FirstPaint(form->Widget()->window(), std::move(then));
 }
 
 }  // namespace tk::test

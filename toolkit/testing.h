@@ -1,7 +1,6 @@
 #pragma once
 // What tests do as a user would: click a control, press on a picture, type a key.
 
-#include <functional>
 #include <vector>
 
 #include "toolkit/choices.h"
@@ -42,7 +41,5 @@ void PaintPending();
 // The colour the screen shows at a point of a control (what the player sees, not the
 // control's own picture).
 Color ShownPixel(Control* control, int x, int y);
-// Runs `then` once, right after the window's first paint has gone to the screen.
-void AfterFirstPaint(Form* form, std::function<void()> then);
 
 }  // namespace tk::test

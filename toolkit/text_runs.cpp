@@ -2,12 +2,14 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QTextLayout>
 #include <map>
 #include <memory>
 #include <utility>
 
+#include "toolkit/prepare_text.h"
 #include "toolkit/qt_bridge.h"
 
 namespace tk {
@@ -94,6 +96,22 @@ void GlyphBatch::Draw(QPainter& painter) {
     painter.drawGlyphRun(QPointF(0, 0), run);
   }
   runs_.clear();
+}
+
+}  // namespace tk
+
+namespace tk {
+
+void PrepareText(const Text& face, int points, const std::vector<Text>& texts) {
+  PreparedFont& font = PreparedFontFor(face, PointsToPixels(points));
+  // Drawn once on a picture like the board's, so the glyphs wait rendered in the font's cache.
+  QImage scratch(font.Height() * 2 + 8, font.Height() * 2 + 8, QImage::Format_RGB32);
+  scratch.fill(Qt::white);
+  QPainter painter(&scratch);
+  painter.setPen(Qt::black);
+  GlyphBatch batch;
+  for (const Text& text : texts) batch.Add(font.Get(text).runs, QPointF(4, 4));
+  batch.Draw(painter);
 }
 
 }  // namespace tk

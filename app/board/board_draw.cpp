@@ -1,7 +1,13 @@
 // Drawing the board: the white field, the grey bars and every card's verse.
+#include <set>
+#include <vector>
+
 #include "app/board/board_area.h"
 #include "app/main.h"
 #include "game/board_layout.h"
+#include "game/poems.h"
+#include "toolkit/first_paint.h"
+#include "toolkit/prepare_text.h"
 
 void DrawBoard(TZashiki& z) {
   const ScreenLayout& l = LayoutFor(z.GamenSize);
@@ -29,4 +35,21 @@ void DrawBoard(TZashiki& z) {
         c.TextOut(g.x, g.y, g.ch);
     }
   }
+}
+
+void PrepareFirstDeal(TZashiki& z) {
+  // Shaping and rendering the glyphs takes longer than the board itself: it is done in the
+  // wait before the first tick, once the window is on the screen.
+  tk::AfterFirstPaint(&z, [&z] {
+    std::set<Text> distinct;
+    for (int n = 1; n <= kPoems; ++n)
+      for (int v = 1; v <= 2; ++v)
+        for (int k = 0; !Chr(z.Uta[n][v], k).empty(); ++k) distinct.insert(Chr(z.Uta[n][v], k));
+    const std::vector<Text> characters(distinct.begin(), distinct.end());
+    const ScreenLayout& l = LayoutFor(z.GamenSize);
+    tk::PrepareText(z.FontName, l.boardFontPt, characters);
+    tk::PrepareText(z.FontName, l.readerFontPt, characters);
+    // The marks of a taken card, drawn at 38 points.
+    tk::PrepareText(z.FontName, 38, {sj("正"), sj("解"), sj("召"), sj("上")});
+  });
 }
