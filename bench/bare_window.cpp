@@ -1,5 +1,7 @@
 // The yardstick of launch_first_paint: a bare window with one label, started and ended the
 // same way (quits right after its first paint).
+#include <cstdlib>
+
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
@@ -24,6 +26,6 @@ int main(int argc, char** argv) {
   tk::Application app(argc, argv);
   BareWindow w;
   w.Show();
-  tk::AfterFirstPaint(&w, [&w] { w.Close(); });
+  tk::AfterFirstPaint(&w, [] { std::_Exit(0); });  // as launch_first_paint ends
   return app.Run();
 }

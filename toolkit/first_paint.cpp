@@ -1,5 +1,6 @@
 #include "toolkit/first_paint.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
@@ -12,17 +13,22 @@
 namespace tk {
 namespace {
 
+// Watches every paint of the application for the first one inside the window (a window
+// whose children cover it is never painted itself).
 class FirstPaint : public QObject {
  public:
   FirstPaint(QWidget* window, std::function<void()> then)
-      : QObject(window), then_(std::move(then)) {
-    window->installEventFilter(this);
+      : QObject(window), window_(window), then_(std::move(then)) {
+    QCoreApplication::instance()->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() == QEvent::Paint && then_) {
-      watched->removeEventFilter(this);
+    if (e->type() != QEvent::Paint || !then_ || !watched->isWidgetType() ||
+        static_cast<QWidget*>(watched)->window() != window_)
+      return false;
+    QCoreApplication::instance()->removeEventFilter(this);
+    {
       // Queued behind the flush of the paint that is about to happen.
       QTimer::singleShot(0, this, [this, then = std::move(then_)] {
         Dispatch(then);
@@ -34,6 +40,7 @@ class FirstPaint : public QObject {
   }
 
  private:
+  QWidget* window_;
   std::function<void()> then_;
 };
 
