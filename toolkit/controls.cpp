@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QToolButton>
 
 #include "toolkit/dispatch.h"
@@ -18,17 +19,22 @@
 namespace tk {
 namespace {
 
-// A widget that reports a left click, for panels and labels.
+// A widget that reports a left click, for panels and labels, and its being shown.
 template <class Base>
 class Clickable : public Base {
  public:
   using Base::Base;
   std::function<void()> clicked;
+  std::function<void()> shown;
 
  protected:
   void mousePressEvent(QMouseEvent* e) override {
     Base::mousePressEvent(e);
     if (clicked) clicked();
+  }
+  void showEvent(QShowEvent* e) override {
+    Base::showEvent(e);
+    if (shown) shown();
   }
 };
 
@@ -65,6 +71,9 @@ Label::Label(Control* parent, bool autoSize)
   label->clicked = [this] {
     if (OnClick) Dispatch([this] { OnClick(this); });
   };
+  label->shown = [this] {
+    if (fitPending_) Fit();
+  };
 }
 
 void Label::SetCaption(const Text& caption) {
@@ -75,8 +84,12 @@ void Label::SetCaption(const Text& caption) {
 
 void Label::FontChanged() { Fit(); }
 
+// A label out of sight is sized when it is shown, once for all the captions and fonts it
+// was given meanwhile: its font file is not even opened before a player can see it.
 void Label::Fit() {
-  if (autoSize_) Widget()->resize(Widget()->sizeHint());
+  if (!autoSize_) return;
+  fitPending_ = !Widget()->isVisible();
+  if (!fitPending_) Widget()->resize(Widget()->sizeHint());
 }
 
 Button::Button(Control* parent) : Control(new QPushButton(parent->Container())) {

@@ -26,7 +26,7 @@ class Bevel : public Control {
   explicit Bevel(Control* parent);
 };
 
-// A caption that sizes itself to its text.
+// A caption that sizes itself to its text (when it is on the screen).
 class Label : public Control {
  public:
   explicit Label(Control* parent);
@@ -42,6 +42,7 @@ class Label : public Control {
   void Fit();
   Text caption_;
   bool autoSize_ = true;
+  bool fitPending_ = false;  // to be sized when it is shown
 };
 
 // A caption that keeps the size it was given, whatever its text.

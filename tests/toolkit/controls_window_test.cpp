@@ -209,3 +209,29 @@ TEST(MemoFill, AddingSeveralLinesKeepsTheView) {
   EXPECT_EQ(tk::test::ShownLines(memo), expected);
   EXPECT_EQ(memo->Lines(), expected);
 }
+
+// A label sizes itself to its caption: at once while it is on the screen, and when it is
+// shown for a caption and font it was given out of sight.
+TEST(LabelSize, FitsItsCaptionWhenShownAndAtOnceWhileShown) {
+  Window w;
+  auto* early = w.Own<tk::Label>(&w);
+  early->SetBounds(10, 10, 5, 5);
+  early->SetFont(tk::MakeFont("ＭＳ 明朝", 20));
+  early->SetCaption(sj("百人一首の歌"));
+  w.Show();
+  auto* late = w.Own<tk::Label>(&w);
+  late->SetBounds(10, 60, 5, 5);
+  late->Show();  // a control made after its window is shown shows when told to
+  late->SetFont(tk::MakeFont("ＭＳ 明朝", 20));
+  late->SetCaption(sj("百人一首の歌"));
+  EXPECT_GT(late->Width(), 60);
+  EXPECT_GT(late->Height(), 15);
+  EXPECT_EQ(early->Width(), late->Width());
+  EXPECT_EQ(early->Height(), late->Height());
+
+  int before = late->Width();
+  late->SetCaption(sj("百人一首の歌を読む"));
+  EXPECT_GT(late->Width(), before) << "a longer caption widens the shown label at once";
+  late->SetFont(tk::MakeFont("ＭＳ 明朝", 10));
+  EXPECT_LT(late->Width(), before) << "a smaller font narrows it";
+}
