@@ -43,6 +43,28 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
 }
 
+// The first tick of a run, which deals and draws the first board. With 1 the window is
+// shown first, so the glyphs are made ready in the wait after its first paint; with 0 the
+// tick comes before any paint and draws cold (its figure leaves out the window's paint).
+// The glyphs stay ready for the rest of the process: run each case on its own, first,
+// with --benchmark_filter=FirstTick/0 or FirstTick/1.
+void FirstTick(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto z = std::make_unique<TZashiki>();
+    tk::RandSeed(99);
+    if (state.range(0) == 1) {
+      z->Show();
+      tk::test::PaintPending();  // the first paint
+      tk::test::PaintPending();  // the work queued behind it
+    }
+    state.ResumeTiming();
+    z->TimerP->Fire();
+    tk::test::PaintPending();
+  }
+}
+BENCHMARK(FirstTick)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void NewGame(benchmark::State& state) {
   auto z = ReadyGame();
   z->GamenSize = 3;
