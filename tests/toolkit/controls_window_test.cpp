@@ -235,3 +235,39 @@ TEST(LabelSize, FitsItsCaptionWhenShownAndAtOnceWhileShown) {
   late->SetFont(tk::MakeFont("ＭＳ 明朝", 10));
   EXPECT_LT(late->Width(), before) << "a smaller font narrows it";
 }
+
+// A control given its font out of sight shows its caption in that font once it is shown,
+// exactly as one given the font on the screen does.
+TEST(ControlFont, AFontGivenOutOfSightShowsWithTheControl) {
+  Window w;
+  w.SetClientSize(460, 80);
+  auto button = [&w](int x) {
+    auto* b = w.Own<tk::Button>(&w);
+    b->SetBounds(x, 10, 129, 55);
+    return b;
+  };
+  const tk::Font brush = tk::MakeFont("ＤＦ祥南行書体W5", 24);
+  tk::Button* early = button(10);
+  early->SetFont(brush);
+  early->SetCaption(sj("新歌会"));
+  w.Show();
+  tk::Button* late = button(160);
+  late->Show();
+  late->SetFont(brush);
+  late->SetCaption(sj("新歌会"));
+  tk::Button* plain = button(310);  // the default font, for contrast
+  plain->Show();
+  plain->SetCaption(sj("新歌会"));
+  tk::test::PaintPending();
+
+  int differentFromLate = 0, differentFromPlain = 0;
+  for (int y = 0; y < 55; ++y) {
+    for (int x = 0; x < 129; ++x) {
+      tk::Color c = tk::test::ShownPixel(early, x, y);
+      differentFromLate += c != tk::test::ShownPixel(late, x, y);
+      differentFromPlain += c != tk::test::ShownPixel(plain, x, y);
+    }
+  }
+  EXPECT_EQ(differentFromLate, 0);
+  EXPECT_GT(differentFromPlain, 50) << "the brush face looks unlike the default one";
+}
