@@ -2,6 +2,7 @@
 #include "app/main.h"
 #include "app/options/illustration.h"
 
+#include "app/board/board_area.h"
 #include "toolkit/dispatch.h"
 
 namespace {
@@ -34,6 +35,7 @@ void CreateWindow(TZashiki& z) {
 TZashiki::TZashiki() {
   CreateWindow(*this);
   tk::Dispatch([this] { FormCreate(this); });
+  PrepareFirstDeal(*this);
 }
 
 TZashiki::~TZashiki() { ReleaseOwned(); }

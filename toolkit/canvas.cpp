@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "toolkit/qt_bridge.h"
+#include "toolkit/text_runs.h"
 
 namespace tk {
 namespace {
@@ -29,13 +30,29 @@ Canvas::Canvas(QImage* picture) : picture_(picture), fontName_(sj("ＭＳ Ｐゴ
 Canvas::~Canvas() { Flush(); }
 
 void Canvas::SetFontName(const ::Text& face) {
-  if (face != fontName_) fontDirty_ = true;
+  if (face != fontName_) {
+    fontDirty_ = true;
+    prepared_ = nullptr;
+  }
   fontName_ = face;
 }
 
 void Canvas::SetFontSize(int points) {
-  if (points != fontSize_) fontDirty_ = true;
+  if (points != fontSize_) {
+    fontDirty_ = true;
+    prepared_ = nullptr;
+  }
   fontSize_ = points;
+}
+
+void Canvas::SetTextDrawing(TextDrawing how) {
+  DrawWaitingText();
+  textDrawing_ = how;
+}
+
+PreparedFont& Canvas::Prepared() {
+  if (prepared_ == nullptr) prepared_ = &PreparedFontFor(fontName_, PointsToPixels(fontSize_));
+  return *prepared_;
 }
 
 QPainter& Canvas::Painter() const {
@@ -47,7 +64,15 @@ QPainter& Canvas::Painter() const {
   return *painter_;
 }
 
+void Canvas::DrawWaitingText() const {
+  if (!waiting_ || waiting_->Empty()) return;
+  QPainter& p = Painter();
+  p.setPen(ToQColor(waitingColor_));
+  waiting_->Draw(p);
+}
+
 void Canvas::Flush() const {
+  DrawWaitingText();
   if (painter_) {
     painter_->end();
     painter_.reset();
@@ -74,6 +99,7 @@ void Canvas::Record(DrawCall::Kind kind, int x1, int y1, int x2, int y2, const :
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
   Record(DrawCall::Rect, x1, y1, x2, y2, {});
+  DrawWaitingText();
   if (x2 <= x1 || y2 <= y1 || picture_->isNull()) return;
   QPainter& p = Painter();
   if (brushStyle_ == BrushStyle::Solid)
@@ -89,6 +115,27 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
 void Canvas::TextOut(int x, int y, const ::Text& text) {
   Record(DrawCall::Text, x, y, 0, 0, text);
   if (text.empty() || picture_->isNull()) return;
+  if (textDrawing_ == TextDrawing::Shaped) return TextOutShaped(x, y, text);
+  PreparedFont& font = Prepared();
+  const PreparedFont::Prepared& prepared = font.Get(text);
+  if (brushStyle_ == BrushStyle::Solid) {
+    // The background goes under this text and over every text before it.
+    DrawWaitingText();
+    Painter().fillRect(QRect(x, y, prepared.advance, font.Height()), ToQColor(brush_));
+  }
+  if (prepared.runs.empty()) {
+    Painter();  // the picture changes all the same: it is shown again
+    return;
+  }
+  if (!waiting_) waiting_ = std::make_unique<GlyphBatch>();
+  if (!waiting_->Empty() && waitingColor_ != fontColor_) DrawWaitingText();
+  Painter();
+  waitingColor_ = fontColor_;
+  waiting_->Add(prepared.runs, QPointF(x, y));
+}
+
+void Canvas::TextOutShaped(int x, int y, const ::Text& text) {
+  DrawWaitingText();
   QPainter& p = Painter();
   if (fontDirty_) {
     p.setFont(CanvasQFont(fontName_, PointsToPixels(fontSize_)));
@@ -104,6 +151,7 @@ void Canvas::TextOut(int x, int y, const ::Text& text) {
 
 void Canvas::Draw(int x, int y, const Bitmap& bitmap) {
   Record(DrawCall::Copy, x, y, x + bitmap.Width(), y + bitmap.Height(), {});
+  DrawWaitingText();
   if (picture_->isNull()) return;
   QPainter& p = Painter();
   p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -3,6 +3,8 @@
 // draws by. Rectangle(x1, y1, x2, y2) covers x1..x2-1 and y1..y2-1, outlined 1 px in the pen
 // colour and filled with the brush unless it is clear. TextOut puts the top-left corner of
 // the first character's cell at (x, y). Everything outside the picture is clipped.
+// Texts are drawn from glyphs prepared once per font and text; texts drawn without a
+// background wait and go out together, before any other drawing or reading of the picture.
 // For tests the canvas can keep a list of its drawing calls.
 
 #include <functional>
@@ -20,8 +22,14 @@ class QPainter;
 namespace tk {
 
 class Bitmap;
+class GlyphBatch;
+class PreparedFont;
 
 enum class BrushStyle { Solid, Clear };
+
+// How TextOut draws: from prepared glyphs, or by shaping every text anew as it is drawn
+// (the slow reference the prepared drawing must match pixel for pixel).
+enum class TextDrawing { Prepared, Shaped };
 
 struct DrawCall {
   enum Kind { Rect, Text, Copy } kind;
@@ -62,16 +70,23 @@ class Canvas {
   int Width() const;
   int Height() const;
 
+  void SetTextDrawing(TextDrawing how);
+  TextDrawing GetTextDrawing() const { return textDrawing_; }
+
   void SetRecording(bool on) { recording_ = on; }
   // Called when drawing begins after the picture was last shown.
   void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
   std::vector<DrawCall>& Calls() { return calls_; }
 
-  // Ends the open painter so that the picture can be shown, read or resized.
+  // Draws the waiting texts and ends the open painter, so that the picture can be shown,
+  // read or resized.
   void Flush() const;
 
  private:
   QPainter& Painter() const;
+  PreparedFont& Prepared();
+  void DrawWaitingText() const;
+  void TextOutShaped(int x, int y, const ::Text& text);
   void Record(DrawCall::Kind kind, int x1, int y1, int x2, int y2, const ::Text& text);
 
   QImage* picture_;
@@ -82,7 +97,11 @@ class Canvas {
   ::Text fontName_;
   int fontSize_ = 8;
   Color fontColor_ = clBlack;
-  bool fontDirty_ = true;
+  bool fontDirty_ = true;       // the painter's font is not the canvas font
+  PreparedFont* prepared_ = nullptr;  // the canvas font's prepared glyphs, once asked for
+  TextDrawing textDrawing_ = TextDrawing::Prepared;
+  mutable std::unique_ptr<GlyphBatch> waiting_;  // texts not yet drawn, in waitingColor_
+  mutable Color waitingColor_ = clBlack;
   bool recording_ = false;
   std::vector<DrawCall> calls_;
   std::function<void()> onChange_;

@@ -1,6 +1,9 @@
 #include "toolkit/control.h"
 
+#include <QEvent>
 #include <QObject>
+#include <functional>
+#include <utility>
 #include <QPalette>
 #include <QWidget>
 
@@ -50,13 +53,55 @@ void Control::SetVisible(bool visible) {
 
 bool Control::Visible() const { return !widget_->isHidden(); }
 
+namespace {
+
+// Gives a control out of sight its font when it is first shown, so that the font files of
+// panels the player has not opened are never read.
+class FontOnShow : public QObject {
+ public:
+  FontOnShow(QWidget* widget, std::function<void()> apply)
+      : QObject(widget), apply_(std::move(apply)) {
+    widget->installEventFilter(this);
+  }
+  void Forget() { pending_ = false; }
+  void Want() { pending_ = true; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Show && pending_) {
+      pending_ = false;
+      apply_();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> apply_;
+  bool pending_ = true;
+};
+
+}  // namespace
+
 void Control::SetFont(const Font& font) {
   font_ = font;
-  widget_->setFont(ToQFont(font));
+  if (!widget_->isVisible()) {
+    if (fontOnShow_ == nullptr)
+      fontOnShow_ = new FontOnShow(widget_, [this] { ApplyFont(); });
+    else
+      static_cast<FontOnShow*>(fontOnShow_)->Want();
+    FontChanged();
+    return;
+  }
+  if (fontOnShow_ != nullptr) static_cast<FontOnShow*>(fontOnShow_)->Forget();
+  ApplyFont();
+}
+
+void Control::ApplyFont() {
+  widget_->setFont(ToQFont(font_));
   QPalette p = widget_->palette();
-  p.setColor(QPalette::WindowText, ToQColor(font.color));
-  p.setColor(QPalette::ButtonText, ToQColor(font.color));
-  p.setColor(QPalette::Text, ToQColor(font.color));
+  p.setColor(QPalette::WindowText, ToQColor(font_.color));
+  p.setColor(QPalette::ButtonText, ToQColor(font_.color));
+  p.setColor(QPalette::Text, ToQColor(font_.color));
   widget_->setPalette(p);
   FontChanged();
 }

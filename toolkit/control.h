@@ -7,6 +7,7 @@
 #include "toolkit/font.h"
 #include "toolkit/object.h"
 
+class QObject;
 class QWidget;
 
 namespace tk {
@@ -52,8 +53,10 @@ class Control : public Object {
   virtual void SizeChanged() {}
 
  private:
+  void ApplyFont();
   QWidget* widget_;
   Font font_;
+  QObject* fontOnShow_ = nullptr;  // gives the font when the control is first shown
   Color color_ = clBtnFace;
 };
 

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QToolButton>
@@ -60,17 +61,22 @@ class SpeedButtonWidget : public QToolButton {
   }
 };
 
-// A widget that reports a left click, for panels and labels.
+// A widget that reports a left click, for panels and labels, and its being shown.
 template <class Base>
 class Clickable : public Base {
  public:
   using Base::Base;
   std::function<void()> clicked;
+  std::function<void()> shown;
 
  protected:
   void mousePressEvent(QMouseEvent* e) override {
     Base::mousePressEvent(e);
     if (clicked) clicked();
+  }
+  void showEvent(QShowEvent* e) override {
+    Base::showEvent(e);
+    if (shown) shown();
   }
 };
 
@@ -107,6 +113,9 @@ Label::Label(Control* parent, bool autoSize)
   label->clicked = [this] {
     if (OnClick) Dispatch([this] { OnClick(this); });
   };
+  label->shown = [this] {
+    if (fitPending_) Fit();
+  };
 }
 
 void Label::SetCaption(const Text& caption) {
@@ -117,8 +126,12 @@ void Label::SetCaption(const Text& caption) {
 
 void Label::FontChanged() { Fit(); }
 
+// A label out of sight is sized when it is shown, once for all the captions and fonts it
+// was given meanwhile: its font file is not even opened before a player can see it.
 void Label::Fit() {
-  if (autoSize_) Widget()->resize(Widget()->sizeHint());
+  if (!autoSize_) return;
+  fitPending_ = !Widget()->isVisible();
+  if (!fitPending_) Widget()->resize(Widget()->sizeHint());
 }
 
 Button::Button(Control* parent) : Control(new QPushButton(parent->Container())) {
@@ -175,13 +188,36 @@ Memo::Memo(Control* parent) : Control(new QPlainTextEdit(parent->Container())) {
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
-void Memo::Add(const Text& line) {
-  lines_.push_back(line);
+namespace {
+
+QString JoinedLines(const std::vector<Text>& lines) {
+  QString all;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) all += QLatin1Char('\n');
+    all += ToQString(lines[i]);
+  }
+  return all;
+}
+
+}  // namespace
+
+void Memo::Add(const Text& line) { AddLines({line}); }
+
+void Memo::AddLines(const std::vector<Text>& lines) {
+  if (lines.empty()) return;
+  lines_.insert(lines_.end(), lines.begin(), lines.end());
   auto* edit = static_cast<QPlainTextEdit*>(Widget());
   QScrollBar* bar = edit->verticalScrollBar();
   int top = bar->value();
-  edit->appendPlainText(ToQString(line));
+  edit->appendPlainText(JoinedLines(lines));
   bar->setValue(top);
+}
+
+void Memo::SetLines(const std::vector<Text>& lines) {
+  lines_ = lines;
+  auto* edit = static_cast<QPlainTextEdit*>(Widget());
+  edit->setPlainText(JoinedLines(lines));
+  edit->verticalScrollBar()->setValue(0);
 }
 
 int Memo::TopLine() const {

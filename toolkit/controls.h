@@ -26,7 +26,7 @@ class Bevel : public Control {
   explicit Bevel(Control* parent);
 };
 
-// A caption that sizes itself to its text.
+// A caption that sizes itself to its text (when it is on the screen).
 class Label : public Control {
  public:
   explicit Label(Control* parent);
@@ -42,6 +42,7 @@ class Label : public Control {
   void Fit();
   Text caption_;
   bool autoSize_ = true;
+  bool fitPending_ = false;  // to be sized when it is shown
 };
 
 // A caption that keeps the size it was given, whatever its text.
@@ -85,6 +86,10 @@ class Memo : public Control {
  public:
   explicit Memo(Control* parent);
   void Add(const Text& line);
+  // Adds several lines with one re-layout, keeping the view where it is.
+  void AddLines(const std::vector<Text>& lines);
+  // Replaces every line with one re-layout and shows the first line.
+  void SetLines(const std::vector<Text>& lines);
   void Clear();
   int Count() const { return static_cast<int>(lines_.size()); }
   // The first line in view (0 when scrolled to the top).

@@ -7,13 +7,17 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QWidget>
 #include <stdexcept>
 
@@ -144,7 +148,7 @@ void ClickAt(Control* control, int x, int y) {
   QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-Color ShownPixel(Control* control, int x, int y) {
+Color PaintedPixel(Control* control, int x, int y) {
   QImage shot = control->Widget()->grab().toImage();
   return FromQColor(shot.pixelColor(x, y));
 }
@@ -166,6 +170,42 @@ std::vector<std::string> EditMenuEntries(Edit* edit) {
   for (QAction* a : menu->actions())
     if (!a->isSeparator()) entries.push_back(a->text().toStdString());
   return entries;
+}
+
+}  // namespace tk::test
+
+namespace tk::test {
+
+std::vector<Text> ShownLines(Memo* memo) {
+  auto* edit = static_cast<QPlainTextEdit*>(memo->Widget());
+  std::vector<Text> lines;
+  for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next())
+    lines.push_back(FromQString(b.text()));
+  if (lines.size() == 1 && lines[0].empty()) lines.clear();  // an empty memo has one empty block
+  return lines;
+}
+
+void ScrollToLine(Memo* memo, int line) {
+  static_cast<QPlainTextEdit*>(memo->Widget())->verticalScrollBar()->setValue(line);
+}
+
+}  // namespace tk::test
+
+namespace tk::test {
+
+void PaintPending() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+Color ShownPixel(Control* control, int x, int y) {
+  QWidget* w = control->Widget();
+  QPoint at = w->mapTo(w->window(), QPoint(x, y));
+  QScreen* screen = w->window()->screen();
+  if (screen == nullptr) return clBlack;
+  QImage shot = screen->grabWindow(w->window()->winId(), at.x(), at.y(), 1, 1).toImage();
+  if (shot.isNull()) return clBlack;
+  return FromQColor(QColor(shot.pixel(0, 0)));
 }
 
 }  // namespace tk::test

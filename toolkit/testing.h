@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <vector>
+
 #include "toolkit/choices.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
@@ -33,8 +35,8 @@ bool IsCentredOnScreen(Form* form);  // within a pixel of the screen's centre
 int OuterWidth(Form* form);  // frame included
 int OuterHeight(Form* form);
 void ClickAt(Control* control, int x, int y);  // a left click at a point of the control
-// The pixel at (x, y) of the control as it is shown on screen.
-Color ShownPixel(Control* control, int x, int y);
+// The pixel at (x, y) as the control paints itself, whether or not it is on screen.
+Color PaintedPixel(Control* control, int x, int y);
 // Writes a picture of one colour in the format its extension names (bmp, png, jpg, ico).
 void WritePicture(const std::string& utf8Path, int width, int height, Color color);
 // The installed family a face name is drawn with.
@@ -53,5 +55,24 @@ double PixelRatio(Control* control);  // device pixels per game pixel where it i
 Screenshot Grab(Control* control);
 void Save(const Screenshot& shot, const std::string& pngPath);  // throws when it cannot
 Screenshot LoadScreenshot(const std::string& pngPath);         // throws when it cannot
+
+}  // namespace tk::test
+
+namespace tk::test {
+
+// What a memo shows, line by line, and the player scrolling it to put a line at the top.
+std::vector<Text> ShownLines(Memo* memo);
+void ScrollToLine(Memo* memo, int line);
+
+}  // namespace tk::test
+
+namespace tk::test {
+
+// Handles every waiting event, so that repaints the program asked for are painted and put
+// on the screen now, as the event loop would do next.
+void PaintPending();
+// The colour the screen shows at a point of a control (what the player sees, not the
+// control's own picture).
+Color ShownPixel(Control* control, int x, int y);
 
 }  // namespace tk::test

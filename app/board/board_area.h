@@ -20,3 +20,6 @@ void DrawBoard(TZashiki& z);
 // The reader display and the time gauge, blank.
 void ClearReader(TZashiki& z);
 void ClearGauge(TZashiki& z);
+// Makes the glyphs of every poem ready in the board's and the reader's fonts, right after
+// the window's first paint.
+void PrepareFirstDeal(TZashiki& z);

@@ -1,7 +1,14 @@
 // Drawing the board: the white field, the grey bars and every card's verse.
+#include <set>
+#include <vector>
+
 #include "app/board/board_area.h"
 #include "app/main.h"
 #include "game/board_layout.h"
+#include "game/poems.h"
+#include "game/reader_layout.h"
+#include "toolkit/first_paint.h"
+#include "toolkit/prepare_text.h"
 
 void DrawBoard(TZashiki& z) {
   const ScreenLayout& l = LayoutFor(z.GamenSize);
@@ -29,4 +36,26 @@ void DrawBoard(TZashiki& z) {
         c.TextOut(g.x, g.y, g.ch);
     }
   }
+}
+
+void PrepareFirstDeal(TZashiki& z) {
+  // Shaping and rendering the glyphs takes longer than the board itself: it is done in the
+  // wait before the first tick, once the window is on the screen. The first deal may bring
+  // any poem: the cards show one verse of each, the reader the other.
+  tk::AfterFirstPaint(&z, [&z] {
+    auto charactersOf = [&z](int verse) {
+      std::set<Text> distinct;
+      for (int n = 1; n <= kPoems; ++n) {
+        const Text& t = z.Uta[n][verse];
+        for (int k = 0; !Chr(t, k).empty(); ++k) distinct.insert(Chr(t, k));
+      }
+      return std::vector<Text>(distinct.begin(), distinct.end());
+    };
+    const CardColumns cards = CardColumnsFor(z.Keisiki, z.GamenSize);
+    const ReaderLayout reader = ReaderLayoutFor(z.GamenSize, z.Keisiki, z.Tsuyosa, z.Interval);
+    tk::PrepareText(z.FontName, LayoutFor(z.GamenSize).boardFontPt, charactersOf(cards.verse));
+    tk::PrepareText(z.FontName, reader.fontPt, charactersOf(reader.verse));
+    // The marks of a taken card, drawn at 38 points.
+    tk::PrepareText(z.FontName, 38, {sj("正"), sj("解"), sj("召"), sj("上")});
+  });
 }

@@ -1,11 +1,14 @@
 // The wrong-touch log: the poems to study after a match.
+#include <vector>
+
 #include "app/main.h"
 #include "game/ote_entry.h"
 
 void TZashiki::Mada(int Col, int Row, int Kind) {
   int n = ++OteCount;
-  auto append = [this, n](OteMark mark, int poem) {
-    for (const Text& line : OteEntry(n, mark, Uta[poem][1], Uta[poem][2])) MemoOte->Add(line);
+  std::vector<Text> lines;  // written to the log in one step
+  auto append = [this, n, &lines](OteMark mark, int poem) {
+    for (const Text& line : OteEntry(n, mark, Uta[poem][1], Uta[poem][2])) lines.push_back(line);
   };
   int current = HudaNo[YomiNo[QuesNo]];
   if (Kind == 0) {
@@ -17,4 +20,5 @@ void TZashiki::Mada(int Col, int Row, int Kind) {
     }
     append(OteMark::Wrong, HudaNo[Row * 10 + Col + 1]);
   }
+  MemoOte->AddLines(lines);
 }

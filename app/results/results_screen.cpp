@@ -1,6 +1,7 @@
 // The results screen: the place of this match, the proposed name, merging into the
 // ranking, saving, erasing everything, and the way back to a new game.
 #include <ctime>
+#include <vector>
 
 #include "app/main.h"
 #include "records/ranking.h"
@@ -76,8 +77,10 @@ void TZashiki::Order() {
 }
 
 void TZashiki::Disp() {
-  MemoR->Clear();
-  for (int m = 1; m <= 100; ++m) MemoR->Add(ResLine[m]);
+  std::vector<Text> lines;
+  lines.reserve(100);
+  for (int m = 1; m <= 100; ++m) lines.push_back(ResLine[m]);
+  MemoR->SetLines(lines);  // one layout for the whole list, opened at its first line
 }
 
 void TZashiki::BtnSaveClick(Object*) {

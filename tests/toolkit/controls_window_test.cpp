@@ -169,3 +169,121 @@ TEST(SpeedButton, CaptionBesideItsGlyphIsNeverShortened) {
   const tk::test::Screenshot shortened = tk::test::Grab(button);
   EXPECT_NE(whole.pixels, shortened.pixels);
 }
+
+namespace {
+
+std::vector<Text> Numbered(const char* prefix, int count) {
+  std::vector<Text> lines;
+  for (int i = 1; i <= count; ++i) lines.push_back(prefix + std::to_string(i));
+  return lines;
+}
+
+}  // namespace
+
+// A list set in one step shows exactly its lines from the first one, wherever the view was.
+TEST(MemoFill, SettingAllLinesShowsThemFromTheFirstLine) {
+  Window w;
+  auto* memo = w.Own<tk::Memo>(&w);
+  memo->SetBounds(0, 0, 200, 120);
+  w.Show();
+  memo->SetLines(Numbered("old ", 60));
+  tk::test::ScrollToLine(memo, 30);
+  ASSERT_EQ(memo->TopLine(), 30) << "the list is long enough to scroll";
+
+  const std::vector<Text> lines = Numbered("rank ", 100);
+  memo->SetLines(lines);
+  EXPECT_EQ(tk::test::ShownLines(memo), lines);
+  EXPECT_EQ(memo->Lines(), lines);
+  EXPECT_EQ(memo->Line(99), "rank 100");
+  EXPECT_EQ(memo->TopLine(), 0);
+
+  memo->SetLines({"", "", ""});  // blank ranking lines still count as lines
+  EXPECT_EQ(memo->Count(), 3);
+  EXPECT_EQ(tk::test::ShownLines(memo).size(), 3u);
+  memo->SetLines({});
+  EXPECT_EQ(memo->Count(), 0);
+  EXPECT_TRUE(tk::test::ShownLines(memo).empty());
+}
+
+// Lines added together land after the others and leave the view where the player put it.
+TEST(MemoFill, AddingSeveralLinesKeepsTheView) {
+  Window w;
+  auto* memo = w.Own<tk::Memo>(&w);
+  memo->SetBounds(0, 0, 200, 120);
+  w.Show();
+  memo->AddLines(Numbered("a", 3));
+  EXPECT_EQ(memo->TopLine(), 0);
+  memo->AddLines(Numbered("b", 40));
+  tk::test::ScrollToLine(memo, 12);
+  memo->AddLines({sj("1:誤　秋の田の"), sj("　　わが衣手は")});
+  memo->AddLines({});
+  EXPECT_EQ(memo->TopLine(), 12);
+  std::vector<Text> expected = Numbered("a", 3);
+  for (const Text& b : Numbered("b", 40)) expected.push_back(b);
+  expected.push_back(sj("1:誤　秋の田の"));
+  expected.push_back(sj("　　わが衣手は"));
+  EXPECT_EQ(tk::test::ShownLines(memo), expected);
+  EXPECT_EQ(memo->Lines(), expected);
+}
+
+// A label sizes itself to its caption: at once while it is on the screen, and when it is
+// shown for a caption and font it was given out of sight.
+TEST(LabelSize, FitsItsCaptionWhenShownAndAtOnceWhileShown) {
+  Window w;
+  auto* early = w.Own<tk::Label>(&w);
+  early->SetBounds(10, 10, 5, 5);
+  early->SetFont(tk::MakeFont("ＭＳ 明朝", 20));
+  early->SetCaption(sj("百人一首の歌"));
+  w.Show();
+  auto* late = w.Own<tk::Label>(&w);
+  late->SetBounds(10, 60, 5, 5);
+  late->Show();  // a control made after its window is shown shows when told to
+  late->SetFont(tk::MakeFont("ＭＳ 明朝", 20));
+  late->SetCaption(sj("百人一首の歌"));
+  EXPECT_GT(late->Width(), 60);
+  EXPECT_GT(late->Height(), 15);
+  EXPECT_EQ(early->Width(), late->Width());
+  EXPECT_EQ(early->Height(), late->Height());
+
+  int before = late->Width();
+  late->SetCaption(sj("百人一首の歌を読む"));
+  EXPECT_GT(late->Width(), before) << "a longer caption widens the shown label at once";
+  late->SetFont(tk::MakeFont("ＭＳ 明朝", 10));
+  EXPECT_LT(late->Width(), before) << "a smaller font narrows it";
+}
+
+// A control given its font out of sight shows its caption in that font once it is shown,
+// exactly as one given the font on the screen does.
+TEST(ControlFont, AFontGivenOutOfSightShowsWithTheControl) {
+  Window w;
+  w.SetClientSize(460, 80);
+  auto button = [&w](int x) {
+    auto* b = w.Own<tk::Button>(&w);
+    b->SetBounds(x, 10, 129, 55);
+    return b;
+  };
+  const tk::Font brush = tk::MakeFont("ＤＦ祥南行書体W5", 24);
+  tk::Button* early = button(10);
+  early->SetFont(brush);
+  early->SetCaption(sj("新歌会"));
+  w.Show();
+  tk::Button* late = button(160);
+  late->Show();
+  late->SetFont(brush);
+  late->SetCaption(sj("新歌会"));
+  tk::Button* plain = button(310);  // the default font, for contrast
+  plain->Show();
+  plain->SetCaption(sj("新歌会"));
+  tk::test::PaintPending();
+
+  int differentFromLate = 0, differentFromPlain = 0;
+  for (int y = 0; y < 55; ++y) {
+    for (int x = 0; x < 129; ++x) {
+      tk::Color c = tk::test::ShownPixel(early, x, y);
+      differentFromLate += c != tk::test::ShownPixel(late, x, y);
+      differentFromPlain += c != tk::test::ShownPixel(plain, x, y);
+    }
+  }
+  EXPECT_EQ(differentFromLate, 0);
+  EXPECT_GT(differentFromPlain, 50) << "the brush face looks unlike the default one";
+}

@@ -46,8 +46,8 @@ class IllustrationTest : public DealtGameTest {
   // The frame's corners and middle, as shown.
   std::vector<tk::Color> Shown() {
     tk::Image* i = z().ImgS;
-    return {tk::test::ShownPixel(i, 1, 1), tk::test::ShownPixel(i, i->Width() / 2, i->Height() / 2),
-            tk::test::ShownPixel(i, i->Width() - 2, i->Height() - 2)};
+    return {tk::test::PaintedPixel(i, 1, 1), tk::test::PaintedPixel(i, i->Width() / 2, i->Height() / 2),
+            tk::test::PaintedPixel(i, i->Width() - 2, i->Height() - 2)};
   }
   std::vector<std::string> folders;
 };
