@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QThreadPool>
 #include <QTranslator>
 #include <cstdlib>
 
@@ -23,6 +24,10 @@ bool HasDisplay() {
 Application::Application(int& argc, char** argv) {
   app = new QApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(true);
+  // Qt spreads a large fill or stroke over its thread pool and waits for the pieces; for
+  // panels the size of this game's, waking the threads costs more than the pieces save
+  // (the results screen opened a third slower). One worker keeps each paint near serial.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   // The standard dialogs, box buttons and edit menus speak Japanese like the game.
   QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
   auto* translator = new QTranslator(app);

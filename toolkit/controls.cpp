@@ -214,9 +214,14 @@ void Memo::AddLines(const std::vector<Text>& lines) {
 }
 
 void Memo::SetLines(const std::vector<Text>& lines) {
-  lines_ = lines;
   auto* edit = static_cast<QPlainTextEdit*>(Widget());
-  edit->setPlainText(JoinedLines(lines));
+  // The same lines again (a list refreshed each time its screen opens) keep their layout.
+  if (lines != lines_) {
+    lines_ = lines;
+    edit->setPlainText(JoinedLines(lines));
+  } else {
+    edit->horizontalScrollBar()->setValue(0);  // as a new text would open
+  }
   edit->verticalScrollBar()->setValue(0);
 }
 

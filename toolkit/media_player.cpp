@@ -230,6 +230,37 @@ class MediaPlayer::Device {
 
 namespace {
 
+// Waves converted to the device's format, by their file's bytes. The game reopens a cue
+// each time it changes a slot's sound (the results screen, every match); converting the
+// same bytes again costs a millisecond or more of resampling on the main thread. A chunk
+// is freed once no player holds it and it has fallen out of the few kept.
+class ConvertedWaves {
+ public:
+  std::shared_ptr<Mix_Chunk> Get(const std::string& bytes, const std::string& path) {
+    for (auto it = kept_.begin(); it != kept_.end(); ++it)
+      if (it->first == bytes) {
+        std::rotate(kept_.begin(), it, it + 1);  // the most recent first
+        return kept_.front().second;
+      }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    Mix_Chunk* chunk = source == nullptr ? nullptr : Mix_LoadWAV_RW(source, 1);
+    if (chunk == nullptr) throw CannotOpen(path);
+    std::shared_ptr<Mix_Chunk> shared(chunk, Mix_FreeChunk);
+    kept_.insert(kept_.begin(), {bytes, shared});
+    if (kept_.size() > kKept) kept_.pop_back();
+    return shared;
+  }
+
+ private:
+  static constexpr std::size_t kKept = 8;  // the game's six cue files, and a spare or two
+  std::vector<std::pair<std::string, std::shared_ptr<Mix_Chunk>>> kept_;
+};
+
+ConvertedWaves& Converted() {
+  static ConvertedWaves waves;
+  return waves;
+}
+
 // A wave file on a mixer channel of its own.
 class CueDevice : public MediaPlayer::Device {
  public:
@@ -237,22 +268,19 @@ class CueDevice : public MediaPlayer::Device {
     for (channel_ = 0; channel_ < kChannels && Taken()[channel_]; ++channel_) {
     }
     if (channel_ == kChannels) throw std::runtime_error("音のチャンネルが足りません。");
-    const std::string bytes = ReadAll(path);
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    chunk_ = source == nullptr ? nullptr : Mix_LoadWAV_RW(source, 1);
-    if (chunk_ == nullptr) throw CannotOpen(path);
+    chunk_ = Converted().Get(ReadAll(path), path);
     Taken()[channel_] = true;
   }
   ~CueDevice() override {
+    // Only this channel stops: another player may be sounding the same chunk.
     Mix_HaltChannel(channel_);
-    Mix_FreeChunk(chunk_);
     Taken()[channel_] = false;
   }
   void Play() override {
     if (paused_) {
       Mix_Resume(channel_);
       paused_ = false;
-    } else if (Mix_Playing(channel_) == 0 && Mix_PlayChannel(channel_, chunk_, 0) < 0) {
+    } else if (Mix_Playing(channel_) == 0 && Mix_PlayChannel(channel_, chunk_.get(), 0) < 0) {
       throw std::runtime_error(std::string("音を鳴らせません（") + SDL_GetError() + "）。");
     }
   }
@@ -270,7 +298,7 @@ class CueDevice : public MediaPlayer::Device {
     static std::array<bool, kChannels> taken{};
     return taken;
   }
-  Mix_Chunk* chunk_ = nullptr;
+  std::shared_ptr<Mix_Chunk> chunk_;
   int channel_ = 0;
   bool paused_ = false;
 };

@@ -197,6 +197,13 @@ TEST(MemoFill, SettingAllLinesShowsThemFromTheFirstLine) {
   EXPECT_EQ(memo->Line(99), "rank 100");
   EXPECT_EQ(memo->TopLine(), 0);
 
+  // The same lines again (the ranking reopened unchanged) still show from the first line.
+  tk::test::ScrollToLine(memo, 40);
+  ASSERT_EQ(memo->TopLine(), 40);
+  memo->SetLines(lines);
+  EXPECT_EQ(memo->TopLine(), 0);
+  EXPECT_EQ(tk::test::ShownLines(memo), lines);
+
   memo->SetLines({"", "", ""});  // blank ranking lines still count as lines
   EXPECT_EQ(memo->Count(), 3);
   EXPECT_EQ(tk::test::ShownLines(memo).size(), 3u);

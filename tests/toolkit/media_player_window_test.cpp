@@ -144,6 +144,34 @@ TEST_F(MediaPlayerTest, WaveCuePlaysAudiblyToItsEndAndAgainFromTheStart) {
   }
 }
 
+// A cue reopened from the same bytes reuses its converted sound; one whose file has
+// changed under the same name sounds the new file; closing one of two players of the same
+// file leaves the other sounding.
+TEST_F(MediaPlayerTest, ReopenedCuesSoundTheirFileAsItIsNow) {
+  const std::string path = Write("cue.wav", ToneWave(0.3));
+  tk::MediaPlayer first(tk::MediaKind::Cue), second(tk::MediaKind::Cue);
+  first.SetFileName(path);
+  first.Open();
+  ASSERT_TRUE(tk::AudioDeviceOpen());
+  second.SetFileName(path);
+  second.Open();
+  tk::StartCapture();
+  second.Play();
+  first.Close();
+  ASSERT_TRUE(PlaysToItsEnd(second, std::chrono::seconds(5)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_NEAR(Listen(tk::TakeCapture()).seconds, 0.3, 0.05) << "the other player sounds on";
+
+  Write("cue.wav", ToneWave(0.1));
+  second.Close();
+  second.Open();
+  tk::StartCapture();
+  second.Play();
+  ASSERT_TRUE(PlaysToItsEnd(second, std::chrono::seconds(5)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_NEAR(Listen(tk::TakeCapture()).seconds, 0.1, 0.05) << "the rewritten file";
+}
+
 TEST_F(MediaPlayerTest, StopKeepsThePositionAndAPlayWhileSoundingGoesOn) {
   tk::MediaPlayer cue(tk::MediaKind::Cue);
   cue.SetFileName(Write("tone.wav", ToneWave(0.6)));
