@@ -30,6 +30,15 @@ void StartMatch(TZashiki& z) {
   tk::test::PaintPending();
 }
 
+// Once a match has ended, a new one is dealt and started, untimed.
+void StartAgainAtTheEnd(benchmark::State& state, TZashiki& z) {
+  if (z.Playing) return;
+  state.PauseTiming();
+  z.BtnReturnClick(nullptr);
+  StartMatch(z);
+  state.ResumeTiming();
+}
+
 // The point in the middle of a board slot.
 std::pair<int, int> SlotCentre(const TZashiki& z, int slot) {
   int col = (slot - 1) % 10, row = (slot - 1) / 10;
@@ -105,12 +114,7 @@ void ReadingTick(benchmark::State& state) {
   for (auto _ : state) {
     z->TimerPTimer(nullptr);
     tk::test::PaintPending();
-    if (!z->Playing) {
-      state.PauseTiming();
-      z->BtnReturnClick(nullptr);
-      StartMatch(*z);
-      state.ResumeTiming();
-    }
+    StartAgainAtTheEnd(state, *z);
   }
 }
 BENCHMARK(ReadingTick)->Unit(benchmark::kMicrosecond);
@@ -139,12 +143,7 @@ void Take(benchmark::State& state) {
     int slot = z->YomiNo[z->QuesNo];
     z->Atari(nullptr, 'b', (slot - 1) % 10, (slot - 1) / 10);
     tk::test::PaintPending();
-    if (!z->Playing) {
-      state.PauseTiming();
-      z->BtnReturnClick(nullptr);
-      StartMatch(*z);
-      state.ResumeTiming();
-    }
+    StartAgainAtTheEnd(state, *z);
   }
 }
 BENCHMARK(Take)->Unit(benchmark::kMillisecond);
@@ -174,12 +173,7 @@ void ClickToMark(benchmark::State& state) {
     auto [x, y] = SlotCentre(*z, z->YomiNo[z->QuesNo]);
     tk::test::MouseDown(z->IG, x, y);
     tk::test::PaintPending();
-    if (!z->Playing) {
-      state.PauseTiming();
-      z->BtnReturnClick(nullptr);
-      StartMatch(*z);
-      state.ResumeTiming();
-    }
+    StartAgainAtTheEnd(state, *z);
   }
 }
 BENCHMARK(ClickToMark)->Unit(benchmark::kMillisecond);
