@@ -5,13 +5,15 @@
 #include <optional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
+#include "toolkit/choices.h"
 #include "toolkit/controls.h"
 #include "toolkit/font.h"
 #include "toolkit/form.h"
 
-struct ControlSpec {
-  ControlSpec(int left, int top, int width, int height, std::optional<tk::Font> f = {},
+struct ControlDesign {
+  ControlDesign(int left, int top, int width, int height, std::optional<tk::Font> f = {},
               const char* text = nullptr, std::optional<tk::Color> colour = {},
               tk::Notify click = {})
       : x(left), y(top), w(width), h(height), font(std::move(f)), caption(text),
@@ -30,22 +32,35 @@ tk::Notify On(Window& w, void (Window::*handler)(tk::Object*)) {
 }
 
 template <class T, class... Extra>
-T* Build(tk::Form& owner, tk::Control* parent, const ControlSpec& spec, Extra&&... extra) {
+T* Build(tk::Form& owner, tk::Control* parent, const ControlDesign& design, Extra&&... extra) {
   T* c = owner.Own<T>(parent, std::forward<Extra>(extra)...);
-  c->SetBounds(spec.x, spec.y, spec.w, spec.h);
-  if (spec.font) c->SetFont(*spec.font);
-  if (spec.color) c->SetColor(*spec.color);
+  c->SetBounds(design.x, design.y, design.w, design.h);
+  if (design.font) c->SetFont(*design.font);
+  if (design.color) c->SetColor(*design.color);
   if constexpr (requires { c->SetCaption(Text()); }) {
-    if (spec.caption != nullptr) c->SetCaption(sj(spec.caption));
+    if (design.caption != nullptr) c->SetCaption(sj(design.caption));
   } else if constexpr (requires { c->SetText(Text()); }) {
-    if (spec.caption != nullptr) c->SetText(sj(spec.caption));
-  } else if (spec.caption != nullptr) {
+    if (design.caption != nullptr) c->SetText(sj(design.caption));
+  } else if (design.caption != nullptr) {
     throw std::logic_error("this kind of control has no caption");
   }
-  if constexpr (requires { c->OnClick = spec.onClick; }) {
-    c->OnClick = spec.onClick;
-  } else if (spec.onClick) {
+  if constexpr (requires { c->OnClick = design.onClick; }) {
+    c->OnClick = design.onClick;
+  } else if (design.onClick) {
     throw std::logic_error("this kind of control has no click event");
   }
   return c;
+}
+
+// A radio group with its items (UTF-8) and the one selected at creation. Any click handler
+// is set afterwards, so that creating the group runs nothing.
+inline tk::RadioGroup* BuildRadioGroup(tk::Form& owner, tk::Control* parent,
+                                       const ControlDesign& design,
+                                       const std::vector<const char*>& items, int selected) {
+  auto* group = Build<tk::RadioGroup>(owner, parent, design);
+  std::vector<Text> texts;
+  for (const char* item : items) texts.push_back(sj(item));
+  group->SetItems(texts);
+  group->SetItemIndex(selected);
+  return group;
 }

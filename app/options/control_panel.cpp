@@ -6,19 +6,6 @@
 #include "app/common/build.h"
 #include "app/main.h"
 
-namespace {
-
-tk::RadioGroup* Group(TCpanel& p, const ControlSpec& spec, std::vector<const char*> items,
-                      int selected) {
-  auto* rg = Build<tk::RadioGroup>(p, &p, spec);
-  std::vector<Text> texts;
-  for (const char* item : items) texts.push_back(sj(item));
-  rg->SetItems(texts);
-  rg->SetItemIndex(selected);  // before the handler is set: creation chooses nothing
-  return rg;
-}
-
-}  // namespace
 
 TCpanel::TCpanel(TZashiki& owner) : Zashiki(owner) {
   SetOwner(&owner);
@@ -27,10 +14,10 @@ TCpanel::TCpanel(TZashiki& owner) : Zashiki(owner) {
   SetFont(tk::MakeFont("ＭＳ Ｐゴシック", 12));
   SetOuterSize(124, 211);
   SetScreenCentred(true);
-  RGrpFight = Group(*this, {0, 0, 113, 105, {}, "コンピュータの強さ"},
-                    {"神様", "宿敵", "平凡", "初心者", "赤ちゃん"}, 2);
-  RGrpsize = Group(*this, {0, 104, 113, 77, {}, "画面サイズ"},
-                   {"640x480（梅）", "800x600（竹）", "1024x768（松）"}, 2);
+  RGrpFight = BuildRadioGroup(*this, this, {0, 0, 113, 105, {}, "コンピュータの強さ"},
+                                  {"神様", "宿敵", "平凡", "初心者", "赤ちゃん"}, 2);
+  RGrpsize = BuildRadioGroup(*this, this, {0, 104, 113, 77, {}, "画面サイズ"},
+                                 {"640x480（梅）", "800x600（竹）", "1024x768（松）"}, 2);
   RGrpFight->OnClick = On(*this, &TCpanel::RGrpFightClick);
   RGrpsize->OnClick = On(*this, &TCpanel::RGrpsizeClick);
   Hide();

@@ -9,13 +9,10 @@
 
 namespace {
 
-tk::RadioGroup* Group(TZashiki& z, const ControlSpec& spec, std::vector<const char*> items,
+// Every run starts at the first item; the handler comes after, so creation deals nothing.
+tk::RadioGroup* Group(TZashiki& z, const ControlDesign& design, std::vector<const char*> items,
                       void (TZashiki::*handler)(tk::Object*)) {
-  auto* rg = Build<tk::RadioGroup>(z, z.PnlOfSet, spec);
-  std::vector<Text> texts;
-  for (const char* item : items) texts.push_back(sj(item));
-  rg->SetItems(texts);
-  rg->SetItemIndex(0);  // before the handler is set: creation deals nothing
+  auto* rg = BuildRadioGroup(z, z.PnlOfSet, design, items, 0);
   rg->OnClick = On(z, handler);
   return rg;
 }
