@@ -1,7 +1,6 @@
 #include "toolkit/dialogs.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
@@ -60,29 +59,6 @@ bool Confirm(const Text& message, const Text& title) {
   box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
   box.exec();
   return box.clickedButton() == ok;
-}
-
-static FileResponder& ChosenFileResponder() {
-  static FileResponder responder;
-  return responder;
-}
-
-void SetFileResponder(FileResponder responder) { ChosenFileResponder() = std::move(responder); }
-
-std::vector<FileRequest>& FileRequests() {
-  static std::vector<FileRequest> requests;
-  return requests;
-}
-
-std::string ChooseFile(const Text& title, const std::string& startFolder,
-                       const std::string& filter) {
-  FileRequest request{ToUtf8(title), startFolder, filter};
-  FileRequests().push_back(request);
-  if (ChosenFileResponder()) return ChosenFileResponder()(request);
-  QString chosen = QFileDialog::getOpenFileName(
-      ActiveParent(), ToQString(title), QString::fromStdString(startFolder),
-      QString::fromStdString(filter));
-  return chosen.toStdString();
 }
 
 void Dispatch(const std::function<void()>& handler) {

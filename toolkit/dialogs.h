@@ -31,21 +31,4 @@ using BoxResponder = std::function<bool(const ShownBox&)>;
 void SetBoxResponder(BoxResponder responder);
 std::vector<ShownBox>& ShownBoxes();
 
-// The open-file dialog. The title is the game's text (empty: the platform's own title);
-// the start folder, the filter ("Wave (*.wav)", empty for every file) and the result are
-// UTF-8 paths as the file system names them. Returns the chosen path, or empty on cancel.
-std::string ChooseFile(const Text& title, const std::string& startFolder,
-                       const std::string& filter);
-
-// With a file responder set, no dialog is shown: the responder gets the request and gives
-// the chosen path (empty for cancel). Every request is also remembered in FileRequests().
-struct FileRequest {
-  std::string title;  // UTF-8
-  std::string startFolder;
-  std::string filter;
-};
-using FileResponder = std::function<std::string(const FileRequest&)>;
-void SetFileResponder(FileResponder responder);
-std::vector<FileRequest>& FileRequests();
-
 }  // namespace tk

@@ -22,14 +22,15 @@ QString& LastFolder() {
 
 void SetOpenFileResponder(OpenFileResponder responder) { Responder() = std::move(responder); }
 
-std::optional<std::string> RunOpenFileDialog() {
+std::optional<std::string> RunOpenFileDialog(const std::string& startFolder) {
+  const QString folder = startFolder.empty() ? LastFolder() : QString::fromStdString(startFolder);
   QString path;
   if (Responder()) {
-    std::optional<std::string> answer = Responder()(LastFolder().toStdString());
+    std::optional<std::string> answer = Responder()(folder.toStdString());
     if (!answer) return std::nullopt;
     path = QString::fromStdString(*answer);
   } else {
-    path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), LastFolder());
+    path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), folder);
     if (path.isEmpty()) return std::nullopt;
   }
   LastFolder() = QFileInfo(path).absolutePath();

@@ -8,9 +8,10 @@
 
 namespace tk {
 
-// Runs the open-file dialog: no filter and no title of the program's own; it opens in the
-// folder of the last file chosen through it. The chosen path (UTF-8), or nothing on cancel.
-std::optional<std::string> RunOpenFileDialog();
+// Runs the open-file dialog: no filter and no title of the program's own; it opens in
+// `startFolder` when one is given, else in the folder of the last file chosen through it.
+// The chosen path (UTF-8), or nothing on cancel.
+std::optional<std::string> RunOpenFileDialog(const std::string& startFolder = {});
 
 // With a responder set no dialog is shown: the responder gets the folder the dialog would
 // open in (empty the first time) and answers a path, or nothing for a cancel.

@@ -4,10 +4,12 @@
 #include "app/sound/sound.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "app/main.h"
 #include "records/file_io.h"
-#include "toolkit/dialogs.h"
+#include "toolkit/file_dialog.h"
 
 namespace {
 
@@ -85,8 +87,8 @@ void TZashiki::song4() { PlayQuietly(MPly4); }
 
 void TZashiki::N4Click(Object*) {
   // Cancelling keeps the current music, which is still reloaded and played from its start.
-  const std::string chosen = tk::ChooseFile(Text(), Dir("\\音源"), std::string());
-  if (!chosen.empty()) MusicFile = sj(chosen);
+  if (std::optional<std::string> chosen = tk::RunOpenFileDialog(Dir("\\音源")))
+    MusicFile = sj(*chosen);
   oto4();
   song4();
 }

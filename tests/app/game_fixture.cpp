@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "toolkit/application.h"
+#include "toolkit/file_dialog.h"
 #include "toolkit/media_player.h"
 #include "toolkit/random.h"
 
@@ -19,7 +20,6 @@ void GameTest::SetUp() {
   fs::copy(UTA_SKELETON_DIR, folder_, fs::copy_options::recursive);
   fs::current_path(folder_);
   tk::ShownBoxes().clear();
-  tk::FileRequests().clear();
   tk::UseRecordingAudio(true);  // players log their commands; no device is touched
   tk::SetBoxResponder([this](const tk::ShownBox& box) {
     return box.kind == tk::BoxKind::Confirm ? confirmAnswer : true;
@@ -29,7 +29,7 @@ void GameTest::SetUp() {
 void GameTest::TearDown() {
   game.reset();
   tk::SetBoxResponder(nullptr);
-  tk::SetFileResponder(nullptr);
+  tk::SetOpenFileResponder(nullptr);
   tk::UseRecordingAudio(false);
   fs::current_path(previous_);
   std::error_code ignored;

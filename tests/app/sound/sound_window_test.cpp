@@ -6,9 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "records/file_io.h"
 #include "tests/app/game_fixture.h"
+#include "toolkit/file_dialog.h"
 #include "toolkit/random.h"
 #include "toolkit/testing.h"
 
@@ -91,12 +95,14 @@ TEST_F(SoundTest, MusicSwitchedOffStaysSilentAcrossNewGamesAndMatchesAndResumesW
 TEST_F(SoundTest, SoundMenuCancelledRestartsTheMusicOnceEvenWhileOff) {
   z().N24Click(nullptr);
   ForgetSounds(z());
-  tk::SetFileResponder([](const tk::FileRequest&) { return std::string(); });
+  std::vector<std::string> folders;  // where each dialog opened
+  tk::SetOpenFileResponder([&](const std::string& folder) -> std::optional<std::string> {
+    folders.push_back(folder);
+    return std::nullopt;
+  });
   z().N4->Click();
-  ASSERT_EQ(tk::FileRequests().size(), 1u);
-  EXPECT_EQ(tk::FileRequests()[0].title, "") << "the platform's own title";
-  EXPECT_EQ(tk::FileRequests()[0].filter, "") << "every file is offered";
-  EXPECT_EQ(tk::FileRequests()[0].startFolder, z().Dir("\\音源"));
+  ASSERT_EQ(folders.size(), 1u);
+  EXPECT_EQ(folders[0], z().Dir("\\音源"));
   EXPECT_EQ(Commands(z(), z().MPly4), (Cmds{"close", "open 音源/こんぺいとう.rmi", "play"}));
   EXPECT_EQ(z().MusicSign, -1) << "the switch stays off";
   z().BtnStartClick(nullptr);
@@ -107,7 +113,7 @@ TEST_F(SoundTest, SoundMenuCancelledRestartsTheMusicOnceEvenWhileOff) {
 
 TEST_F(SoundTest, AWaveFileChosenAsMusicPlaysAndLoops) {
   const std::string wave = z().Dir("\\音源\\open.wav");
-  tk::SetFileResponder([&](const tk::FileRequest&) { return wave; });
+  tk::SetOpenFileResponder([&](const std::string&) -> std::optional<std::string> { return wave; });
   ForgetSounds(z());
   z().N4Click(nullptr);
   EXPECT_EQ(U8(z().MusicFile), wave);
