@@ -1,12 +1,18 @@
 #include "toolkit/choices.h"
 
+#include <QCursor>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QStyleOptionTab>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "toolkit/dispatch.h"
+#include "toolkit/kept_painting.h"
 #include "toolkit/qt_bridge.h"
 
 namespace tk {
@@ -22,6 +28,45 @@ class GroupFrame : public QGroupBox {
  protected:
   void mousePressEvent(QMouseEvent* e) override { e->accept(); }
   void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+};
+
+// The tabs are drawn from each tab's style option, which holds its caption, place and
+// state; the mouse over a tab and a pressed button are keyed as well.
+class KeptTabBar : public KeptPainting<QTabBar> {
+ public:
+  using KeptPainting::KeptPainting;
+
+ protected:
+  void WriteKey(QDataStream& key) const override {
+    auto* self = const_cast<KeptTabBar*>(this);  // the style options are built by a non-const call
+    key << count() << currentIndex() << hasFocus() << documentMode() << drawBase();
+    for (int i = 0; i < count(); ++i) {
+      QStyleOptionTab tab;
+      self->initStyleOption(&tab, i);
+      key << tab.rect << int(tab.state) << tab.text << int(tab.shape) << int(tab.position)
+          << int(tab.selectedPosition) << tab.palette.cacheKey() << tab.iconSize;
+    }
+    const bool mouseOver = underMouse();
+    key << mouseOver;
+    if (mouseOver)
+      key << tabAt(mapFromGlobal(QCursor::pos())) << int(QGuiApplication::mouseButtons());
+  }
+};
+
+// The frame around the pages, drawn from the widget's frame option and the tabs' place.
+class KeptTabWidget : public KeptPainting<QTabWidget> {
+ public:
+  explicit KeptTabWidget(QWidget* parent) : KeptPainting(parent) { setTabBar(new KeptTabBar(this)); }
+
+ protected:
+  void WriteKey(QDataStream& key) const override {
+    QStyleOptionTabWidgetFrame frame;
+    initStyleOption(&frame);
+    key << frame.rect << int(frame.state) << frame.lineWidth << frame.midLineWidth
+        << int(frame.shape) << frame.tabBarSize << frame.rightCornerWidgetSize
+        << frame.leftCornerWidgetSize << frame.tabBarRect << frame.selectedTabRect
+        << tabBar()->geometry() << documentMode();
+  }
 };
 
 }  // namespace
@@ -79,7 +124,7 @@ TabSheet::TabSheet(PageControl* pages, const Text& caption) : Control(new QWidge
   pages->sheets_.push_back(this);
 }
 
-PageControl::PageControl(Control* parent) : Control(new QTabWidget(parent->Container())) {
+PageControl::PageControl(Control* parent) : Control(new KeptTabWidget(parent->Container())) {
   QObject::connect(static_cast<QTabWidget*>(Widget()), &QTabWidget::currentChanged, [this] {
     if (!programmatic_ && OnChange) Dispatch([this] { OnChange(this); });
   });

@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <stdexcept>
 
+#include "toolkit/kept_painting.h"
 #include "toolkit/qt_bridge.h"
 
 #include <cstdlib>
@@ -206,6 +207,18 @@ Color ShownPixel(Control* control, int x, int y) {
   QImage shot = screen->grabWindow(w->window()->winId(), at.x(), at.y(), 1, 1).toImage();
   if (shot.isNull()) return clBlack;
   return FromQColor(QColor(shot.pixel(0, 0)));
+}
+
+int PaintsFromKeptPictures() { return keptPaints; }
+void UseKeptPictures(bool use) { useKeptPaintings = use; }
+
+Screenshot Shown(Control* control) {
+  QWidget* w = control->Widget();
+  QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+  QScreen* screen = w->window()->screen();
+  if (screen == nullptr) return {};
+  return FromImage(
+      screen->grabWindow(w->window()->winId(), at.x(), at.y(), w->width(), w->height()).toImage());
 }
 
 }  // namespace tk::test

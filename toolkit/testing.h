@@ -74,5 +74,11 @@ void PaintPending();
 // The colour the screen shows at a point of a control (what the player sees, not the
 // control's own picture).
 Color ShownPixel(Control* control, int x, int y);
+// What the screen shows over the whole of a control.
+Screenshot Shown(Control* control);
+// Paints so far that a widget served from its kept picture of an unchanged look.
+int PaintsFromKeptPictures();
+// Off: every widget paints afresh, as the style draws it (on again at the end of a test).
+void UseKeptPictures(bool use);
 
 }  // namespace tk::test

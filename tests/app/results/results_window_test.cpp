@@ -269,3 +269,44 @@ TEST_F(ResultsTest, ReadOnlyRecordFileIsReportedAndKept) {
   EXPECT_EQ(z().Seiseki[1].Point, 60) << "the merged result stays in memory";
   fs::permissions(file, fs::perms::owner_all);
 }
+
+// The tabs and their frame are painted from kept pictures once they have been shown: what
+// the player sees must be what a fresh paint shows, for every page and the tab under the
+// mouse, and one tab's picture must never stand in for another's.
+TEST_F(ResultsTest, TabsLookTheSameWhenPaintedFromTheirKeptPictures) {
+  tk::test::ShowActive(&z());
+  // The top of the pages (the tabs and their frame, above the name field and its cursor)
+  // as the results screen is opened and each tab clicked in turn.
+  auto tour = [&] {
+    std::vector<std::vector<tk::Color>> shots;
+    auto shoot = [&] {
+      tk::test::PaintPending();
+      tk::test::Screenshot shot = tk::test::Shown(z().PConRes);
+      shot.height = std::min(shot.height, 60);
+      shot.pixels.resize(static_cast<std::size_t>(shot.width) * shot.height);
+      shots.push_back(shot.pixels);
+    };
+    z().SBtnResClick(nullptr);
+    shoot();
+    // The other two pages are as wide as each other: only the tabs tell them apart.
+    for (int page : {1, 2, 1, 2, 0}) {
+      tk::test::SelectPage(z().PConRes, page);
+      shoot();
+    }
+    z().PanelResult->Hide();
+    tk::test::PaintPending();
+    return shots;
+  };
+  tk::test::UseKeptPictures(false);
+  tour();  // the mouse ends where every later tour leaves it
+  const auto fresh = tour();
+  tk::test::UseKeptPictures(true);
+  tour();
+  const int keptBefore = tk::test::PaintsFromKeptPictures();
+  const auto kept = tour();
+  EXPECT_GT(tk::test::PaintsFromKeptPictures(), keptBefore);
+  ASSERT_EQ(kept.size(), fresh.size());
+  ASSERT_FALSE(fresh.front().empty());
+  EXPECT_NE(fresh[1], fresh[2]);
+  for (std::size_t i = 0; i < fresh.size(); ++i) EXPECT_EQ(kept[i], fresh[i]) << "shot " << i;
+}
