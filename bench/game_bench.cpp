@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/main.h"
+#include "toolkit/font_pages.h"
 #include "toolkit/random.h"
 #include "toolkit/testing.h"
 
@@ -235,6 +236,7 @@ void WholeMatch(benchmark::State& state) {
   std::ifstream record(z->StartDir + "/Data/記録.dat", std::ios::binary);
   if (!record) state.SkipWithError("the match did not write the record file");
   state.counters["rss_MB"] = ResidentMegabytes();
+  state.counters["font_MB"] = static_cast<double>(tk::ResidentFontFileKb()) / 1024.0;
 }
 BENCHMARK(WholeMatch)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@
 #include "game/poems.h"
 #include "game/reader_layout.h"
 #include "toolkit/first_paint.h"
+#include "toolkit/font_pages.h"
 #include "toolkit/prepare_text.h"
 
 void DrawBoard(TZashiki& z) {
@@ -57,5 +58,7 @@ void PrepareFirstDeal(TZashiki& z) {
     tk::PrepareText(z.FontName, reader.fontPt, charactersOf(reader.verse));
     // The marks of a taken card, drawn at 38 points.
     tk::PrepareText(z.FontName, 38, {sj("正"), sj("解"), sj("召"), sj("上")});
+    // The glyphs are kept rendered now; the many font pages read for them are not needed.
+    tk::ReleaseFontFilePages();
   });
 }

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "tests/app/game_fixture.h"
+#include "toolkit/font_pages.h"
 #include "toolkit/random.h"
+#include "toolkit/testing.h"
 
 namespace {
 
@@ -78,6 +80,18 @@ TEST_F(PreparedTextTest, WholeBoardsMatchCharacterByCharacterDrawing) {
       EXPECT_EQ(FirstDifference(shaped, prepared), "");
     }
   }
+}
+
+// Once the window is on the screen the first deal's glyphs are prepared, and the pages of
+// the font files read for them are given back; boards drawn after that still match.
+TEST_F(PreparedTextTest, FontPagesAreGivenBackOnceTheGlyphsAreReady) {
+  tk::test::ShowActive(&z());
+  tk::test::PaintPending();  // the first paint, and the glyphs prepared after it
+  EXPECT_LT(tk::ResidentFontFileKb(), 2048) << "about 19 MB before";
+  Picture shaped = Board(3, 1, tk::TextDrawing::Shaped);
+  Picture prepared = Board(3, 1, tk::TextDrawing::Prepared);
+  EXPECT_GT(InkPixels(prepared), 20000);
+  EXPECT_EQ(FirstDifference(shaped, prepared), "");
 }
 
 // A face the program names but the machine lacks falls back to another font for every
