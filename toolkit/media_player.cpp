@@ -1,9 +1,12 @@
 #include "toolkit/media_player.h"
 
+#include "toolkit/sound_font.h"
+
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fluidsynth.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -24,7 +27,6 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
-#include <tuple>
 #include <utility>
 
 namespace tk {
@@ -50,6 +52,7 @@ constexpr int kChannels = 16;
 // own synthesiser had 256 and a whole soundfont in memory for every piece.
 constexpr int kPolyphony = 64;
 constexpr int kMidiChannels = 16;
+constexpr int kDrumChannel = 9;  // General MIDI's percussion channel, counted from 0
 // FluidSynth's default gain of 0.2 is far quieter than the cues; this one gives the tune
 // the level it had through SDL_mixer, well clear of clipping.
 constexpr float kSynthGain = 1.2f;
@@ -375,29 +378,64 @@ class ConvertedWaves {
   std::vector<std::pair<std::string, std::shared_ptr<Mix_Chunk>>> kept_;
 };
 
-// A MIDI tune timed in the device's frames, with the presets pinned for it.
+// A MIDI tune timed in the device's frames.
 struct Score {
   struct Event {
     std::uint64_t frame;
     std::uint8_t status, data1, data2;
   };
-  using Preset = std::tuple<int, int, int>;  // soundfont, bank, program
   std::vector<Event> events;
   std::uint64_t length = 0;
   std::uint16_t needsDefault = 0;
-  std::vector<Preset> pinned;
 };
 
 std::atomic<int> synthesisers{0};
 
+// FluidSynth reads a soundfont through file callbacks; these serve the one being loaded
+// from memory. Set only while the synthesiser's lock is held, for one load.
+const std::string* servedFont = nullptr;
+std::string servedName;
+
+struct ServedFile {
+  const std::string* bytes;
+  fluid_long_long_t at = 0;
+};
+
+void* OpenServed(const char* name) {
+  if (servedFont == nullptr || servedName != name) return nullptr;
+  return new ServedFile{servedFont};
+}
+int ReadServed(void* buffer, fluid_long_long_t count, void* handle) {
+  auto* f = static_cast<ServedFile*>(handle);
+  if (count < 0 || count > fluid_long_long_t(f->bytes->size()) - f->at) return FLUID_FAILED;
+  std::memcpy(buffer, f->bytes->data() + f->at, std::size_t(count));
+  f->at += count;
+  return FLUID_OK;
+}
+int SeekServed(void* handle, fluid_long_long_t offset, int origin) {
+  auto* f = static_cast<ServedFile*>(handle);
+  const fluid_long_long_t size = fluid_long_long_t(f->bytes->size());
+  const fluid_long_long_t base = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? f->at : size;
+  if (base + offset < 0 || base + offset > size) return FLUID_FAILED;
+  f->at = base + offset;
+  return FLUID_OK;
+}
+fluid_long_long_t TellServed(void* handle) { return static_cast<ServedFile*>(handle)->at; }
+int CloseServed(void* handle) {
+  delete static_cast<ServedFile*>(handle);
+  return FLUID_OK;
+}
+
 // The one FluidSynth synthesiser, rendered into the mixer's music stream through
-// Mix_HookMusic. Its samples load on demand (synth.dynamic-sample-loading): the loading
-// thread pins the presets a score selects before it plays, so the audio thread never
-// reads the soundfont and only the few instruments in use are in memory.
+// Mix_HookMusic. It holds only the instruments the pieces played so far have selected:
+// the loading thread cuts them out of the General MIDI soundfont (toolkit/sound_font.h)
+// and loads them before the piece plays, so the audio thread never reads a file and a
+// whole soundfont's presets never fill memory. (FluidSynth's own dynamic sample loading
+// keeps every preset's zones, about 5 MB for Debian's small soundfont.)
 //
 // Every FluidSynth call is made holding lock_. The audio thread only tries it: when a
-// player or the loading thread holds it (putting a piece on the stream, pinning a
-// preset), that buffer of music is silence instead of a wait. What a player asks of the
+// player or the loading thread holds it (putting a piece on the stream, loading
+// instruments), that buffer of music is silence instead of a wait. What a player asks of the
 // stream (play, pause, start again) goes to the audio thread through atomics.
 class Synth {
  public:
@@ -406,33 +444,26 @@ class Synth {
     for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
     std::unique_ptr<Synth> s(new Synth(channels));
     s->settings_ = new_fluid_settings();
-    if (s->settings_ == nullptr) {
+    if (s->settings_ != nullptr) {
+      fluid_settings_setnum(s->settings_, "synth.sample-rate", rate);
+      fluid_settings_setint(s->settings_, "synth.polyphony", kPolyphony);
+      fluid_settings_setint(s->settings_, "synth.midi-channels", kMidiChannels);
+      fluid_settings_setint(s->settings_, "synth.lock-memory", 0);     // plain memory, no mlock
+      fluid_settings_setint(s->settings_, "synth.threadsafe-api", 0);  // lock_ serialises
+      fluid_settings_setint(s->settings_, "synth.cpu-cores", 1);       // no threads of its own
+      fluid_settings_setint(s->settings_, "synth.reverb.active", 1);   // the tune asks for some
+      fluid_settings_setint(s->settings_, "synth.chorus.active", 1);
+      fluid_settings_setnum(s->settings_, "synth.gain", kSynthGain);
+      s->synth_ = new_fluid_synth(s->settings_);
+    }
+    fluid_sfloader_t* loader = s->synth_ == nullptr ? nullptr : new_fluid_defsfloader(s->settings_);
+    if (loader == nullptr) {
       error = "MIDI の音源を用意できません。";
       return nullptr;
     }
-    fluid_settings_setnum(s->settings_, "synth.sample-rate", rate);
-    fluid_settings_setint(s->settings_, "synth.polyphony", kPolyphony);
-    fluid_settings_setint(s->settings_, "synth.midi-channels", kMidiChannels);
-    fluid_settings_setint(s->settings_, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setint(s->settings_, "synth.lock-memory", 0);  // plain memory, no mlock
-    fluid_settings_setint(s->settings_, "synth.threadsafe-api", 0);  // lock_ serialises
-    fluid_settings_setint(s->settings_, "synth.cpu-cores", 1);       // no threads of its own
-    fluid_settings_setint(s->settings_, "synth.reverb.active", 1);   // the tune asks for some
-    fluid_settings_setint(s->settings_, "synth.chorus.active", 1);
-    fluid_settings_setnum(s->settings_, "synth.gain", kSynthGain);
-    s->synth_ = new_fluid_synth(s->settings_);
-    if (s->synth_ == nullptr) {
-      error = "MIDI の音源を用意できません。";
-      return nullptr;
-    }
+    fluid_sfloader_set_callbacks(loader, OpenServed, ReadServed, SeekServed, TellServed, CloseServed);
+    fluid_synth_add_sfloader(s->synth_, loader);  // the synthesiser owns it
     ++synthesisers;
-    const std::string font = SoundFontPath();
-    // No program is selected yet, so no instrument is loaded until a score pins it.
-    s->font_ = font.empty() ? FLUID_FAILED : fluid_synth_sfload(s->synth_, font.c_str(), 0);
-    if (s->font_ == FLUID_FAILED) {
-      error = "MIDI の音色ファイル「" + font + "」を読めません。";
-      return nullptr;
-    }
     return s;
   }
 
@@ -441,57 +472,38 @@ class Synth {
     if (settings_ != nullptr) delete_fluid_settings(settings_);
   }
 
-  // The loading thread: pins each preset the score selects, resolved by the synthesiser
-  // itself on the channel that selects it, with that channel's state put back after.
-  void Pin(Score& score, const MidiTune& tune) {
+  // The loading thread: loads the instruments the tune selects that the synthesiser does
+  // not hold yet, resolved as FluidSynth resolves a program change (the percussion
+  // channel plays kits, the others the bank its bank select chose). Throws when the
+  // soundfont cannot be read.
+  void Prepare(const MidiTune& tune) {
+    const std::string path = SoundFontPath();
+    const SoundFontFile font(path);
+    std::vector<SoundFontFile::Preset> missing;
     for (const MidiTune::Selection& s : tune.selections) {
-      std::lock_guard<std::mutex> lock(lock_);  // one preset at a time: the stream waits little
-      const int c = s.channel;
-      int msb = 0, lsb = 0;
-      fluid_synth_get_cc(synth_, c, 0, &msb);
-      fluid_synth_get_cc(synth_, c, 32, &lsb);
-      fluid_preset_t* before = fluid_synth_get_channel_preset(synth_, c);
-      const std::optional<Score::Preset> previous =
-          before == nullptr ? std::nullopt : std::optional(KeyOf(before));
-      fluid_synth_cc(synth_, c, 0, s.bankMsb);
-      fluid_synth_cc(synth_, c, 32, s.bankLsb);
-      fluid_synth_program_change(synth_, c, s.program);
-      if (fluid_preset_t* chosen = fluid_synth_get_channel_preset(synth_, c)) {
-        const Score::Preset key = KeyOf(chosen);
-        if (std::find(score.pinned.begin(), score.pinned.end(), key) == score.pinned.end()) {
-          if (pins_[key]++ == 0)
-            fluid_synth_pin_preset(synth_, std::get<0>(key), std::get<1>(key), std::get<2>(key));
-          score.pinned.push_back(key);
-        }
-      }
-      fluid_synth_cc(synth_, c, 0, msb);
-      fluid_synth_cc(synth_, c, 32, lsb);
-      if (previous)
-        fluid_synth_program_select(synth_, c, std::get<0>(*previous), std::get<1>(*previous),
-                                   std::get<2>(*previous));
-      else
-        fluid_synth_unset_program(synth_, c);
+      const int bank = s.channel == kDrumChannel ? kDrumBank : s.bankMsb;
+      if (std::optional<SoundFontFile::Preset> p = font.Resolve(bank, s.program))
+        if (std::find(held_.begin(), held_.end(), *p) == held_.end() &&
+            std::find(missing.begin(), missing.end(), *p) == missing.end())
+          missing.push_back(*p);
     }
-  }
-
-  // Lets go of a score's presets; an instrument no score holds leaves memory.
-  void Unpin(const Score& score) {
+    if (missing.empty()) return;
+    const std::string instruments = font.Subset(missing);
     std::lock_guard<std::mutex> lock(lock_);
-    for (const Score::Preset& key : score.pinned)
-      if (auto it = pins_.find(key); it != pins_.end() && --it->second == 0) {
-        fluid_synth_unpin_preset(synth_, std::get<0>(key), std::get<1>(key), std::get<2>(key));
-        pins_.erase(it);
-      }
+    servedFont = &instruments;
+    servedName = "instruments-" + std::to_string(held_.size());
+    const int id = fluid_synth_sfload(synth_, servedName.c_str(), 0);
+    servedFont = nullptr;
+    if (id == FLUID_FAILED) throw std::runtime_error("MIDI の音色ファイル「" + path + "」を読めません。");
+    held_.insert(held_.end(), missing.begin(), missing.end());
   }
 
-  // The stream's piece, paused at its beginning (nullptr: nothing). The instruments of the
-  // piece before let go of the channels, so they leave memory unless pinned.
+  // The stream's piece, paused at its beginning (nullptr: nothing). Nothing of the piece
+  // before sounds on: not its notes, not its reverb (which would otherwise ring out at
+  // the start of the next MIDI piece, however long after), not its channels' settings.
   void Put(std::shared_ptr<const Score> score) {
     std::lock_guard<std::mutex> lock(lock_);
-    for (int c = 0; c < kMidiChannels; ++c) {
-      fluid_synth_all_sounds_off(synth_, c);
-      fluid_synth_unset_program(synth_, c);
-    }
+    Silence();
     score_ = std::move(score);
     playing_ = false;
     ++starts_;
@@ -521,9 +533,17 @@ class Synth {
     if (channels_ == 1) scratch_.resize(2 * kScratchFrames);
   }
 
-  static Score::Preset KeyOf(fluid_preset_t* p) {
-    return {fluid_sfont_get_id(fluid_preset_get_sfont(p)), fluid_preset_get_banknum(p),
-            fluid_preset_get_num(p)};
+  // Resets the synthesiser and lets what still sounds die away unheard. A reset only
+  // releases the voices, and a release (with its reverb) lasts up to a second or two,
+  // which would otherwise be heard whenever the synthesiser renders next. lock_ held.
+  void Silence() {
+    fluid_synth_system_reset(synth_);
+    std::array<std::int16_t, 2 * 512> block;
+    for (int rendered = 0; rendered < 3 * kRate; rendered += 512) {
+      fluid_synth_write_s16(synth_, 512, block.data(), 0, 2, block.data(), 1, 2);
+      // Below the dither, a rest of the reverb nobody hears.
+      if (std::all_of(block.begin(), block.end(), [](std::int16_t v) { return std::abs(v) <= 4; })) break;
+    }
   }
 
   // The channels as a General MIDI reset leaves them, without touching the presets (a
@@ -604,8 +624,7 @@ class Synth {
   std::mutex lock_;
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;
-  int font_ = FLUID_FAILED;
-  std::map<Score::Preset, int> pins_;     // how many scores pin each preset
+  std::vector<SoundFontFile::Preset> held_;  // the instruments loaded so far
   std::shared_ptr<const Score> score_;   // written holding the music lock and lock_
   std::atomic<bool> playing_{false};
   std::atomic<unsigned> starts_{0};      // times a player asked for the beginning
@@ -762,9 +781,7 @@ struct LoadedMusic {
   bool held = true;     // a player has it open
   bool Loaded() const { return music != nullptr || score != nullptr; }
   ~LoadedMusic() {
-    if (mixerClosed) return;
-    if (music != nullptr) Mix_FreeMusic(music);
-    if (score != nullptr) Mixer::Get().CurrentSynth()->Unpin(*score);
+    if (music != nullptr && !mixerClosed) Mix_FreeMusic(music);
   }
 };
 
@@ -979,13 +996,22 @@ void Load(const std::shared_ptr<LoadedMusic>& m) {
         score->events.push_back({std::uint64_t(std::llround(e.seconds * rate)), e.status, e.data1, e.data2});
       score->length = std::uint64_t(std::llround(m->tune->seconds * rate));
       score->needsDefault = m->tune->needsDefault;
-      synth->Pin(*score, *m->tune);
+      try {
+        synth->Prepare(*m->tune);
+      } catch (const std::exception& e) {
+        error = e.what();
+        score.reset();
+      }
     }
   } else {
     SDL_RWops* source = SDL_RWFromConstMem(m->bytes.data(), int(m->bytes.size()));
     music = source == nullptr ? nullptr : Mix_LoadMUS_RW(source, 1);
     if (music == nullptr) error = CannotOpen(m->path).what();
   }
+  // What the load needed only for a moment (the soundfont's tables, the cut-down font,
+  // FluidSynth's reading of it) goes back to the system instead of staying in this
+  // thread's heap for the rest of the run.
+  malloc_trim(0);
   std::lock_guard<std::mutex> lock(mixer.musicLock);
   m->music = music;
   m->score = std::move(score);
