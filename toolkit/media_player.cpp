@@ -54,7 +54,7 @@ constexpr int kPolyphony = 64;
 constexpr int kMidiChannels = 16;
 constexpr int kDrumChannel = 9;  // General MIDI's percussion channel, counted from 0
 // FluidSynth's default gain of 0.2 is far quieter than the cues; this one gives the tune
-// the level it had through SDL_mixer, well clear of clipping.
+// the level it had through SDL_mixer.
 constexpr float kSynthGain = 1.2f;
 
 bool recording = false;
