@@ -1,12 +1,17 @@
 // The audio players on the real mixer, through SDL's dummy driver: what they report and
-// what the mixer really mixes.
+// what the mixer really mixes. Each test runs in a process of its own under ctest, so the
+// device opens within the test.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -72,6 +77,20 @@ std::string OneNoteRmid() {
   return b + "RMID" + data;
 }
 
+// A Standard MIDI File at 120 beats a minute (96 ticks a beat) of one track: `program`,
+// then `key` held for `noteTicks`, the track ending at `endTicks`.
+std::string OneNoteMidi(int program, int key, int noteTicks, int endTicks) {
+  auto delta = [](int ticks) {  // a variable-length quantity of at most two bytes
+    std::string d;
+    if (ticks >= 128) d += char(0x80 | ticks >> 7);
+    return d + char(ticks & 0x7f);
+  };
+  const std::string track = std::string("\x00\xc0", 2) + char(program) + std::string("\x00\x90", 2) +
+                            char(key) + char(0x64) + delta(noteTicks) + "\x80" + char(key) + char(0x40) +
+                            delta(endTicks - noteTicks) + std::string("\xff\x2f\x00", 3);
+  return std::string("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0", 21) + char(track.size()) + track;
+}
+
 // Bytes of a literal, inner zero bytes included.
 template <std::size_t N>
 std::string Bytes(const char (&literal)[N]) {
@@ -119,6 +138,13 @@ class MediaPlayerTest : public ::testing::Test {
     }
     h.seconds = double(loud) / tk::AudioRate();
     return h;
+  }
+
+  // The first frame from `from` on whose level reaches `level`, or the end.
+  static std::size_t Onset(const std::vector<std::int16_t>& stereo, std::size_t from, int level) {
+    for (std::size_t f = from; 2 * f + 1 < stereo.size(); ++f)
+      if (std::max(std::abs(int(stereo[2 * f])), std::abs(int(stereo[2 * f + 1]))) >= level) return f;
+    return stereo.size() / 2;
   }
 
   fs::path folder_;
@@ -254,5 +280,127 @@ TEST_F(MediaPlayerTest, FilesThatCannotBeOpenedLeaveThePlayerClosed) {
     EXPECT_THROW(p.Play(), std::runtime_error) << c.name;
     EXPECT_THROW(p.Stop(), std::runtime_error) << c.name;
     EXPECT_NO_THROW(p.Close()) << "closing a closed player does nothing";
+  }
+}
+
+// The device opens on a thread of its own, and here it cannot open until the test lets
+// it: SDL's disk driver writes into a named pipe, and opening a pipe waits for a reader.
+// Players opened meanwhile (a cue, and music given a play) sound once it is open.
+TEST_F(MediaPlayerTest, PlayersOpenedBeforeTheDeviceIsReadySoundOnceItIs) {
+  if (tk::AudioDeviceOpen()) GTEST_SKIP() << "the device was opened earlier in this process";
+  if (tk::SoundFontPath().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  const std::string pipe = (folder_ / "device").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", pipe.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
+
+  // The pipe's reader drops what the mixer writes until the process ends (the mixer writes
+  // into the pipe until it is closed at exit). It opens the pipe when the test says, or
+  // after ten seconds, so that opens that wait for the device fail instead of hanging.
+  auto go = std::make_shared<std::promise<void>>();
+  auto readerOpened = std::make_shared<std::atomic<bool>>(false);
+  std::thread([pipe, let = go->get_future(), readerOpened] {
+    let.wait_for(std::chrono::seconds(10));
+    std::ifstream in(pipe, std::ios::binary);
+    *readerOpened = true;
+    char buffer[4096];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    }
+  }).detach();
+
+  tk::MediaPlayer cue(tk::MediaKind::Cue), music(tk::MediaKind::Music);
+  cue.SetFileName(Write("tone.wav", ToneWave(0.3)));
+  cue.Open();
+  music.SetFileName(Write("note.rmi", OneNoteRmid()));
+  music.Open();
+  EXPECT_FALSE(*readerOpened) << "the opens waited for the device";
+  EXPECT_EQ(cue.Mode(), tk::MediaMode::Stopped);
+  EXPECT_EQ(music.Mode(), tk::MediaMode::Stopped);
+  music.Play();
+  EXPECT_EQ(music.Mode(), tk::MediaMode::Playing) << "it starts as soon as it can";
+
+  tk::StartCapture();
+  go->set_value();  // the device may open now
+  ASSERT_TRUE(PlaysToItsEnd(music, std::chrono::seconds(10)));
+  EXPECT_TRUE(tk::AudioDeviceOpen());
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  Heard h = Listen(tk::TakeCapture());
+  EXPECT_GT(h.peak, 1000) << "the music played once the device was ready";
+
+  tk::StartCapture();
+  cue.Play();
+  EXPECT_EQ(cue.Mode(), tk::MediaMode::Playing);
+  ASSERT_TRUE(PlaysToItsEnd(cue, std::chrono::seconds(5)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_NEAR(Listen(tk::TakeCapture()).seconds, 0.3, 0.05) << "the cue, whole";
+}
+
+// Pieces one after another on the one music stream: MIDI, a wave, MIDI with another
+// instrument. The MIDI pieces share one synthesiser, which takes the new instrument on.
+TEST_F(MediaPlayerTest, MusicPiecesShareOneSynthesiserAndTheStreamWithWaves) {
+  if (tk::SoundFontPath().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  struct {
+    const char* name;
+    std::string bytes;
+  } pieces[] = {
+      {"strings.mid", OneNoteMidi(48, 57, 48, 96)},
+      {"tone.wav", ToneWave(0.2)},
+      {"piano.mid", OneNoteMidi(0, 69, 48, 96)},
+  };
+  tk::MediaPlayer music(tk::MediaKind::Music);
+  for (const auto& piece : pieces) {
+    music.Close();
+    music.SetFileName(Write(piece.name, piece.bytes));
+    music.Open();
+    music.WaitUntilReady();
+    tk::StartCapture();
+    music.Play();
+    ASSERT_TRUE(PlaysToItsEnd(music, std::chrono::seconds(5))) << piece.name;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_GT(Listen(tk::TakeCapture()).peak, 1000) << piece.name << " is heard";
+  }
+  EXPECT_EQ(tk::MusicSynthesisers(), 1);
+}
+
+// Played again each time it has stopped, as the game's keep-alive does, a MIDI piece
+// starts again at its length by its tempo map (one second here), not when the
+// synthesiser's release tail has died away.
+TEST_F(MediaPlayerTest, MidiMusicEndsAndLoopsAtItsLength) {
+  if (tk::SoundFontPath().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  tk::MediaPlayer music(tk::MediaKind::Music);
+  music.SetFileName(Write("beat.mid", OneNoteMidi(0, 69, 24, 192)));
+  music.Open();
+  music.WaitUntilReady();
+  tk::StartCapture();
+  for (int round = 0; round < 2; ++round) {
+    music.Play();
+    ASSERT_TRUE(PlaysToItsEnd(music, std::chrono::seconds(5))) << "round " << round;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const std::vector<std::int16_t> heard = tk::TakeCapture();
+  const Heard h = Listen(heard);
+  ASSERT_GT(h.peak, 1000) << "the small synthesiser is heard";
+  const int rate = tk::AudioRate();
+  const std::size_t first = Onset(heard, 0, h.peak / 4);
+  const std::size_t second = Onset(heard, first + rate / 2, h.peak / 4);
+  EXPECT_NEAR(double(second - first) / rate, 1.0, 0.03) << "the second round starts on time";
+}
+
+// A soundfont that is no soundfont leaves MIDI music silent (closed), never in doubt.
+TEST_F(MediaPlayerTest, ADamagedSoundfontLeavesMidiMusicClosed) {
+  const std::string junk = Write("junk.sf2", "RIFF\x04\0\0\0sfbk and nothing else");
+  setenv("SDL_SOUNDFONTS", junk.c_str(), 1);
+  if (tk::SoundFontPath() != junk) GTEST_SKIP() << "the soundfont was chosen earlier in this process";
+  tk::MediaPlayer music(tk::MediaKind::Music);
+  music.SetFileName(Write("note.rmi", OneNoteRmid()));
+  music.Open();
+  music.WaitUntilReady();
+  EXPECT_EQ(music.Mode(), tk::MediaMode::NotOpen);
+  try {
+    music.Play();
+    ADD_FAILURE() << "a play of music that cannot sound fails";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("junk.sf2"), std::string::npos) << e.what();
   }
 }

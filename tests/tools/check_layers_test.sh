@@ -16,7 +16,7 @@ clean() {
   printf '#include "records/seiseki.h"\n#include "toolkit/random.h"\n' >records/ranking.cpp
   printf '#include <iconv.h>\n#include "toolkit/text.h"\n' >toolkit/text.cpp
   printf '#include <QWidget>\n#include "toolkit/control.h"\n' >toolkit/control.cpp
-  printf '#include <SDL.h>\n#include <SDL_mixer.h>\n' >toolkit/media_player.cpp
+  printf '#include <SDL.h>\n#include <SDL_mixer.h>\n#include <fluidsynth.h>\n' >toolkit/media_player.cpp
   printf '#include "tests/app/game_fixture.h"\n' >tests/app/x_window_test.cpp
 }
 
@@ -45,6 +45,10 @@ clean; echo '#include <QByteArray>' >>toolkit/text.cpp; expect fail "the Qt-free
 clean; echo '#include "game/state.h"' >>toolkit/control.cpp; expect fail "the toolkit includes the rules"
 clean; echo '#include <SDL_mixer.h>' >>toolkit/control.cpp; expect fail "a toolkit control includes SDL"
 clean; echo '#include "SDL.h"' >>app/board/new_game.cpp; expect fail "a handler includes SDL in quotes"
+clean; echo '#include <fluidsynth.h>' >>app/board/new_game.cpp; expect fail "a handler includes FluidSynth"
+clean; echo '#include <fluidsynth/synth.h>' >>tests/app/x_window_test.cpp; expect fail "a test includes a FluidSynth header"
+clean; echo '#include <fluidsynth.h>' >>toolkit/control.cpp; expect fail "a toolkit control includes FluidSynth"
+clean; echo '#include <fluidsynth.h>' >>toolkit/random.cpp; expect fail "the Qt-free part includes FluidSynth"
 clean; echo '#include "QWidget"' >>game/deal.cpp; expect fail "rules include Qt in quotes"
 
 exit $((failures > 0))
