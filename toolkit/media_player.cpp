@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fluidsynth.h>
+#include <dlfcn.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -707,7 +708,18 @@ class Mixer {
  private:
   Mixer() = default;
 
+  // FluidSynth, when built with OpenMP, loads a soundfont's samples in a team of threads,
+  // one a processor, which then spin for a while waiting for more: on a small machine they
+  // would take the processors from the window starting up. A few instruments load as fast
+  // on this thread alone, so its parallel regions are given one thread.
+  static void LoadSamplesOnThisThreadAlone() {
+    using SetThreads = void (*)(int);
+    if (auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads")))
+      set(1);
+  }
+
   void Run() {
+    LoadSamplesOnThisThreadAlone();
     const bool open = OpenDevice();
     {
       std::lock_guard<std::mutex> lock(lock_);
