@@ -64,7 +64,9 @@ void FirstTick(benchmark::State& state) {
     auto z = std::make_unique<TZashiki>();
     tk::RandSeed(99);
     if (state.range(0) == 1) {
-      z->Show();
+      // The first tick comes 600 ms after start-up: by then the window is on the screen
+      // and painted, and the work queued behind its first paint is done.
+      tk::test::ShowActive(z.get());
       tk::test::PaintPending();  // the first paint
       tk::test::PaintPending();  // the work queued behind it
     }

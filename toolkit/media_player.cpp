@@ -243,6 +243,8 @@ int CloseServed(void* handle) {
 // player or the loading thread holds it (putting a piece on the stream, loading
 // instruments), that buffer of music is silence instead of a wait. What a player asks of the
 // stream (play, pause, start again) goes to the audio thread through atomics.
+void OnDeviceThread(std::function<void()> job);
+
 class Synth {
  public:
   static std::unique_ptr<Synth> Create(int rate, int channels, std::string& error) {
@@ -307,12 +309,23 @@ class Synth {
   // The stream's piece, paused at its beginning (nullptr: nothing). Nothing of the piece
   // before sounds on: not its notes, not its reverb (which would otherwise ring out at
   // the start of the next MIDI piece, however long after), not its channels' settings.
+  // The tails are rendered away on the device thread: up to three seconds of synthesis,
+  // which would hold up the window (a change of music, the exit) for many milliseconds.
+  // The stream stays silent until they are gone.
   void Put(std::shared_ptr<const Score> score) {
-    std::lock_guard<std::mutex> lock(lock_);
-    Silence();
-    score_ = std::move(score);
-    playing_ = false;
-    ++starts_;
+    {
+      std::lock_guard<std::mutex> lock(lock_);
+      fluid_synth_system_reset(synth_);
+      score_ = std::move(score);
+      playing_ = false;
+      ++starts_;
+      quieting_ = true;
+    }
+    OnDeviceThread([this] {
+      std::lock_guard<std::mutex> lock(lock_);
+      RenderAwayTails();
+      quieting_ = false;
+    });
   }
   void Start() {
     ++starts_;
@@ -339,11 +352,10 @@ class Synth {
     if (channels_ == 1) scratch_.resize(2 * kScratchFrames);
   }
 
-  // Resets the synthesiser and lets what still sounds die away unheard. A reset only
-  // releases the voices, and a release (with its reverb) lasts up to a second or two,
-  // which would otherwise be heard whenever the synthesiser renders next. lock_ held.
-  void Silence() {
-    fluid_synth_system_reset(synth_);
+  // Lets what still sounds after a reset die away unheard. A reset only releases the
+  // voices, and a release (with its reverb) lasts up to a second or two, which would
+  // otherwise be heard whenever the synthesiser renders next. lock_ held.
+  void RenderAwayTails() {
     std::array<std::int16_t, 2 * 512> block;
     for (int rendered = 0; rendered < 3 * kRate; rendered += 512) {
       fluid_synth_write_s16(synth_, 512, block.data(), 0, 2, block.data(), 1, 2);
@@ -398,7 +410,7 @@ class Synth {
 
   void RenderInto(std::int16_t* out, int samples) {
     std::unique_lock<std::mutex> lock(lock_, std::try_to_lock);
-    if (!lock.owns_lock() || !score_ || !playing_) return;  // the stream stays silent
+    if (!lock.owns_lock() || quieting_ || !score_ || !playing_) return;  // the stream stays silent
     const Score& score = *score_;
     if (const unsigned want = starts_.load(); want != seen_) {
       ResetChannels(score);
@@ -433,6 +445,7 @@ class Synth {
   std::vector<SoundFontFile::Preset> held_;  // the instruments loaded so far
   std::shared_ptr<const Score> score_;   // written holding the music lock and lock_
   std::atomic<bool> playing_{false};
+  bool quieting_ = false;                // tails of the last piece still to render away (lock_)
   std::atomic<unsigned> starts_{0};      // times a player asked for the beginning
   std::atomic<unsigned> started_{0};     // the last of those the audio thread has begun
   std::atomic<std::uint64_t> played_{0};  // frames rendered since that beginning
@@ -625,6 +638,8 @@ Mixer::~Mixer() {
   }
   mixerClosed = true;
 }
+
+void OnDeviceThread(std::function<void()> job) { Mixer::Get().Post(std::move(job), false); }
 
 // A wave file on a mixer channel of its own. Its sound is converted on the device thread
 // once the device is open; the first play waits for that.
