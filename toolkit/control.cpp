@@ -41,6 +41,10 @@ void Control::SetHeight(int height) {
   widget_->resize(widget_->width(), height);
   SizeChanged();
 }
+void Control::SetSize(int width, int height) {
+  widget_->resize(width, height);
+  SizeChanged();
+}
 int Control::Left() const { return widget_->x(); }
 int Control::Top() const { return widget_->y(); }
 int Control::Width() const { return widget_->width(); }

@@ -21,6 +21,8 @@ class Control : public Object {
   void SetTop(int top);
   void SetWidth(int width);
   void SetHeight(int height);
+  // Both at once: a picture's surface is then made anew once, not twice.
+  void SetSize(int width, int height);
   int Left() const;
   int Top() const;
   int Width() const;

@@ -47,10 +47,8 @@ void TZashiki::BtnHudaClick(Object*) {
 void ApplyLayout(TZashiki& z) {
   const ScreenLayout& l = LayoutFor(z.GamenSize);
   z.SetClientSize(l.clientW, l.clientH);
-  z.PanelMain->SetWidth(l.panelMain.w);
-  z.PanelMain->SetHeight(l.panelMain.h);
-  z.IG->SetWidth(l.ig.w);
-  z.IG->SetHeight(l.ig.h);
+  z.PanelMain->SetSize(l.panelMain.w, l.panelMain.h);
+  z.IG->SetSize(l.ig.w, l.ig.h);
   auto place = [](tk::Control* c, const Box& b) { c->SetBounds(b.x, b.y, b.w, b.h); };
   place(z.PanelSub, l.panelSub);
   place(z.PanelG, l.panelG);
