@@ -1,5 +1,9 @@
 #include "tests/app/game_fixture.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -8,6 +12,8 @@
 #include "toolkit/file_dialog.h"
 #include "toolkit/media_player.h"
 #include "toolkit/random.h"
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -64,4 +70,19 @@ std::vector<std::string> Commands(const TZashiki& z, const tk::MediaPlayer* play
 
 void ForgetSounds(TZashiki& z) {
   for (tk::MediaPlayer* p : {z.MPly1, z.MPly2, z.MPly3, z.MPly4}) p->ClearCommands();
+}
+
+int RunAgain(const std::string& test, const std::vector<std::string>& settings) {
+  std::vector<std::string> env(settings);
+  for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string program = "/proc/self/exe", filter = "--gtest_filter=" + test;
+  char* argv[] = {program.data(), filter.data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -43,6 +43,10 @@ class DealtGameTest : public GameTest {
   TZashiki& z() { return *game; }
 };
 
+// Runs one test of this program again in a process of its own, with the environment given
+// beside this one's (a screen scale, say); its exit status, or -1 when it did not run.
+int RunAgain(const std::string& test, const std::vector<std::string>& settings);
+
 // Captions and texts as UTF-8 for readable assertions.
 std::string U8(const Text& text);
 

@@ -13,7 +13,6 @@
 #include "tests/app/game_fixture.h"
 #include "toolkit/testing.h"
 
-extern char** environ;
 
 namespace {
 
@@ -93,22 +92,6 @@ int FarPixels(const Screenshot& one, const Screenshot& two) {
       if (std::abs(sum / 4 - Luma(one.At(x, y))) > 128) ++far;
     }
   return far;
-}
-
-// Runs one test of this program again with the environment given beside this one's.
-int RunAgain(const std::string& test, const std::vector<std::string>& settings) {
-  std::vector<std::string> env(settings);
-  for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::string program = "/proc/self/exe", filter = "--gtest_filter=" + test;
-  char* argv[] = {program.data(), filter.data(), nullptr};
-  pid_t child = 0;
-  if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
-  int status = 0;
-  if (waitpid(child, &status, 0) != child) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 class SharpScreenTest : public DealtGameTest {};

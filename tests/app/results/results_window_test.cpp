@@ -310,3 +310,14 @@ TEST_F(ResultsTest, TabsLookTheSameWhenPaintedFromTheirKeptPictures) {
   EXPECT_NE(fresh[1], fresh[2]);
   for (std::size_t i = 0; i < fresh.size(); ++i) EXPECT_EQ(kept[i], fresh[i]) << "shot " << i;
 }
+
+// The same at the fractional and whole ratios of high-density screens, where the pictures
+// are kept at device resolution.
+TEST_F(ResultsTest, TabsLookTheSameFromKeptPicturesAtOtherPixelRatios) {
+  if (tk::test::PixelRatio(z().PConRes) != 1.0) GTEST_SKIP() << "runs itself at other ratios";
+  for (const char* scale : {"1.5", "2"})
+    EXPECT_EQ(RunAgain("ResultsTest.TabsLookTheSameWhenPaintedFromTheirKeptPictures",
+                       {std::string("QT_SCALE_FACTOR=") + scale}),
+              0)
+        << "at scale " << scale;
+}
