@@ -38,11 +38,10 @@ class KeptTabBar : public KeptPainting<QTabBar> {
 
  protected:
   void WriteKey(QDataStream& key) const override {
-    auto* self = const_cast<KeptTabBar*>(this);  // the style options are built by a non-const call
     key << count() << currentIndex() << hasFocus() << documentMode() << drawBase();
     for (int i = 0; i < count(); ++i) {
       QStyleOptionTab tab;
-      self->initStyleOption(&tab, i);
+      initStyleOption(&tab, i);
       key << tab.rect << int(tab.state) << tab.text << int(tab.shape) << int(tab.position)
           << int(tab.selectedPosition) << tab.palette.cacheKey() << tab.iconSize;
     }

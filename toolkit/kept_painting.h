@@ -66,10 +66,9 @@ class KeptPainting : public Base {
     QByteArray bytes;
     QDataStream key(&bytes, QIODevice::WriteOnly);
     key << this->size() << this->devicePixelRatioF() << this->font().key()
-        << this->palette().cacheKey() << this->isEnabled() << this->isActiveWindow()
-        << Behind().rgba();
+        << this->palette().cacheKey() << this->isEnabled() << this->isActiveWindow();
     std::vector<const QWidget*> between;
-    Behind(&between);
+    key << Behind(&between).rgba();
     for (const QWidget* a : between)
       key << this->mapTo(a, QPoint()) << a->size() << a->palette().cacheKey();
     WriteKey(key);

@@ -985,33 +985,23 @@ void MediaPlayer::Open() {
     device_ = std::make_unique<CueDevice>(fileName_, std::move(bytes));
 }
 
-void MediaPlayer::Play() {
+void MediaPlayer::Command(const char* name, const char* what, MediaMode recorded,
+                          void (Device::*act)()) {
   if (recording) {
     if (!recordedOpen_) {
-      Record("play: not open");
-      throw NotOpen("再生");
+      Record(std::string(name) + ": not open");
+      throw NotOpen(what);
     }
-    Record("play");
-    recordedMode_ = MediaMode::Playing;
+    Record(name);
+    recordedMode_ = recorded;
     return;
   }
-  if (!device_) throw NotOpen("再生");
-  device_->Play();
+  if (!device_) throw NotOpen(what);
+  (device_.get()->*act)();
 }
 
-void MediaPlayer::Stop() {
-  if (recording) {
-    if (!recordedOpen_) {
-      Record("stop: not open");
-      throw NotOpen("停止");
-    }
-    Record("stop");
-    recordedMode_ = MediaMode::Stopped;
-    return;
-  }
-  if (!device_) throw NotOpen("停止");
-  device_->Stop();
-}
+void MediaPlayer::Play() { Command("play", "再生", MediaMode::Playing, &Device::Play); }
+void MediaPlayer::Stop() { Command("stop", "停止", MediaMode::Stopped, &Device::Stop); }
 
 MediaMode MediaPlayer::Mode() const {
   if (recording) return recordedMode_;

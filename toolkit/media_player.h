@@ -71,6 +71,8 @@ class MediaPlayer : public Object {
 
  private:
   void Record(const std::string& command);
+  // A play or a stop: logged by the recording back end, else done by the open file.
+  void Command(const char* name, const char* what, MediaMode recorded, void (Device::*act)());
 
   MediaKind kind_;
   std::string fileName_;

@@ -199,12 +199,21 @@ void PaintPending() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-Color ShownPixel(Control* control, int x, int y) {
+namespace {
+
+// What the screen shows over a rectangle of a control; a null picture without a screen.
+QImage ShownImage(Control* control, int x, int y, int width, int height) {
   QWidget* w = control->Widget();
   QPoint at = w->mapTo(w->window(), QPoint(x, y));
   QScreen* screen = w->window()->screen();
-  if (screen == nullptr) return clBlack;
-  QImage shot = screen->grabWindow(w->window()->winId(), at.x(), at.y(), 1, 1).toImage();
+  if (screen == nullptr) return {};
+  return screen->grabWindow(w->window()->winId(), at.x(), at.y(), width, height).toImage();
+}
+
+}  // namespace
+
+Color ShownPixel(Control* control, int x, int y) {
+  QImage shot = ShownImage(control, x, y, 1, 1);
   if (shot.isNull()) return clBlack;
   return FromQColor(QColor(shot.pixel(0, 0)));
 }
@@ -213,12 +222,8 @@ int PaintsFromKeptPictures() { return keptPaints; }
 void UseKeptPictures(bool use) { useKeptPaintings = use; }
 
 Screenshot Shown(Control* control) {
-  QWidget* w = control->Widget();
-  QPoint at = w->mapTo(w->window(), QPoint(0, 0));
-  QScreen* screen = w->window()->screen();
-  if (screen == nullptr) return {};
-  return FromImage(
-      screen->grabWindow(w->window()->winId(), at.x(), at.y(), w->width(), w->height()).toImage());
+  QImage shot = ShownImage(control, 0, 0, control->Width(), control->Height());
+  return shot.isNull() ? Screenshot{} : FromImage(shot);
 }
 
 }  // namespace tk::test

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/records/crlf_lines.h"
+
 namespace {
 
 const std::string kFile = "Data/記録.dat";
@@ -30,23 +32,6 @@ SeisekiTable EarlierTable() {
   SeisekiTable t;
   for (int i = 0; i <= 102; ++i) t[i] = {"old" + IntText(i), 7, 8, 9, 10, "old date"};
   return t;
-}
-
-std::vector<std::string> SplitCrLf(const std::string& s) {
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  while (at < s.size()) {
-    std::size_t end = s.find("\r\n", at);
-    lines.push_back(s.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
-
-std::string JoinCrLf(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\r\n";
-  return s;
 }
 
 // The table after reading `linesRead` lines of `file` over `before`, copied field by

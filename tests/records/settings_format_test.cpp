@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/records/crlf_lines.h"
+
 namespace {
 
 const std::string kFile = "Data/ﾊﾟﾗﾒｰﾀ.dat";
@@ -44,23 +46,6 @@ SettingsValues Changed() {
   v.NameRows = 4;
   v.Names = {sj("一"), sj("二"), sj("三"), sj("四")};
   return v;
-}
-
-std::vector<std::string> SplitCrLf(const std::string& s) {
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  while (at < s.size()) {
-    std::size_t end = s.find("\r\n", at);
-    lines.push_back(s.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
-
-std::string JoinCrLf(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\r\n";
-  return s;
 }
 
 std::string FileWithLine(int lineNo, const std::string& text) {
