@@ -5,11 +5,14 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "toolkit/dispatch.h"
 #include "toolkit/kept_painting.h"
@@ -68,6 +71,43 @@ class KeptTabWidget : public KeptPainting<QTabWidget> {
   }
 };
 
+// A radio item keeps its group's design width; where the stand-in face draws its caption
+// wider than the room beside the indicator, the caption is set narrower to fit, whole.
+class FittingRadioButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QRadioButton::resizeEvent(e);
+    Fit();
+  }
+  void changeEvent(QEvent* e) override {
+    QRadioButton::changeEvent(e);
+    if (e->type() == QEvent::FontChange) Fit();
+  }
+
+ private:
+  void Fit() {
+    if (parentWidget() == nullptr) return;
+    const QFont base = parentWidget()->font();
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.fontMetrics = QFontMetrics(base);
+    const int room = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this).width();
+    const int needed = QFontMetrics(base).horizontalAdvance(text());
+    QFont wanted = base;
+    if (needed > room && room > 0) {
+      // The stretch is a whole percentage: round down so that the caption fits.
+      wanted.setStretch(std::max(50, room * 100 / needed));
+      while (wanted.stretch() > 50 && QFontMetrics(wanted).horizontalAdvance(text()) > room)
+        wanted.setStretch(wanted.stretch() - 1);
+    }
+    if (wanted == font()) return;
+    setFont(wanted == base ? QFont() : wanted);  // an empty font follows the group's again
+  }
+};
+
 }  // namespace
 
 RadioGroup::RadioGroup(Control* parent) : Control(new GroupFrame(parent->Container())) {
@@ -86,7 +126,7 @@ void RadioGroup::SetItems(const std::vector<Text>& items) {
   buttons_.clear();
   index_ = -1;
   for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-    auto* button = new QRadioButton(ToQString(items[static_cast<std::size_t>(i)]), Widget());
+    auto* button = new FittingRadioButton(ToQString(items[static_cast<std::size_t>(i)]), Widget());
     button->setAutoExclusive(true);
     Widget()->layout()->addWidget(button);
     // The button's own toggling is overruled so that the group's rules decide.
@@ -116,6 +156,9 @@ void RadioGroup::SetItemIndex(int index) {
 }
 
 TabSheet::TabSheet(PageControl* pages, const Text& caption) : Control(new QWidget) {
+  // A sheet has the button face's colour of its own, which its labels paint behind them,
+  // rather than the colour of the panel the page control stands on.
+  SetColor(clBtnFace);
   auto* tabs = static_cast<QTabWidget*>(pages->Widget());
   pages->programmatic_ = true;
   tabs->addTab(Widget(), ToQString(caption));

@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 #include <QPalette>
+#include <QVariant>
 #include <QWidget>
 
 #include "toolkit/qt_bridge.h"
@@ -117,6 +118,30 @@ void Control::SetColor(Color color) {
   p.setColor(QPalette::Window, ToQColor(color));
   widget_->setPalette(p);
   widget_->setAutoFillBackground(true);
+}
+
+namespace {
+const char* const kDrawnOnParent = "tkDrawnOnParent";
+}  // namespace
+
+void Control::DrawOnParent() {
+  widget_->setProperty(kDrawnOnParent, true);
+  QWidget* parent = widget_->parentWidget();
+  if (parent == nullptr) return;
+  // Siblings are listed bottom to top.
+  for (QObject* child : parent->children()) {
+    auto* sibling = qobject_cast<QWidget*>(child);
+    if (sibling == nullptr || sibling == widget_ || sibling->isWindow()) continue;
+    if (!sibling->property(kDrawnOnParent).toBool()) {
+      widget_->stackUnder(sibling);
+      return;
+    }
+  }
+}
+
+void Control::StandAsWindow() {
+  widget_->setProperty(kDrawnOnParent, false);
+  widget_->raise();
 }
 
 void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }

@@ -53,6 +53,12 @@ class Control : public Object {
   virtual void FontChanged() {}
   // Called after the program changes the size (Qt defers resize events of hidden widgets).
   virtual void SizeChanged() {}
+  // For a control the platform draws on its parent (label, image, bevel, speed button):
+  // whenever it is created, it stands below its siblings that are windows of their own
+  // (panels, buttons, edits, static texts), in creation order among its own kind.
+  void DrawOnParent();
+  // For a window of its own created among such controls: above all of them.
+  void StandAsWindow();
 
  private:
   void ApplyFont();

@@ -1,5 +1,6 @@
 #include "toolkit/controls.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QIcon>
 #include <QImage>
@@ -102,20 +103,21 @@ Bevel::Bevel(Control* parent) : Control(new QFrame(parent->Container())) {
   auto* frame = static_cast<QFrame*>(Widget());
   frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
   frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+  DrawOnParent();
 }
 
-Label::Label(Control* parent) : Label(parent, true) {}
-
-Label::Label(Control* parent, bool autoSize)
-    : Control(new ClickLabel(parent->Container())), autoSize_(autoSize) {
+Label::Label(Control* parent) : Control(new ClickLabel(parent->Container())) {
   auto* label = static_cast<ClickLabel*>(Widget());
   label->setTextFormat(Qt::PlainText);
+  // Opaque in the colour it inherits from its parent, so a picture under it does not show.
+  label->setAutoFillBackground(true);
   label->clicked = [this] {
     if (OnClick) Dispatch([this] { OnClick(this); });
   };
   label->shown = [this] {
     if (fitPending_) Fit();
   };
+  DrawOnParent();
 }
 
 void Label::SetCaption(const Text& caption) {
@@ -128,10 +130,23 @@ void Label::FontChanged() { Fit(); }
 
 // A label out of sight is sized when it is shown, once for all the captions and fonts it
 // was given meanwhile: its font file is not even opened before a player can see it.
+// A stand-in face may draw its first character left of its origin or its last past its
+// advance (a brush face's sweeping stroke); the label makes room for both, so no stroke
+// is cut.
 void Label::Fit() {
-  if (!autoSize_) return;
   fitPending_ = !Widget()->isVisible();
-  if (!fitPending_) Widget()->resize(Widget()->sizeHint());
+  if (fitPending_) return;
+  auto* label = static_cast<QLabel*>(Widget());
+  const QString text = label->text();
+  const QFontMetrics metrics = label->fontMetrics();
+  int left = 0, right = 0;
+  if (!text.isEmpty()) {
+    left = std::max(0, -metrics.leftBearing(text.front()));
+    right = std::max(0, -metrics.rightBearing(text.back()));
+  }
+  label->setIndent(left);
+  const QSize fit = label->sizeHint();
+  label->resize(fit.width() + right, fit.height());
 }
 
 Button::Button(Control* parent) : Control(new QPushButton(parent->Container())) {
@@ -151,6 +166,7 @@ SpeedButton::SpeedButton(Control* parent)
   auto* button = static_cast<QToolButton*>(Widget());
   button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   button->setFocusPolicy(Qt::NoFocus);  // speed buttons never take the keyboard
+  DrawOnParent();
   QObject::connect(button, &QToolButton::clicked, [this] {
     if (OnClick) Dispatch([this] { OnClick(this); });
   });
@@ -178,13 +194,22 @@ void SpeedButton::SetGlyph(int width, int height, const std::vector<Color>& pixe
 }
 
 Edit::Edit(Control* parent) : Control(new QLineEdit(parent->Container())) {}
-void Edit::SetText(const Text& text) { static_cast<QLineEdit*>(Widget())->setText(ToQString(text)); }
+// A text the program sets reads from its first character, however long it is.
+void Edit::SetText(const Text& text) {
+  auto* edit = static_cast<QLineEdit*>(Widget());
+  edit->setText(ToQString(text));
+  edit->setCursorPosition(0);
+}
 Text Edit::GetText() const { return FromQString(static_cast<QLineEdit*>(Widget())->text()); }
 
 Memo::Memo(Control* parent) : Control(new QPlainTextEdit(parent->Container())) {
   auto* edit = static_cast<QPlainTextEdit*>(Widget());
   edit->setReadOnly(true);
-  edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // With no horizontal scroll bar a long line wraps at the memo's width; Japanese lines
+  // have no blanks to break at, so any character may end a row.
+  edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 

@@ -26,7 +26,8 @@ class Bevel : public Control {
   explicit Bevel(Control* parent);
 };
 
-// A caption that sizes itself to its text (when it is on the screen).
+// A caption that sizes itself to its text, its top-left corner kept, and paints its
+// parent's colour behind it (sized when it is on the screen).
 class Label : public Control {
  public:
   explicit Label(Control* parent);
@@ -35,20 +36,19 @@ class Label : public Control {
   Notify OnClick;
 
  protected:
-  Label(Control* parent, bool autoSize);
   void FontChanged() override;
 
  private:
   void Fit();
   Text caption_;
-  bool autoSize_ = true;
   bool fitPending_ = false;  // to be sized when it is shown
 };
 
-// A caption that keeps the size it was given, whatever its text.
+// A static text behaves as a label: it grows with a caption set at run time, so a player's
+// name is never cut, and stands on its parent's colour above any picture beneath it.
 class StaticText : public Label {
  public:
-  explicit StaticText(Control* parent) : Label(parent, false) {}
+  explicit StaticText(Control* parent) : Label(parent) { StandAsWindow(); }
 };
 
 class Button : public Control {
@@ -79,8 +79,8 @@ class Edit : public Control {
   Text GetText() const;
 };
 
-// A multi-line list of text lines with a vertical scroll bar; the program writes it, the
-// player reads and scrolls it. Adding lines keeps the view where it is, so a list filled
+// A multi-line list of text lines with a vertical scroll bar, shown at all times; a line
+// too long for the width wraps. The program writes it, the player reads and scrolls it. Adding lines keeps the view where it is, so a list filled
 // from empty opens at its first line.
 class Memo : public Control {
  public:

@@ -51,6 +51,7 @@ Image::Image(Control* parent)
       canvas_(std::make_unique<Canvas>(picture_.get())) {
   canvas_->SetOnChange([this] { Widget()->update(); });
   Resized(Widget()->width(), Widget()->height());
+  DrawOnParent();
 }
 
 Image::~Image() { canvas_->Flush(); }

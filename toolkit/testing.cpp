@@ -1,6 +1,9 @@
 #include "toolkit/testing.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <QFontInfo>
 #include <QImage>
 #include <QKeyEvent>
@@ -189,6 +192,47 @@ std::vector<Text> ShownLines(Memo* memo) {
 void ScrollToLine(Memo* memo, int line) {
   static_cast<QPlainTextEdit*>(memo->Widget())->verticalScrollBar()->setValue(line);
 }
+
+int RowsOf(Memo* memo, int line) {
+  auto* edit = static_cast<QPlainTextEdit*>(memo->Widget());
+  QTextBlock block = edit->document()->findBlockByNumber(line);
+  if (!block.isValid() || block.layout() == nullptr) return 0;
+  return block.layout()->lineCount();
+}
+
+namespace {
+bool BarShown(Control* memo, Qt::Orientation orientation) {
+  auto* area = qobject_cast<QAbstractScrollArea*>(memo->Widget());
+  if (area == nullptr) return false;
+  QScrollBar* bar = orientation == Qt::Horizontal ? area->horizontalScrollBar()
+                                                  : area->verticalScrollBar();
+  return bar->isVisibleTo(area);
+}
+}  // namespace
+
+bool ShowsHorizontalScrollBar(Control* memo) { return BarShown(memo, Qt::Horizontal); }
+bool ShowsVerticalScrollBar(Control* memo) { return BarShown(memo, Qt::Vertical); }
+
+int FirstShownCharacter(Edit* edit) {
+  auto* line = static_cast<QLineEdit*>(edit->Widget());
+  QStyleOptionFrame option;
+  option.initFrom(line);
+  option.lineWidth = line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line) : 0;
+  const QRect text = line->style()->subElementRect(QStyle::SE_LineEditContents, &option, line);
+  return line->cursorPositionAt(QPoint(text.left() + 1, line->height() / 2));
+}
+
+int CaptionOverflow(RadioGroup* group, int item) {
+  QList<QRadioButton*> buttons = group->Widget()->findChildren<QRadioButton*>();
+  QRadioButton* button = buttons.at(item);
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  const QRect room = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+  return button->fontMetrics().horizontalAdvance(button->text()) - room.width();
+}
+
+void RunEventsFor(int ms) { QTest::qWait(ms); }
 
 }  // namespace tk::test
 

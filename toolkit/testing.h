@@ -63,6 +63,20 @@ namespace tk::test {
 // What a memo shows, line by line, and the player scrolling it to put a line at the top.
 std::vector<Text> ShownLines(Memo* memo);
 void ScrollToLine(Memo* memo, int line);
+// The rows the memo's line takes on the screen (more than one when it wraps).
+int RowsOf(Memo* memo, int line);
+// Whether the memo's horizontal and vertical scroll bars are on the screen.
+bool ShowsHorizontalScrollBar(Control* memo);
+bool ShowsVerticalScrollBar(Control* memo);
+
+// The character of an edit's text at its left edge (0 when it reads from the first).
+int FirstShownCharacter(Edit* edit);
+// How many pixels a radio item's caption, as drawn, is wider than the room beside its
+// indicator (0 or less: it is whole).
+int CaptionOverflow(RadioGroup* group, int item);
+
+// Runs the event loop for a while, as a message box does while the player reads it.
+void RunEventsFor(int ms);
 
 }  // namespace tk::test
 

@@ -11,6 +11,8 @@ struct Placed {
   const char* caption;  // empty: not a captioned control
 };
 
+const int kFits = -1;  // sized to its caption
+
 #define CONTROL(n) #n, [](TZashiki& z) -> tk::Control* { return z.n; }
 
 Text CaptionOf(tk::Control* c) {
@@ -48,26 +50,30 @@ TEST_F(GameTest, ControlsAtTheirDesignPlacesBeforeTheFirstTick) {
       {CONTROL(BevelG), 452, 3, 81, 54, ""},
       {CONTROL(ImgBoy), 460, 32, 20, 20, ""},
       {CONTROL(BevelM), 564, 4, 81, 53, ""},
-      // Static texts keep the sizes they were given, whatever their text.
-      {CONTROL(SText4), 16, 344, 52, 20, "歌番号"},
-      {CONTROL(StaticText2), 0, 26, 42, 23, "時間"},
-      {CONTROL(STextPB), 352, 6, 23, 23, "小町"},  // start-up shows the names
-      {CONTROL(STextVS), 432, 18, 20, 17, "VS"},
-      {CONTROL(STextPA), 460, 6, 23, 23, "業平"},
-      {CONTROL(STextMVS), 540, 18, 20, 17, "VS"},
-      {CONTROL(STextOut), 572, 6, 42, 23, "召上"},
-      {CONTROL(StaticTextR), 49, 9, 164, 33, "成績の記録 "},
-      {CONTROL(StaticTextName), 28, 52, 102, 20, "あなたの名前"},
-      {CONTROL(StaticText21), 64, 108, 101, 20, "今回の得点　"},
-      {CONTROL(StaticTextOder), 64, 144, 89, 20, "現在の順位"},
+      // Static texts keep their top-left corners; their sizes follow their captions.
+      {CONTROL(SText4), 16, 344, kFits, kFits, "歌番号"},
+      {CONTROL(StaticText2), 0, 26, kFits, kFits, "時間"},
+      {CONTROL(STextPB), 352, 6, kFits, kFits, "小町"},  // start-up shows the names
+      {CONTROL(STextVS), 432, 18, kFits, kFits, "VS"},
+      {CONTROL(STextPA), 460, 6, kFits, kFits, "業平"},
+      {CONTROL(STextMVS), 540, 18, kFits, kFits, "VS"},
+      {CONTROL(STextOut), 572, 6, kFits, kFits, "召上"},
+      {CONTROL(StaticTextR), 49, 9, kFits, kFits, "成績の記録 "},
+      {CONTROL(StaticTextName), 28, 52, kFits, kFits, "あなたの名前"},
+      {CONTROL(StaticText21), 64, 108, kFits, kFits, "今回の得点　"},
+      {CONTROL(StaticTextOder), 64, 144, kFits, kFits, "現在の順位"},
   };
   for (const Placed& p : table) {
     tk::Control* c = p.get(z);
     SCOPED_TRACE(p.name);
     EXPECT_EQ(c->Left(), p.x);
     EXPECT_EQ(c->Top(), p.y);
-    EXPECT_EQ(c->Width(), p.w);
-    EXPECT_EQ(c->Height(), p.h);
+    if (p.w != kFits) {
+      EXPECT_EQ(c->Width(), p.w);
+    }
+    if (p.h != kFits) {
+      EXPECT_EQ(c->Height(), p.h);
+    }
     if (*p.caption) {
       EXPECT_EQ(U8(CaptionOf(c)), p.caption);
     }
@@ -117,4 +123,70 @@ TEST_F(GameTest, ExitCommandClosesTheWindow) {
   EXPECT_EQ(Commands(z, z.MPly1), (std::vector<std::string>{"play", "close"})) << "the exit sound, then silence";
   for (tk::MediaPlayer* p : {z.MPly2, z.MPly3, z.MPly4})
     EXPECT_EQ(Commands(z, p), (std::vector<std::string>{"close"}));
+}
+
+namespace {
+
+// How wide a caption is as a label draws it, in the same font.
+int CaptionWidth(TZashiki& z, tk::Control* parent, const tk::Font& font, const Text& caption) {
+  auto* probe = z.Own<tk::Label>(parent);
+  probe->SetFont(font);
+  probe->SetCaption(caption);
+  probe->Show();
+  const int width = probe->Width();
+  probe->Hide();
+  return width;
+}
+
+}  // namespace
+
+// A name set at run time grows its static text to the right, its top-left corner kept, so
+// the whole name shows as "召上" does.
+TEST_F(DealtGameTest, PlayersNamesShowWholeAtTheirRunTimeCaptions) {
+  tk::test::ShowActive(&z());
+  for (auto [a, b] : {std::pair{"業平", "小町"}, std::pair{"Taro", "少納言"}}) {
+    SCOPED_TRACE(a);
+    z().N19Click(nullptr);
+    z().CBoxA->SetText(sj(a));
+    z().CBoxB->SetText(sj(b));
+    tk::test::Click(z().BBtnOK);
+    ASSERT_EQ(U8(z().STextPA->Caption()), a);
+    ASSERT_EQ(U8(z().STextPB->Caption()), b);
+    for (tk::StaticText* name : {z().STextPA, z().STextPB}) {
+      EXPECT_GE(name->Width(), CaptionWidth(z(), z().PanelG, name->GetFont(), name->Caption()));
+      EXPECT_GE(name->Height(), 19);
+    }
+    EXPECT_EQ(z().STextPA->Left(), 460);
+    EXPECT_EQ(z().STextPA->Top(), 6);
+    EXPECT_EQ(z().STextPB->Left(), 352);
+  }
+  for (tk::StaticText* fixed : {z().StaticText2, z().STextOut}) {
+    SCOPED_TRACE(U8(fixed->Caption()));
+    EXPECT_GE(fixed->Width(), CaptionWidth(z(), z().PanelG, fixed->GetFont(), fixed->Caption()));
+  }
+}
+
+// At size 3 the reader display reaches down behind "歌番号" and the poem number: they stand
+// on the side panel's colour, not on the reader's white.
+TEST_F(DealtGameTest, PoemNumberStandsOnTheSidePanelsColour) {
+  ASSERT_EQ(z().GamenSize, 3);
+  tk::test::ShowActive(&z());
+  tk::test::PaintPending();
+  ASSERT_GT(z().IU->Top() + z().IU->Height(), z().SText4->Top()) << "the reader lies behind";
+  // The side panel as it paints itself with what stands on it (the window of a headless
+  // screen is narrower than the panel's place at this size).
+  const tk::test::Screenshot panel = tk::test::Grab(z().PanelSub);
+  ASSERT_EQ(tk::test::PixelRatio(z().PanelSub), 1.0);
+  for (tk::Label* label : {static_cast<tk::Label*>(z().SText4), z().LabelN}) {
+    SCOPED_TRACE(U8(label->Caption()));
+    ASSERT_GT(label->Width() * label->Height(), 0);
+    int white = 0, panelColour = 0;
+    for (int y = label->Top(); y < label->Top() + label->Height(); ++y)
+      for (int x = label->Left(); x < label->Left() + label->Width(); ++x) {
+        white += panel.At(x, y) == tk::clWhite;
+        panelColour += panel.At(x, y) == 0x004040;
+      }
+    EXPECT_EQ(white, 0);
+    EXPECT_GT(panelColour, label->Width() * label->Height() / 2) << "mostly the panel's colour";
+  }
 }

@@ -111,6 +111,8 @@ TEST_F(InstructionsTest, HelpOpensOnTheInstructionsAndTwoTabChangesResizeThePane
   EXPECT_EQ(w.PageKEY->ActivePage(), w.TabSheetMY);
   EXPECT_EQ(SizeOf(w.PanelKey), (Size{488, 412})) << "a page chosen by the program resizes nothing";
   EXPECT_EQ(SizeOf(w.MemoKihon), (Size{441, 313}));
+  EXPECT_TRUE(tk::test::ShowsHorizontalScrollBar(w.MemoKihon)) << "both scroll bars, always";
+  EXPECT_TRUE(tk::test::ShowsVerticalScrollBar(w.MemoKihon));
   EXPECT_EQ(PixelsOf(w.ImgC1->GetCanvas()), PixelsOf(w.Chara[1]->GetCanvas()));
   EXPECT_EQ(PixelsOf(w.ImgC2->GetCanvas()), PixelsOf(w.Chara[5]->GetCanvas()));
 

@@ -175,3 +175,16 @@ TEST_F(ControlPanelTest, RealWindowIsSeparateAndNotModal) {
   EXPECT_TRUE(tk::test::IsShown(&cp()));
   EXPECT_TRUE(tk::test::IsCentredOnScreen(&cp()));
 }
+
+// The stand-in face draws "1024x768（松）" wider than the original; the group keeps its
+// design size and every item's caption is whole.
+TEST_F(ControlPanelTest, EveryItemCaptionIsWholeInTheDesignSizedGroups) {
+  z().N3->Trigger();
+  tk::test::PaintPending();
+  EXPECT_EQ(cp().RGrpsize->Width(), 113);
+  EXPECT_EQ(cp().RGrpsize->Height(), 77);
+  EXPECT_EQ(cp().RGrpFight->Width(), 113);
+  for (tk::RadioGroup* group : {cp().RGrpFight, cp().RGrpsize})
+    for (int i = 0; i < group->Count(); ++i)
+      EXPECT_LE(tk::test::CaptionOverflow(group, i), 0) << "item " << i;
+}

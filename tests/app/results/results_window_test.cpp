@@ -321,3 +321,40 @@ TEST_F(ResultsTest, TabsLookTheSameFromKeptPicturesAtOtherPixelRatios) {
               0)
         << "at scale " << scale;
 }
+
+// The proposed name, longer than its field, reads from its first character, as a name the
+// player is to type over or after should.
+TEST_F(ResultsTest, ProposedNameShowsFromItsFirstCharacter) {
+  tk::test::ShowActive(&z());
+  z().HitA = 25;
+  z().HitB = 15;
+  z().SBtnResClick(nullptr);
+  tk::test::PaintPending();
+  ASSERT_EQ(U8(z().EditN->GetText()), "勝者：業平(25)／敗者:小町(15)");
+  EXPECT_TRUE(z().EditN->Focused());
+  EXPECT_EQ(tk::test::FirstShownCharacter(z().EditN), 0) << "it reads from 勝者";
+}
+
+// The log and the ranking have a vertical scroll bar only, shown at all times; a line wider
+// than the log wraps at its width, so the end of a verse is not cut.
+TEST_F(ResultsTest, ALongLogLineWrapsAndTheScrollBarsAreThoseOfTheLayout) {
+  tk::test::ShowActive(&z());
+  const Text wide = sj("1:誤　") + z().Uta[77][1] + z().Uta[77][2];
+  z().MemoOte->Add(wide);
+  z().MemoOte->Add(sj("　　　　われてもすゑに　あはむとぞおもふ"));
+  z().SBtnResClick(nullptr);
+  tk::test::SelectPage(z().PConRes, 2);
+  tk::test::PaintPending();
+  ASSERT_EQ(z().MemoOte->Width(), 540);
+  EXPECT_GE(tk::test::RowsOf(z().MemoOte, 0), 2) << "the wide line wraps";
+  EXPECT_EQ(tk::test::RowsOf(z().MemoOte, 1), 1) << "a line that fits keeps one row";
+  EXPECT_EQ(tk::test::ShownLines(z().MemoOte)[0], wide) << "wrapping changes no line";
+  for (tk::Memo* memo : {z().MemoOte, z().MemoR}) {
+    EXPECT_FALSE(tk::test::ShowsHorizontalScrollBar(memo));
+    EXPECT_TRUE(tk::test::ShowsVerticalScrollBar(memo));
+  }
+  // At the log's creation width the second line is wider than the log as well.
+  z().MemoOte->SetWidth(389);
+  tk::test::PaintPending();
+  EXPECT_EQ(tk::test::RowsOf(z().MemoOte, 1), 2);
+}
