@@ -4,6 +4,7 @@
 
 #include "app/board/board_area.h"
 #include "toolkit/dispatch.h"
+#include "toolkit/timer.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ void CreateWindow(TZashiki& z) {
   z.SetFont(tk::MakeFont("ＭＳ Ｐゴシック", 12));
   z.SetKeyPreview(true);
   z.OnKeyPress = [&z](Object* sender, char& key) { z.FormKeyPress(sender, key); };
+  // A player's key moves or takes on the board; it never presses the button last clicked.
+  z.IsPlayerKey = [&z](char key) { return z.KeyMap.find(key) != std::string::npos; };
   CreateMenuBar(z);
   z.SetTopAligned(true);
   z.SetClientSize(994, 722);
@@ -34,7 +37,12 @@ void CreateWindow(TZashiki& z) {
 
 TZashiki::TZashiki() {
   CreateWindow(*this);
-  tk::Dispatch([this] { FormCreate(this); });
+  {
+    // No tick of the reading timer comes between the start-up steps, not even inside an
+    // error box that one of them shows: the first tick deals and draws the board.
+    tk::TickHold startingUp;
+    tk::Dispatch([this] { FormCreate(this); });
+  }
   PrepareFirstDeal(*this);
 }
 

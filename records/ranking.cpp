@@ -91,14 +91,16 @@ Text ProposedName(int taisen, const Text& nameA, int hitA, const Text& nameB, in
          "(" + IntText(loserHit) + ")";
 }
 
-Text ResDateText(int month, int day, int hour, int minute, int second) {
-  // The stamp is the date as yy/MM/dd, then a blank and HH:mm:ss unless the time is exactly
-  // midnight, cut to its bytes 4 to 14. The cut drops the year with its slash and the
-  // seconds, so it is the text below from its start, at most 11 bytes.
-  Text stamp = Fmt("%02d/%02d", month, day);
+Text DateTimeStamp(int year, int month, int day, int hour, int minute, int second) {
+  Text stamp = Fmt("%02d/%02d/%02d", ((year % 100) + 100) % 100, month, day);
   if (hour != 0 || minute != 0 || second != 0)
     stamp += Fmt(" %02d:%02d:%02d", hour, minute, second);
-  return stamp.substr(0, 11);
+  return stamp;
+}
+
+Text ResDateText(int month, int day, int hour, int minute, int second) {
+  // The cut drops the year with its slash and the seconds; the year does not matter.
+  return DateTimeStamp(0, month, day, hour, minute, second).substr(3, 11);
 }
 
 Text LabelDayText(int year, int month, int day, int weekday0Sunday) {

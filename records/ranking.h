@@ -25,7 +25,11 @@ void EraseAll(SeisekiTable& t);
 Text ProposedName(int taisen, const Text& nameA, int hitA, const Text& nameB, int hitB,
                   const Text& tsuyosaName);
 
-// The date stored with a result: "MM/dd HH:mm", or "MM/dd" alone at exactly 00:00:00
+// The moment in the one fixed form of the game, whatever the locale: "yy/MM/dd HH:mm:ss",
+// or "yy/MM/dd" alone at exactly 00:00:00. The printed log's date line shows it whole.
+Text DateTimeStamp(int year, int month, int day, int hour, int minute, int second);
+
+// The date stored with a result, bytes 4 to 14 of the stamp: "MM/dd HH:mm", or "MM/dd" alone at exactly 00:00:00
 // (the stamp leaves out a time that is all zero; the seconds count for that).
 Text ResDateText(int month, int day, int hour, int minute, int second);
 

@@ -1,5 +1,6 @@
 #include "toolkit/form.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -23,21 +24,20 @@ class Form::KeyFilter : public QObject {
  public:
   explicit KeyFilter(Form* form) : form_(form) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && form_->OnKeyPress) {
-      auto* widget = qobject_cast<QWidget*>(watched);
-      auto* key = static_cast<QKeyEvent*>(event);
-      QWidget* target = QApplication::focusWidget();
-      if (target == nullptr) target = form_->Widget();
-      // A key event travels up the parents; take it once, at the widget it was meant for.
-      if (widget != nullptr && widget == target && widget->window() == form_->Widget()) {
-        Text typed = FromQString(key->text());
-        if (typed.size() == 1) {
-          char c = typed[0];
-          Dispatch([&] { form_->OnKeyPress(form_, c); });
-        }
-      }
-    }
-    return false;  // never consumed
+    const bool press = event->type() == QEvent::KeyPress;
+    if (!press && event->type() != QEvent::KeyRelease) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr) target = form_->Widget();
+    // A key event travels up the parents; take it once, at the widget it was meant for.
+    if (widget == nullptr || widget != target || widget->window() != form_->Widget()) return false;
+    Text typed = FromQString(static_cast<QKeyEvent*>(event)->text());
+    if (typed.size() != 1) return false;
+    char c = typed[0];
+    if (press && form_->OnKeyPress) Dispatch([&] { form_->OnKeyPress(form_, c); });
+    // The space bar would press the button the last click left focused.
+    return qobject_cast<QAbstractButton*>(widget) != nullptr && form_->IsPlayerKey &&
+           form_->IsPlayerKey(typed[0]);
   }
 
  private:

@@ -29,6 +29,9 @@ class Form : public Control {
   // it is not consumed.
   void SetKeyPreview(bool on);
   std::function<void(Object* Sender, char& key)> OnKeyPress;
+  // A typed character for which this answers true is the players': it still reaches
+  // OnKeyPress and a focused edit, but never presses a focused button of this window.
+  std::function<bool(char key)> IsPlayerKey;
   // Closing by the frame; the program's own exit command calls Close().
   void Close();
 

@@ -10,6 +10,17 @@ class QTimer;
 
 namespace tk {
 
+// While a hold lives no timer ticks: a window's creation holds them, so that an error box
+// it shows, running its own event loop, lets no tick in. A tick that fell due meanwhile
+// comes once the last hold has ended, from the event loop.
+class TickHold {
+ public:
+  TickHold();
+  ~TickHold();
+  TickHold(const TickHold&) = delete;
+  TickHold& operator=(const TickHold&) = delete;
+};
+
 class Timer : public Object {
  public:
   Timer();
@@ -24,6 +35,8 @@ class Timer : public Object {
   void Fire();
 
  private:
+  friend class TickHold;
+  void Due();  // the clock's tick
   std::unique_ptr<QTimer> timer_;
   int interval_ = 0;
 };

@@ -3,8 +3,9 @@
 #include <exception>
 #include <functional>
 
+#include "app/common/local_time.h"
 #include "app/main.h"
-#include "toolkit/date_time.h"
+#include "records/ranking.h"
 #include "toolkit/printer.h"
 
 namespace {
@@ -43,7 +44,10 @@ void TZashiki::SBtnRPrnClick(Object*) {
     printer.WriteLine(sj(kTitle));
     printer.SetFontName(sj("ＭＳ 明朝"));
     printer.SetFontSize(10);
-    printer.WriteLine(sj(kDateIndent) + tk::NowDateTimeText());
+    const std::tm now = LocalNow();
+    printer.WriteLine(sj(kDateIndent) + DateTimeStamp(now.tm_year + 1900, now.tm_mon + 1,
+                                                      now.tm_mday, now.tm_hour, now.tm_min,
+                                                      now.tm_sec));
     printer.WriteLine(indent);
     printer.SetFontSize(12);
     for (const Text& line : MemoOte->Lines()) printer.WriteLine(indent + line);

@@ -3,28 +3,18 @@
 #include <ctime>
 #include <vector>
 
+#include "app/common/local_time.h"
 #include "app/main.h"
 #include "records/ranking.h"
 #include "records/record_format.h"
 #include "toolkit/dialogs.h"
-
-namespace {
-
-std::tm Now() {
-  std::time_t t = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&t, &local);
-  return local;
-}
-
-}  // namespace
 
 void TZashiki::SBtnResClick(Object*) {
   ResLD();
   oto1(4);
   song1();
   TimerP->SetInterval(0);
-  const std::tm now = Now();
+  const std::tm now = LocalNow();
   ResDate = ResDateText(now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
   PConRes->SetActivePage(TSheetEnt);
   PanelResult->Show();

@@ -14,3 +14,45 @@ TEST_F(DealtGameTest, KeyTypedIntoTheNameFieldAlsoMovesTheCursor) {
   EXPECT_EQ(z().ColA, 5) << "the window's key handler saw the key";
   EXPECT_EQ(z().EditN->GetText(), "]") << "and the field still got it";
 }
+
+// A click leaves the keyboard focus on the button clicked; player B's select key (the space
+// bar) must not press it again: "開　始" would restart the reading at every take.
+TEST_F(DealtGameTest, PlayersKeysNeverPressTheButtonLastClicked) {
+  tk::test::ShowActive(&z());
+  ASSERT_NE(z().KeyMap.find(' '), std::string::npos) << "space is player B's select key";
+  tk::test::Click(z().BtnStart);
+  ASSERT_TRUE(z().Playing);
+  ASSERT_TRUE(z().BtnStart->Focused());
+  for (int n = 0; n < 20; ++n) z().TimerP->Fire();
+  const int reading = z().QuesNo, tick = z().YomiTick;
+  ASSERT_GT(tick, 0);
+  ASSERT_NE(z().YomiNo[reading], z().RowB * 10 + z().ColB + 1) << "B's cursor is on another card";
+  tk::test::Type(z().BtnStart, " ");
+  EXPECT_EQ(z().QuesNo, reading);
+  EXPECT_EQ(z().YomiTick, tick) << "the reading runs on: Start was not pressed again";
+  EXPECT_TRUE(z().Playing);
+  EXPECT_EQ(z().MissB, 1) << "the key was player B's, touching the card under the cursor";
+
+  // The registration panel's OK, clicked, keeps the focus as well.
+  z().BtnHudaClick(nullptr);
+  z().N19Click(nullptr);
+  tk::test::Click(z().BBtnOK);
+  ASSERT_FALSE(z().PanelEnt->Visible());
+  z().N19Click(nullptr);
+  z().BBtnOK->SetFocus();
+  tk::test::Type(z().BBtnOK, " ");
+  EXPECT_TRUE(z().PanelEnt->Visible()) << "OK was not pressed by the space bar";
+
+  // A key that is no player's still presses a focused button.
+  z().KeyMap = "]:\\[;czxsv";
+  tk::test::Type(z().BBtnOK, " ");
+  EXPECT_FALSE(z().PanelEnt->Visible());
+}
+
+TEST_F(DealtGameTest, PlayersKeysStillTypeIntoTheNameFields) {
+  tk::test::ShowActive(&z());
+  z().N19Click(nullptr);
+  z().CBoxA->SetFocus();
+  tk::test::Type(z().CBoxA, "s ;");
+  EXPECT_NE(U8(z().CBoxA->GetText()).find("s ;"), std::string::npos) << U8(z().CBoxA->GetText());
+}

@@ -6,13 +6,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/app/game_fixture.h"
-#include "toolkit/date_time.h"
 #include "toolkit/printer.h"
 #include "toolkit/testing.h"
 
@@ -96,15 +96,28 @@ class PrintTest : public DealtGameTest {
             L(kTitle, "ＤＦ行書体", 18), Line{dateLine, sj("ＭＳ 明朝"), 10},
             L(kIndent, "ＭＳ 明朝", 10)};
   }
-  // The date line as printed, when it shows a moment between `before` and now.
+  // The date line as printed, when it shows a moment between `before` and now in the
+  // results screen's form, yy/MM/dd HH:mm:ss (the time left out at 00:00:00).
   Text DateLineOf(const tk::RecordingPrinter::Job& job, const Text& before) const {
     const Text printed = job.lines.at(3).text;
-    const Text now = tk::NowDateTimeText();
+    const Text now = Stamp();
     const Text indent = sj(kDateIndent);
     EXPECT_EQ(printed.substr(0, indent.size()), indent);
     const Text date = printed.substr(std::min(indent.size(), printed.size()));
-    EXPECT_TRUE(date == before || date == now) << U8(date);
+    auto same = [&date](const Text& stamp) {
+      return date == stamp || (stamp.substr(8) == " 00:00:00" && date == stamp.substr(0, 8));
+    };
+    EXPECT_TRUE(same(before) || same(now)) << U8(date) << " printed, between " << before
+                                           << " and " << now;
     return printed;
+  }
+  static Text Stamp() {
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%y/%m/%d %H:%M:%S", &local);
+    return text;
   }
   std::string Errors() const {
     std::string all;
@@ -118,7 +131,7 @@ class PrintTest : public DealtGameTest {
 
 TEST_F(PrintTest, EmptyLogPrintsTheHeaderOnly) {
   ASSERT_EQ(z().MemoOte->Count(), 0);
-  const Text before = tk::NowDateTimeText();
+  const Text before = Stamp();
   PrintLog();
   ASSERT_EQ(recording.jobs.size(), 1u);
   const auto& job = recording.jobs[0];
@@ -127,11 +140,21 @@ TEST_F(PrintTest, EmptyLogPrintsTheHeaderOnly) {
   EXPECT_TRUE(Errors().empty()) << Errors();
 }
 
+// The date line has the results screen's fixed form whatever the locale, which would
+// write "24 Dec 2026 20:01:55" in its own.
+TEST_F(PrintTest, DateLineKeepsItsFormInAnyLocale) {
+  for (const char* locale : {"C.UTF-8", "POSIX"})
+    EXPECT_EQ(RunAgain("PrintTest.EmptyLogPrintsTheHeaderOnly",
+                       {std::string("LC_ALL=") + locale, std::string("LANG=") + locale}),
+              0)
+        << locale;
+}
+
 TEST_F(PrintTest, LogLinesFollowTheHeaderIndentedAtTwelvePoints) {
   std::vector<std::string> log = {"秋の田の　かり穂の庵の", "", "わが衣手は　露にぬれつつ",
                                   "お手つき 3", "ＡＢＣ abc"};
   for (const std::string& line : log) z().MemoOte->Add(sj(line));
-  const Text before = tk::NowDateTimeText();
+  const Text before = Stamp();
   PrintLog();
   ASSERT_EQ(recording.jobs.size(), 1u);
   const auto& job = recording.jobs[0];

@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "tests/app/game_fixture.h"
+#include "toolkit/canvas.h"
 #include "toolkit/testing.h"
 
 namespace fs = std::filesystem;
@@ -98,4 +100,56 @@ TEST_F(GameTest, SettingsFileChoosesTheModeAndNamesAtStartUp) {
   // The control panel has no sixth strength: the first game makes it 5.
   EXPECT_EQ(z.Tsuyosa, 5);
   EXPECT_EQ(U8(z.LabelF->Caption()), "赤ちゃん");
+}
+
+namespace {
+
+// Whether the board shows the cards' verses: ink other than the white field and grey bars.
+bool CardsAreDrawn(TZashiki& z) {
+  tk::Canvas& c = z.IG->GetCanvas();
+  int ink = 0;
+  for (int y = 4; y < z.CellH; ++y)
+    for (int x = 4; x < z.CellW; ++x)
+      if (c.Pixel(x, y) != tk::clWhite && c.Pixel(x, y) != tk::clBtnFace) ++ink;
+  return ink > 20;
+}
+
+}  // namespace
+
+// An error box at start-up runs an event loop of its own while the player reads it, longer
+// than the reading timer's first period; no tick may come inside it. The first tick comes
+// after start-up, deals and draws the board and closes the registration panel.
+TEST_F(GameTest, AStartUpErrorBoxLetsNoTickInAndTheFirstTickDealsTheBoard) {
+  struct Case {
+    const char* spoiled;
+    std::function<void(const fs::path&)> spoil;
+  } cases[] = {
+      {"a bad settings line",
+       [](const fs::path& folder) {
+         std::ofstream(folder / "Data" / "ﾊﾟﾗﾒｰﾀ.dat", std::ios::binary) << "1\r\nx3\r\n";
+       }},
+      {"a missing sprite", [](const fs::path& folder) { fs::remove(folder / "Bmp2" / "Rme.bmp"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spoiled);
+    c.spoil(Folder());
+    tk::SetBoxResponder([](const tk::ShownBox&) {
+      tk::test::RunEventsFor(900);
+      return true;
+    });
+    tk::ShownBoxes().clear();
+    TZashiki& z = Start();
+    ASSERT_EQ(tk::ShownBoxes().size(), 1u);
+    EXPECT_TRUE(z.FirstTick) << "no tick came inside the box";
+    z.Show();
+    for (int waited = 0; z.FirstTick && waited < 3000; waited += 50) tk::test::RunEventsFor(50);
+    ASSERT_FALSE(z.FirstTick) << "the first tick came after start-up";
+    EXPECT_TRUE(CardsAreDrawn(z)) << "the cards show their verses";
+    EXPECT_FALSE(z.PanelEnt->Visible()) << "the registration panel closed";
+    EXPECT_EQ(z.TimerP->Interval(), 0) << "and the timer waits for Start";
+    game.reset();
+    fs::remove(Folder() / "Data" / "ﾊﾟﾗﾒｰﾀ.dat");
+    fs::copy(UTA_SKELETON_DIR, Folder(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
 }
