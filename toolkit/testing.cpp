@@ -55,14 +55,24 @@ void SelectPage(PageControl* pages, int index) {
   QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
 }
 
-void ClickItem(RadioGroup* group, int index) {
-  QList<QRadioButton*> buttons = group->Widget()->findChildren<QRadioButton*>();
-  QRadioButton* button = buttons.at(index);
-  // Only the indicator and the text take clicks, not the whole width of the button.
+namespace {
+
+// One part of a radio group's item as the style lays it out.
+QRect ItemPart(RadioGroup* group, int index, QStyle::SubElement part, QRadioButton** item) {
+  QRadioButton* button = group->Widget()->findChildren<QRadioButton*>().at(index);
   QStyleOptionButton option;
   option.initFrom(button);
   option.text = button->text();
-  QRect clickable = button->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, button);
+  *item = button;
+  return button->style()->subElementRect(part, &option, button);
+}
+
+}  // namespace
+
+void ClickItem(RadioGroup* group, int index) {
+  // Only the indicator and the text take clicks, not the whole width of the button.
+  QRadioButton* button = nullptr;
+  const QRect clickable = ItemPart(group, index, QStyle::SE_RadioButtonClickRect, &button);
   QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, clickable.center());
 }
 
@@ -223,12 +233,8 @@ int FirstShownCharacter(Edit* edit) {
 }
 
 int CaptionOverflow(RadioGroup* group, int item) {
-  QList<QRadioButton*> buttons = group->Widget()->findChildren<QRadioButton*>();
-  QRadioButton* button = buttons.at(item);
-  QStyleOptionButton option;
-  option.initFrom(button);
-  option.text = button->text();
-  const QRect room = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+  QRadioButton* button = nullptr;
+  const QRect room = ItemPart(group, item, QStyle::SE_RadioButtonContents, &button);
   return button->fontMetrics().horizontalAdvance(button->text()) - room.width();
 }
 
