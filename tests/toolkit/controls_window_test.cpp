@@ -294,3 +294,48 @@ TEST(ControlFont, AFontGivenOutOfSightShowsWithTheControl) {
   EXPECT_EQ(differentFromLate, 0);
   EXPECT_GT(differentFromPlain, 50) << "the brush face looks unlike the default one";
 }
+
+// A static text is a window of its own: it stands above a label or picture made after it
+// over the same place, and both paint their parent's colour behind their captions.
+TEST(StaticText, StandsAboveLabelsAndPicturesMadeAfterItAndGrowsWithItsCaption) {
+  Window w;
+  auto* panel = w.Own<tk::Panel>(&w);
+  panel->SetBounds(0, 0, 300, 200);
+  panel->SetColor(0x004040);
+  w.Show();
+  auto* name = w.Own<tk::StaticText>(panel);
+  name->SetBounds(10, 10, 23, 23);
+  name->Show();
+  name->SetFont(tk::MakeFont("ＭＳ 明朝", 20, false, false, tk::clWhite));
+  name->SetCaption(sj("少納言"));
+  EXPECT_EQ(name->Left(), 10);
+  EXPECT_EQ(name->Top(), 10);
+  EXPECT_GT(name->Width(), 55) << "three characters of 20 pixels, not the 23 it was given";
+  auto* score = w.Own<tk::Label>(panel);  // a blank over the name's last character
+  score->SetBounds(50, 10, 5, 5);
+  score->Show();
+  score->SetFont(tk::MakeFont("ＭＳ 明朝", 20));
+  score->SetCaption(sj("　"));
+  auto* picture = w.Own<tk::Image>(panel);  // a red picture under the name's lower half
+  picture->SetBounds(10, 20, 60, 40);
+  picture->Show();
+  tk::Canvas& c = picture->GetCanvas();
+  c.SetPenColor(0xFF0000);
+  c.SetBrushColor(0xFF0000);
+  c.Rectangle(0, 0, 60, 40);
+  tk::test::PaintPending();
+
+  const tk::test::Screenshot shot = tk::test::Grab(panel);
+  int ink = 0, panelColour = 0, red = 0;
+  for (int y = name->Top(); y < name->Top() + name->Height(); ++y)
+    for (int x = name->Left(); x < name->Left() + name->Width(); ++x) {
+      const tk::Color pixel = shot.At(x, y);
+      red += pixel == 0xFF0000;
+      panelColour += pixel == 0x004040;
+      if (x >= score->Left() && pixel != 0x004040) ++ink;
+    }
+  EXPECT_EQ(red, 0) << "the picture is under the name";
+  EXPECT_GT(ink, 10) << "the name's last character shows over the label";
+  EXPECT_GT(panelColour, name->Width() * name->Height() / 2) << "on the panel's colour";
+  EXPECT_EQ(shot.At(picture->Left() + 30, picture->Top() + 30), 0xFF0000u) << "the picture shows";
+}
