@@ -3,6 +3,7 @@
 #include "app/options/illustration.h"
 
 #include "app/board/board_area.h"
+#include "app/options/shortcuts.h"
 #include "toolkit/dispatch.h"
 
 namespace {
@@ -28,6 +29,7 @@ void CreateWindow(TZashiki& z) {
   WireIllustration(z);
   CreateTimers(z);
   CreateSoundPlayers(z);
+  CreateShortcuts(z);
 }
 
 }  // namespace
