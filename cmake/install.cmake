@@ -5,7 +5,8 @@
 #   share/uta-garuta/skeleton/             the run-time folders made from data/
 #   share/applications/, share/metainfo/   the menu entry and the software-centre entry
 #   share/icons/hicolor/<n>x<n>/apps/      the icon, drawn by toolkit/icon/make_icon at each size
-#   share/man/man6/, share/doc/uta-garuta/ the manual page, the licences and the changelog
+#   share/man/man6/, share/doc/uta-garuta/ the manual page and the copyright file (the
+#                                          package adds its changelog and lintian override)
 
 # The one version of the game: --version, the metainfo, the manual page and the package
 # all take it from project(); the README and the changelog are checked against it.
@@ -52,12 +53,12 @@ endif()
 # Manual page and changelog compressed as Debian ships them: best compression, no name or
 # time stamp, so the same sources give the same package.
 set(compressed)
-foreach(pair "${CMAKE_BINARY_DIR}/dist/uta-garuta.6" "${CMAKE_SOURCE_DIR}/dist/changelog.Debian")
-  get_filename_component(name ${pair} NAME)
+foreach(plain "${CMAKE_BINARY_DIR}/dist/uta-garuta.6" "${CMAKE_SOURCE_DIR}/dist/changelog.Debian")
+  get_filename_component(name ${plain} NAME)
   set(out ${CMAKE_BINARY_DIR}/dist/${name}.gz)
   add_custom_command(OUTPUT ${out}
-    COMMAND sh -c "gzip -9nc \"$0\" >\"$1\"" ${pair} ${out}
-    DEPENDS ${pair} VERBATIM)
+    COMMAND sh -c "gzip -9nc \"$0\" >\"$1\"" ${plain} ${out}
+    DEPENDS ${plain} VERBATIM)
   list(APPEND compressed ${out})
 endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${compressed})
