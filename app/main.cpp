@@ -3,6 +3,8 @@
 #include "app/options/illustration.h"
 
 #include "app/board/board_area.h"
+#include "app/common/picture_names.h"
+#include "app/options/shortcuts.h"
 #include "toolkit/dispatch.h"
 #include "toolkit/timer.h"
 
@@ -31,6 +33,8 @@ void CreateWindow(TZashiki& z) {
   WireIllustration(z);
   CreateTimers(z);
   CreateSoundPlayers(z);
+  CreateShortcuts(z);
+  NamePictureControls(z);
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
       std::fputs(VersionText(UTA_VERSION).c_str(), stdout);
       return 0;
     case LaunchRequest::Error:
-      std::fprintf(stderr, "%s: %s\n%s", program.c_str(), request.error.c_str(),
-                   UsageText(program).c_str());
+      std::fprintf(stderr, "%s: %s\nTry 'uta-garuta --help'.\n", program.c_str(),
+                   request.error.c_str());
       return 2;
     case LaunchRequest::Play:
       break;

@@ -1,13 +1,19 @@
 # Installing the game under a prefix, and its Debian package.
-#   bin/uta-garuta                         the game; installed, it runs in the player's
+#   games/uta-garuta                       the game; installed, it runs in the player's
 #                                          play folder, filled from the skeleton below
+#   lib/uta-garuta/                        the game's private modules, found from games/
 #   share/uta-garuta/skeleton/             the run-time folders made from data/
 #   share/applications/, share/metainfo/   the menu entry and the software-centre entry
 #   share/icons/hicolor/<n>x<n>/apps/      the icon, drawn by toolkit/icon/make_icon at each size
+#   share/man/man6/, share/doc/uta-garuta/ the manual page and the copyright file (the
+#                                          package adds its changelog and lintian override)
 
-set(UTA_VERSION 1.0.0)
+# The one version of the game: --version, the metainfo, the manual page and the package
+# all take it from project(); the README and the changelog are checked against it.
+set(UTA_VERSION ${PROJECT_VERSION})
 set(UTA_RELEASE_DATE 2026-12-22)
-set(UTA_APP_ID org.utagaruta.UtaGaruta)
+set(UTA_DEBIAN_REVISION 1)
+set(UTA_APP_ID org.utagaruta.utagaruta)
 set(UTA_ICON_SIZES 16 24 32 48 64 128 256 512)
 target_compile_definitions(uta-garuta PRIVATE UTA_VERSION="${UTA_VERSION}")
 
@@ -28,16 +34,54 @@ add_custom_command(
   COMMENT "Drawing the icon")
 add_custom_target(icons ALL DEPENDS ${icon_files})
 
+# The menu entry starts the game by its installed path, as /usr/games is not on every
+# desktop session's PATH; the copy in the build folder names the configured prefix.
 set(UTA_DESKTOP_FILE ${CMAKE_BINARY_DIR}/dist/${UTA_APP_ID}.desktop)
 set(UTA_METAINFO_FILE ${CMAKE_BINARY_DIR}/dist/${UTA_APP_ID}.metainfo.xml)
+set(UTA_EXEC ${CMAKE_INSTALL_PREFIX}/games/uta-garuta)
 configure_file(${CMAKE_SOURCE_DIR}/dist/uta-garuta.desktop.in ${UTA_DESKTOP_FILE} @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/dist/uta-garuta.metainfo.xml.in ${UTA_METAINFO_FILE} @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/dist/uta-garuta.6.in ${CMAKE_BINARY_DIR}/dist/uta-garuta.6 @ONLY)
 
-# bin/ and share/ stay side by side: the game finds its skeleton as ../share from bin/.
-install(TARGETS uta-garuta RUNTIME DESTINATION bin)
+# The changelog's latest entry is the version being built.
+file(STRINGS ${CMAKE_SOURCE_DIR}/dist/changelog.Debian changelog_head LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^uta-garuta \\(${UTA_VERSION}-${UTA_DEBIAN_REVISION}\\) ")
+  message(FATAL_ERROR "dist/changelog.Debian starts with '${changelog_head}', not version "
+    "${UTA_VERSION}-${UTA_DEBIAN_REVISION}: add an entry for it")
+endif()
+
+# Manual page and changelog compressed as Debian ships them: best compression, no name or
+# time stamp, so the same sources give the same package.
+set(compressed)
+foreach(plain "${CMAKE_BINARY_DIR}/dist/uta-garuta.6" "${CMAKE_SOURCE_DIR}/dist/changelog.Debian")
+  get_filename_component(name ${plain} NAME)
+  set(out ${CMAKE_BINARY_DIR}/dist/${name}.gz)
+  add_custom_command(OUTPUT ${out}
+    COMMAND sh -c "gzip -9nc \"$0\" >\"$1\"" ${plain} ${out}
+    DEPENDS ${plain} VERBATIM)
+  list(APPEND compressed ${out})
+endforeach()
+add_custom_target(compressed_docs ALL DEPENDS ${compressed})
+
+# games/, lib/ and share/ stay side by side: the game finds its skeleton as ../share and
+# its modules as ../lib/uta-garuta from games/.
+install(TARGETS uta-garuta RUNTIME DESTINATION games)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/skeleton/ DESTINATION share/uta-garuta/skeleton)
-install(FILES ${UTA_DESKTOP_FILE} DESTINATION share/applications)
+install(CODE "
+  set(UTA_APP_ID ${UTA_APP_ID})
+  set(UTA_EXEC \"\${CMAKE_INSTALL_PREFIX}/games/uta-garuta\")
+  configure_file(\"${CMAKE_SOURCE_DIR}/dist/uta-garuta.desktop.in\"
+    \"${CMAKE_BINARY_DIR}/dist/installed/${UTA_APP_ID}.desktop\" @ONLY)
+  file(INSTALL \"${CMAKE_BINARY_DIR}/dist/installed/${UTA_APP_ID}.desktop\"
+    DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")")
 install(FILES ${UTA_METAINFO_FILE} DESTINATION share/metainfo)
+install(FILES ${CMAKE_BINARY_DIR}/dist/uta-garuta.6.gz DESTINATION share/man/man6)
+install(FILES ${CMAKE_SOURCE_DIR}/dist/copyright DESTINATION share/doc/uta-garuta)
+# Only the Debian package carries its changelog and its lintian overrides.
+install(FILES ${CMAKE_BINARY_DIR}/dist/changelog.Debian.gz DESTINATION share/doc/uta-garuta
+  COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES ${CMAKE_SOURCE_DIR}/dist/lintian-overrides DESTINATION share/lintian/overrides
+  RENAME uta-garuta COMPONENT debian EXCLUDE_FROM_ALL)
 foreach(size IN LISTS UTA_ICON_SIZES)
   install(FILES ${icon_dir}/${size}x${size}.png
     DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${UTA_APP_ID}.png)
@@ -46,18 +90,26 @@ endforeach()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME uta-garuta)
 set(CPACK_PACKAGE_VERSION ${UTA_VERSION})
-set(CPACK_PACKAGE_CONTACT "Uta-garuta developers <uta-garuta@localhost>")
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${UTA_DEBIAN_REVISION})
+# The project's own address, under the domain its application id names.
+set(CPACK_PACKAGE_CONTACT "Uta-garuta developers <maintainers@utagaruta.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Hyakunin Isshu card game (uta-garuta)")
-set(CPACK_PACKAGE_DESCRIPTION "The reader reads one of the Hundred Poems; take its card \
-from the forty on the board before the computer or a second player on the same keyboard does.")
+set(CPACK_PACKAGE_DESCRIPTION "\
+Forty of the Hundred Poems (Hyakunin Isshu) are dealt as cards on the board.
+The reader reads one poem after another; take the card of the poem being read
+before the computer, or a second player on the same keyboard, does. An early
+take scores more, a wrong touch costs a card and is written into a log for
+study, and a ranking keeps the best results.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The shared libraries the program links (Qt widgets and gui, the C++ runtime) come with
-# their versions from dpkg-shlibdeps. Listed here is what it may need beyond what it links
-# today: Qt's printing, the platform plugins that show the window, the sound library, the
-# soundfont for the tune and the fonts the verses are written in.
+# The shared libraries the program and its modules link (Qt, SDL2_mixer, FluidSynth, the
+# C++ runtime) come with their versions from dpkg-shlibdeps. Listed here is only what no
+# binary links: the platform plugins that show the window, the soundfont for the tune and
+# the fonts the verses are written in; a library named in both lists would be listed twice.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt6printsupport6, qt6-qpa-plugins, libsdl2-mixer-2.0-0, timgm6mb-soundfont, fonts-ipafont, fonts-kouzan-mouhitsu, fonts-aoyagi-soseki, fonts-klee")
+  "qt6-qpa-plugins, timgm6mb-soundfont, fonts-ipafont, fonts-kouzan-mouhitsu, fonts-aoyagi-soseki, fonts-klee")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_CMAKE_PROJECTS
+  "${CMAKE_BINARY_DIR};uta_garuta;ALL;/" "${CMAKE_BINARY_DIR};uta_garuta;debian;/")
 include(CPack)

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
@@ -85,6 +86,28 @@ std::vector<Text> MenuItem::EntryCaptions() const {
   if (submenu_ == nullptr) return captions;
   for (QAction* a : submenu_->actions()) captions.push_back(FromQString(a->text()));
   return captions;
+}
+
+void MenuItem::SetShortcut(const char* keys) {
+  if (action_ != nullptr && submenu_ == nullptr)
+    action_->setShortcut(QKeySequence(QString::fromLatin1(keys), QKeySequence::PortableText));
+}
+
+Text MenuItem::ShortcutText() const {
+  if (action_ == nullptr) return {};
+  return FromQString(action_->shortcut().toString(QKeySequence::NativeText));
+}
+
+std::vector<Text> MenuItem::EntryShortcuts() const {
+  std::vector<Text> shortcuts;
+  if (submenu_ == nullptr) return shortcuts;
+  for (QAction* a : submenu_->actions())
+    shortcuts.push_back(FromQString(a->shortcut().toString(QKeySequence::NativeText)));
+  return shortcuts;
+}
+
+void MenuItem::AddSeparator() {
+  if (submenu_ != nullptr) submenu_->addSeparator();
 }
 
 void MenuItem::SetChecked(bool on) {

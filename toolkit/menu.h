@@ -26,6 +26,14 @@ class MenuItem : public Object {
   std::vector<Text> EntryCaptions() const;
   // Chooses the entry as a user would, through the menu's own action.
   void Trigger();
+  // A key combination in portable form ("Ctrl+Q", "F1") that chooses the entry while its
+  // window is active; the menu shows it beside the caption as the desktop writes shortcuts.
+  void SetShortcut(const char* keys);
+  Text ShortcutText() const;  // as the menu shows it; empty without one
+  // The shortcuts the drop-down menu shows beside its entries, top to bottom.
+  std::vector<Text> EntryShortcuts() const;
+  // A line in this item's drop-down menu, before the entries added after it.
+  void AddSeparator();
 
  private:
   friend class MainMenu;

@@ -1,11 +1,13 @@
 #include "toolkit/testing.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 #include <QFontInfo>
 #include <QImage>
+#include <QKeySequence>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -274,6 +276,28 @@ void UseKeptPictures(bool use) { useKeptPaintings = use; }
 Screenshot Shown(Control* control) {
   QImage shot = ShownImage(control, 0, 0, control->Width(), control->Height());
   return shot.isNull() ? Screenshot{} : FromImage(shot);
+}
+
+}  // namespace tk::test
+
+namespace tk::test {
+
+void PressKeys(Form* form, const char* keys) {
+  QWidget* target = QApplication::focusWidget();
+  if (target == nullptr || target->window() != form->Widget()) target = form->Widget();
+  QTest::keySequence(target, QKeySequence(QString::fromLatin1(keys), QKeySequence::PortableText));
+}
+
+namespace {
+std::string AccessibleText(Control* control, QAccessible::Text which) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control->Widget());
+  return face != nullptr ? face->text(which).toStdString() : std::string();
+}
+}  // namespace
+
+std::string ScreenReaderName(Control* control) { return AccessibleText(control, QAccessible::Name); }
+std::string ScreenReaderDescription(Control* control) {
+  return AccessibleText(control, QAccessible::Description);
 }
 
 }  // namespace tk::test

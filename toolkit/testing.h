@@ -96,3 +96,14 @@ int PaintsFromKeptPictures();
 void UseKeptPictures(bool use);
 
 }  // namespace tk::test
+
+namespace tk::test {
+
+// A key combination in portable form ("Ctrl+N", "F5", "Esc") pressed on the window's focused
+// control (or the window itself), as a player presses it: shortcuts see it first.
+void PressKeys(Form* form, const char* keys);
+// What a screen reader is told of a control: its accessible name and description (UTF-8).
+std::string ScreenReaderName(Control* control);
+std::string ScreenReaderDescription(Control* control);
+
+}  // namespace tk::test

@@ -18,9 +18,9 @@ fs::path PlayFolderFor(const char* xdgDataHome, const char* home) {
 }
 
 std::optional<fs::path> InstalledSkeleton(const fs::path& program) {
-  fs::path bin = program.parent_path();
-  if (bin.filename() != "bin") return std::nullopt;
-  fs::path skeleton = bin.parent_path() / "share" / "uta-garuta" / "skeleton";
+  fs::path games = program.parent_path();
+  if (games.filename() != "games") return std::nullopt;
+  fs::path skeleton = games.parent_path() / "share" / "uta-garuta" / "skeleton";
   std::error_code ec;
   if (!fs::is_directory(skeleton, ec)) return std::nullopt;
   return skeleton;

@@ -11,7 +11,7 @@
 std::filesystem::path PlayFolderFor(const char* xdgDataHome, const char* home);
 
 // The skeleton of an installed game, <prefix>/share/uta-garuta/skeleton beside
-// <prefix>/bin/<program>; none when the program runs from a build folder.
+// <prefix>/games/<program>; none when the program runs from a build folder.
 std::optional<std::filesystem::path> InstalledSkeleton(const std::filesystem::path& program);
 
 // Copies every file of `skeleton` that `folder` lacks, making folders as needed; a file or

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # --help and --version answer on the terminal without any display; a wrong option or
-# argument is an error naming it, followed by the usage, with exit status 2.
+# argument is one line naming it and a pointer to --help, with exit status 2.
 # Usage: command_line_test.sh <program> <version>
 set -uo pipefail
 program=$1 version=$2
@@ -20,7 +20,7 @@ for option in --version -V; do
   [ "$out" = "uta-garuta $version" ] || fail "$option prints '$out'"
 done
 
-# Each error goes to the error output with the usage; nothing on the standard output.
+# Each error is two lines on the error output, nothing on the standard output.
 check_error() {  # expected message, arguments...
   local message=$1; shift
   local out err status
@@ -28,8 +28,8 @@ check_error() {  # expected message, arguments...
   out=$(headless "$@" 2>/dev/null)
   [ "$status" -eq 2 ] || fail "'$*' exits with $status, not 2"
   [ -z "$out" ] || fail "'$*' writes to the standard output: $out"
-  grep -qF "$message" <<<"$err" || fail "'$*' does not say \"$message\": $err"
-  grep -q '^Usage: ' <<<"$err" || fail "'$*' does not show the usage"
+  [ "$err" = "$(printf "uta-garuta: %s\nTry 'uta-garuta --help'." "$message")" ] ||
+    fail "'$*' says, instead of the error and the pointer to --help: $err"
 }
 check_error "unknown option '--frobnicate'" --frobnicate
 check_error "unknown option '-x'" --version -x

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs the build under a fresh prefix and checks the tree: the game in bin/, the
-# skeleton exactly as built, the menu entry, the metainfo, an icon of each size, and
-# nothing else.
-# Usage: install_tree_test.sh <build folder> <application id> "<icon sizes>"
+# Installs the build under a fresh prefix and checks the tree: the game in games/, the
+# skeleton exactly as built, the menu entry starting the installed game, the metainfo, an
+# icon of each size, the manual page and the copyright file, and nothing else; and that
+# the README, the metainfo and the manual page name the game's one version.
+# Usage: install_tree_test.sh <build folder> <application id> "<icon sizes>" <version>
+#        <source folder>
 set -euo pipefail
-build=$1 id=$2 sizes=${3//;/ }  # a CMake list or a spaced list
+build=$1 id=$2 sizes=${3//;/ } version=$4 source=$5  # sizes: a CMake list or a spaced list
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -12,7 +14,9 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 expected=$(mktemp)
 trap 'rm -rf "$prefix" "$expected"' EXIT
 {
-  echo bin/uta-garuta
+  echo games/uta-garuta
+  echo share/man/man6/uta-garuta.6.gz
+  echo share/doc/uta-garuta/copyright
   echo "share/applications/$id.desktop"
   echo "share/metainfo/$id.metainfo.xml"
   for s in $sizes; do echo "share/icons/hicolor/${s}x${s}/apps/$id.png"; done
@@ -23,9 +27,42 @@ if ! diff -u "$expected" <(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_
   exit 1
 fi
 
-[ -x "$prefix/bin/uta-garuta" ] || { echo "FAIL: bin/uta-garuta is not executable"; exit 1; }
+fail() { echo "FAIL: $*"; exit 1; }
+[ -x "$prefix/games/uta-garuta" ] || fail "games/uta-garuta is not executable"
+
+# The menu entry starts the game where it was installed, and stays valid.
+entry="$prefix/share/applications/$id.desktop"
+exec_line=$(grep '^Exec=' "$entry")
+[ "$exec_line" = "Exec=$prefix/games/uta-garuta" ] || fail "the menu entry says $exec_line"
+out=$(desktop-file-validate "$entry" 2>&1) && [ -z "$out" ] || fail "desktop-file-validate: $out"
+
+# The manual page renders without a warning and tells the options, the play folder, the
+# files and the keys.
+page="$prefix/share/man/man6/uta-garuta.6.gz"
+[ "$(gzip -dc "$page" | head -c 3)" = "'\\\"" ] || fail "the manual page does not ask for tbl"
+render() { LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page"; }
+warnings=$(render 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man warns: $warnings"
+text=$(render 2>/dev/null)
+for wanted in '--help' '--version' 'PLAY FOLDER' '.local/share/uta-garuta/play' 'FILES' \
+    'KEYS' 'Player A' 'Player B' 'Ctrl+Q' "uta-garuta $version"; do
+  grep -qF -- "$wanted" <<<"$text" || fail "the manual page does not say '$wanted'"
+done
+
+# The copyright file is in the machine-readable format and gives the licence's text.
+copyright="$prefix/share/doc/uta-garuta/copyright"
+head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not machine-readable"
+grep -qx 'License: MIT' "$copyright" && grep -q '^ Permission is hereby granted' "$copyright" ||
+  fail "the copyright file does not give the MIT licence"
+
+# One version: the metainfo's release and the README say the version the program answers.
+grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
+  fail "the metainfo's release is not $version"
+grep -qF "Version $version." "$source/README.md" || fail "the README does not say 'Version $version'"
+
 diff -r "$build/skeleton" "$prefix/share/uta-garuta/skeleton" ||
-  { echo "FAIL: the installed skeleton differs from the built one"; exit 1; }
+  fail "the installed skeleton differs from the built one"
 # Empty folders of the skeleton (Data/ holds only what the game writes) are installed too.
 (cd "$build/skeleton" && find . -type d) | while IFS= read -r d; do
   [ -d "$prefix/share/uta-garuta/skeleton/$d" ] || { echo "FAIL: folder $d not installed"; exit 1; }

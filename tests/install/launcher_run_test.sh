@@ -17,7 +17,7 @@ mkdir -p "$HOME"
 # Starts the installed game from another folder and checks that it runs in the given play
 # folder and is still running two seconds later, with its window up; then stops it.
 run() {  # play folder expected
-  (cd "$work" && exec "$work/prefix/bin/uta-garuta") >"$work/out" 2>&1 &
+  (cd "$work" && exec "$work/prefix/games/uta-garuta") >"$work/out" 2>&1 &
   local pid=$! cwd="" status=0
   for _ in $(seq 100); do
     sleep 0.1
@@ -62,7 +62,7 @@ run "$HOME/.local/share/uta-garuta/play"
 # A play folder that cannot be made: an error naming it, and the game does not start.
 touch "$work/a-file"
 status=0
-XDG_DATA_HOME="$work/a-file" timeout 20 "$work/prefix/bin/uta-garuta" >"$work/out" 2>&1 || status=$?
+XDG_DATA_HOME="$work/a-file" timeout 20 "$work/prefix/games/uta-garuta" >"$work/out" 2>&1 || status=$?
 [ "$status" -eq 1 ] && grep -qF "$work/a-file/uta-garuta/play" "$work/out" ||
   { echo "FAIL: status $status for a play folder that cannot be made:"; cat "$work/out"; exit 1; }
 echo "play folder seeded once and kept"

@@ -75,7 +75,7 @@ class SeedTest : public ::testing::Test {
     Write(skeleton / "Bmp2" / "Back.bmp", "back");
     Write(skeleton / "音源" / "yomu.wav", "sound");
     fs::create_directories(skeleton / "Data");
-    fs::create_directories(root_ / "prefix" / "bin");
+    fs::create_directories(root_ / "prefix" / "games");
   }
   void TearDown() override { fs::remove_all(root_); }
 
@@ -141,9 +141,11 @@ TEST_F(SeedTest, FailuresNameThePath) {
 }
 
 TEST_F(SeedTest, TheSkeletonIsFoundOnlyBesideAnInstalledProgram) {
-  EXPECT_EQ(InstalledSkeleton(root_ / "prefix" / "bin" / "uta-garuta"), skeleton);
+  EXPECT_EQ(InstalledSkeleton(root_ / "prefix" / "games" / "uta-garuta"), skeleton);
   EXPECT_EQ(InstalledSkeleton(root_ / "prefix" / "uta-garuta"), std::nullopt)
-      << "a build folder holds the program outside bin/";
+      << "a build folder holds the program outside games/";
+  EXPECT_EQ(InstalledSkeleton(root_ / "prefix" / "bin" / "uta-garuta"), std::nullopt)
+      << "the game is installed in games/";
   fs::remove_all(skeleton);
-  EXPECT_EQ(InstalledSkeleton(root_ / "prefix" / "bin" / "uta-garuta"), std::nullopt);
+  EXPECT_EQ(InstalledSkeleton(root_ / "prefix" / "games" / "uta-garuta"), std::nullopt);
 }
