@@ -15,6 +15,7 @@ void CreateWindow(TZashiki& z) {
   z.SetKeyPreview(true);
   z.OnKeyPress = [&z](Object* sender, char& key) { z.FormKeyPress(sender, key); };
   CreateMenuBar(z);
+  CreateStudyMenuItems(z);
   z.SetTopAligned(true);
   z.SetClientSize(994, 722);
   // Bottom to top, as the panels overlap.

@@ -83,8 +83,13 @@ void MenuItem::Trigger() {
 std::vector<Text> MenuItem::EntryCaptions() const {
   std::vector<Text> captions;
   if (submenu_ == nullptr) return captions;
-  for (QAction* a : submenu_->actions()) captions.push_back(FromQString(a->text()));
+  for (QAction* a : submenu_->actions())
+    captions.push_back(a->isSeparator() ? Text("-") : FromQString(a->text()));
   return captions;
+}
+
+void MenuItem::AddSeparator() {
+  if (submenu_ != nullptr) submenu_->addSeparator();
 }
 
 void MenuItem::SetChecked(bool on) {

@@ -21,6 +21,9 @@ class MenuItem : public Object {
   Notify OnClick;
   void Click();  // what choosing the entry does
   void SetChecked(bool on);
+  // A line across this item's drop-down menu after the entries it holds so far; it shows
+  // in EntryCaptions as "-".
+  void AddSeparator();
   Text Caption() const { return caption_; }
   // The captions the item's drop-down menu shows, top to bottom (empty for an entry).
   std::vector<Text> EntryCaptions() const;
