@@ -131,13 +131,15 @@ bool Damaged(int code) {
 
 }  // namespace
 
-// Binds, steps and resets one prepared statement.
+// Binds, steps and resets one prepared statement. A damaged file set aside meanwhile has
+// taken its statements with it: there is then nothing to reset.
 class StudyRecord::Statement {
  public:
-  Statement(StudyRecord& r, int which) : s_(r.statements_[which]) {}
+  Statement(StudyRecord& r, int which) : r_(r), which_(which), s_(r.statements_[which]) {}
   ~Statement() {
-    sqlite3_reset(s_);
-    sqlite3_clear_bindings(s_);
+    if (static_cast<std::size_t>(which_) >= r_.statements_.size()) return;
+    sqlite3_reset(r_.statements_[which_]);
+    sqlite3_clear_bindings(r_.statements_[which_]);
   }
   Statement& Int(int index, long long value) {
     sqlite3_bind_int64(s_, index, value);
@@ -159,6 +161,8 @@ class StudyRecord::Statement {
   }
 
  private:
+  StudyRecord& r_;
+  int which_;
   sqlite3_stmt* s_;
 };
 
@@ -184,6 +188,11 @@ bool StudyRecord::Open() {
 }
 
 bool StudyRecord::OpenFile() {
+  // Without its data folder the game keeps no record and says nothing, as it reads no
+  // settings; the folder is never made.
+  std::error_code ec;
+  std::filesystem::path folder = std::filesystem::path(path_).parent_path();
+  if (!std::filesystem::is_directory(folder.empty() ? "." : folder, ec)) return false;
   bool readOnly = access_ == Access::ReadOnly || WriteProtected(path_);
   int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
@@ -314,7 +323,11 @@ bool StudyRecord::Fail(int code) {
                goOn);
       break;
     case SQLITE_CANTOPEN:
-      trouble_(file + "を開けません（フォルダがないか、入れません）。" + goOn);
+      if (path_.size() >= 512)
+        trouble_(file + "は場所の名前が長すぎるため使えません（SQLite の限りは 512 バイト）。" +
+                 goOn);
+      else
+        trouble_(file + "を開けません（フォルダがないか、入れません）。" + goOn);
       break;
     default:
       trouble_(file + "を使えません（" + sqlite3_errstr(code) + "）。" + goOn);
@@ -463,8 +476,7 @@ bool StudyRecord::WeakPractice() {
   if (!Open()) return weakPractice_;
   Statement s(*this, kGetOption);
   s.Str(1, kWeakPracticeOption);
-  int rc = s.Step();
-  if (rc == SQLITE_ROW) weakPractice_ = s.Column(0) != 0;
+  if (ReadRows(s)) weakPractice_ = s.Column(0) != 0;
   return weakPractice_;
 }
 
@@ -477,11 +489,24 @@ void StudyRecord::SetWeakPractice(bool on) {
   });
 }
 
+bool StudyRecord::ReadRows(Statement& s) {
+  int rc = s.Step();
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  if (Damaged(rc) && access_ == Access::ReadWrite) {
+    match_.id = 0;
+    SetAside();
+  } else {
+    Fail(rc);
+  }
+  return false;
+}
+
 std::vector<Text> StudyRecord::Players() {
   std::vector<Text> names;
   if (!Open()) return names;
   Statement s(*this, kPlayers);
-  while (s.Step() == SQLITE_ROW) names.push_back(sj(s.ColumnText(0)));
+  while (ReadRows(s)) names.push_back(sj(s.ColumnText(0)));
   return names;
 }
 
@@ -490,7 +515,7 @@ PoemHistories StudyRecord::HistoriesOf(const Text& name) {
   if (!Open()) return h;
   Statement s(*this, kHistories);
   s.Str(1, ToUtf8(name));
-  while (s.Step() == SQLITE_ROW) {
+  while (ReadRows(s)) {
     long long poem = s.Column(0);
     if (poem < 1 || poem > 100) continue;
     PoemHistory& p = h[static_cast<int>(poem)];
@@ -508,7 +533,7 @@ std::vector<MatchProgress> StudyRecord::ProgressOf(const Text& name) {
   if (!Open()) return out;
   Statement s(*this, kProgress);
   s.Str(1, ToUtf8(name));
-  while (s.Step() == SQLITE_ROW)
+  while (ReadRows(s))
     out.push_back({static_cast<int>(s.Column(0)), static_cast<int>(s.Column(1)),
                    static_cast<int>(s.Column(2)), s.Column(3)});
   return out;

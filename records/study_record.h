@@ -65,6 +65,8 @@ class StudyRecord final : public MatchListener {
   bool Prepare();
   bool Fail(int code);  // tells the trouble once; always false
   bool SetAside();
+  // Steps a query: true with a row; false at the end or on trouble (told, or set aside).
+  bool ReadRows(Statement& s);
   // Runs `body` inside one transaction; false (rolled back) when a step fails.
   bool Transaction(const std::function<bool()>& body);
   bool AddToPoem(const std::string& name, int poem, int read, int taken, int other,
