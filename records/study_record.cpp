@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -124,6 +126,17 @@ bool WriteProtected(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
+// A file that is no SQLite database at all is known before SQLite opens it, and so before
+// SQLite, finding a log beside it, would take that log for its own and remove it.
+bool PlainlyNoDatabase(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  char header[16] = {};
+  in.read(header, sizeof header);
+  std::streamsize got = in.gcount();
+  return got > 0 && (got < 16 || std::string_view(header, 16) != std::string_view("SQLite format 3\0", 16));
+}
+
 bool Damaged(int code) {
   code &= 0xff;
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
@@ -194,6 +207,10 @@ bool StudyRecord::OpenFile() {
   std::filesystem::path folder = std::filesystem::path(path_).parent_path();
   if (!std::filesystem::is_directory(folder.empty() ? "." : folder, ec)) return false;
   bool readOnly = access_ == Access::ReadOnly || WriteProtected(path_);
+  if (PlainlyNoDatabase(path_)) {
+    if (readOnly) return Fail(SQLITE_NOTADB);
+    return SetAside();
+  }
   int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
@@ -323,7 +340,8 @@ bool StudyRecord::Fail(int code) {
                goOn);
       break;
     case SQLITE_CANTOPEN:
-      if (path_.size() >= 512)
+      // With its "-journal" or "-wal" beside it, a name must fit in SQLite's 512 bytes.
+      if (path_.size() + 8 > 512)
         trouble_(file + "は場所の名前が長すぎるため使えません（SQLite の限りは 512 バイト）。" +
                  goOn);
       else
