@@ -88,6 +88,8 @@ std::vector<Text> MenuItem::EntryCaptions() const {
   return captions;
 }
 
+bool MenuItem::Checked() const { return action_ != nullptr && action_->isChecked(); }
+
 void MenuItem::AddSeparator() {
   if (submenu_ != nullptr) submenu_->addSeparator();
 }

@@ -21,6 +21,7 @@ class MenuItem : public Object {
   Notify OnClick;
   void Click();  // what choosing the entry does
   void SetChecked(bool on);
+  bool Checked() const;
   // A line across this item's drop-down menu after the entries it holds so far; it shows
   // in EntryCaptions as "-".
   void AddSeparator();
