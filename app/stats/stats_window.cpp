@@ -48,7 +48,7 @@ TStatsWindow::TStatsWindow(TZashiki& owner) : Zashiki(owner) {
   SetCaption(sj("成績表"));
   SetColor(kWindowGreen);
   SetFont(tk::MakeFont("ＭＳ Ｐゴシック", 12));
-  SetOuterSize(780, 720);
+  SetOuterSize(780, 700);
   SetScreenCentred(true);
   const tk::Font brush = tk::MakeFont("ＤＦＰ行書体", 16, false, false, tk::clSilver);
   PlayerLabel = Build<tk::Label>(*this, this, {16, 14, 40, 20, brush, "名前"});
