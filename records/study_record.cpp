@@ -181,7 +181,7 @@ class StudyRecord::Statement {
 
 StudyRecord::StudyRecord(std::string utf8Path, Trouble trouble, Access access)
     : path_(std::move(utf8Path)), trouble_(std::move(trouble)), access_(access) {
-  Open();
+  Open(false);
 }
 
 StudyRecord::~StudyRecord() { Close(); }
@@ -193,11 +193,13 @@ void StudyRecord::Close() {
   db_ = nullptr;
 }
 
-bool StudyRecord::Open() {
+bool StudyRecord::Open(bool create) {
   if (db_ != nullptr) return true;
   if (newer_) return false;
-  if (OpenFile()) return true;
-  return false;
+  // The file is made when there is first something to keep in it.
+  std::error_code ec;
+  if (!create && !std::filesystem::exists(path_, ec)) return false;
+  return OpenFile();
 }
 
 bool StudyRecord::OpenFile() {
@@ -354,7 +356,7 @@ bool StudyRecord::Fail(int code) {
 }
 
 bool StudyRecord::Transaction(const std::function<bool()>& body) {
-  if (!Open()) return false;
+  if (!Open(access_ == Access::ReadWrite)) return false;
   int rc = Statement(*this, kBegin).Step();
   if (rc != SQLITE_DONE) {
     if (!Damaged(rc)) return Fail(rc);
@@ -491,7 +493,7 @@ void StudyRecord::MatchEnded() {
 }
 
 bool StudyRecord::WeakPractice() {
-  if (!Open()) return weakPractice_;
+  if (!Open(false)) return weakPractice_;
   Statement s(*this, kGetOption);
   s.Str(1, kWeakPracticeOption);
   if (ReadRows(s)) weakPractice_ = s.Column(0) != 0;
@@ -522,7 +524,7 @@ bool StudyRecord::ReadRows(Statement& s) {
 
 std::vector<Text> StudyRecord::Players() {
   std::vector<Text> names;
-  if (!Open()) return names;
+  if (!Open(false)) return names;
   Statement s(*this, kPlayers);
   while (ReadRows(s)) names.push_back(sj(s.ColumnText(0)));
   return names;
@@ -530,7 +532,7 @@ std::vector<Text> StudyRecord::Players() {
 
 PoemHistories StudyRecord::HistoriesOf(const Text& name) {
   PoemHistories h;
-  if (!Open()) return h;
+  if (!Open(false)) return h;
   Statement s(*this, kHistories);
   s.Str(1, ToUtf8(name));
   while (ReadRows(s)) {
@@ -548,7 +550,7 @@ PoemHistories StudyRecord::HistoriesOf(const Text& name) {
 
 std::vector<MatchProgress> StudyRecord::ProgressOf(const Text& name) {
   std::vector<MatchProgress> out;
-  if (!Open()) return out;
+  if (!Open(false)) return out;
   Statement s(*this, kProgress);
   s.Str(1, ToUtf8(name));
   while (ReadRows(s))

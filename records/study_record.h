@@ -30,8 +30,8 @@ class StudyRecord final : public MatchListener {
   enum class Access { ReadWrite, ReadOnly };
   using Trouble = std::function<void(const std::string& utf8Message)>;
 
-  // Opens the record at `utf8Path`; with ReadWrite a missing file is created (its folder is
-  // not). Never throws.
+  // Opens the record at `utf8Path`; with ReadWrite a missing file is created by the first
+  // event to keep (its folder never is). Never throws.
   StudyRecord(std::string utf8Path, Trouble trouble, Access access = Access::ReadWrite);
   ~StudyRecord() override;
   StudyRecord(const StudyRecord&) = delete;
@@ -59,7 +59,7 @@ class StudyRecord final : public MatchListener {
 
  private:
   class Statement;
-  bool Open();
+  bool Open(bool create);
   bool OpenFile();
   void Close();
   bool Prepare();

@@ -107,8 +107,9 @@ class StudyRecordTest : public ::testing::Test {
 TEST_F(StudyRecordTest, EventsInRowsOutAndKeptAcrossOpenings) {
   {
     auto r = Open();
-    ASSERT_TRUE(r->IsOpen());
+    EXPECT_FALSE(fs::exists(path_));  // made by the first event
     PlaySmallMatch(*r);
+    EXPECT_TRUE(r->IsOpen());
   }
   auto r = Open();
   EXPECT_TRUE(told.empty());
@@ -168,7 +169,7 @@ TEST_F(StudyRecordTest, EventsOutsideAMatchAreNotRecorded) {
   r->ReadingEnded(1, 11);
   r->WrongTouch(Taker::PlayerA, 1, 3, 11);
   EXPECT_TRUE(r->Players().empty());
-  EXPECT_EQ(Query("SELECT count(*) FROM readings"), 0);
+  EXPECT_FALSE(fs::exists(path_));
 }
 
 TEST_F(StudyRecordTest, WeakPracticeSwitchIsKeptInTheRecord) {

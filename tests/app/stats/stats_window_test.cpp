@@ -134,6 +134,8 @@ TEST_F(StudyWindowTest, DropDownChoosesAmongTheRecordedPlayers) {
 TEST_F(StudyWindowTest, WeakPracticeItemIsOffByDefaultAndKeptInTheRecord) {
   EXPECT_FALSE(z().WeakPractice);
   EXPECT_FALSE(z().WeakPracticeItem->Checked());
+  // Nothing played, nothing kept: the record is made by the first event.
+  EXPECT_FALSE(fs::exists(Folder() / "Data" / "学習記録.db"));
   z().BtnExitClick(nullptr);
   std::string settings = ReadFile("Data/ﾊﾟﾗﾒｰﾀ.dat");
   game.reset();
