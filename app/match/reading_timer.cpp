@@ -63,7 +63,10 @@ void TZashiki::BtnNextClick(Object* Sender) {
     ++QuesNo;
     Logged = 0;
   } else {
-    if (Playing) Listener().MatchEnded();
+    if (Playing) {
+      Listener().MatchEnded();
+      RefreshShownStats(*this);
+    }
     Playing = false;
     SBtnResClick(Sender);
   }

@@ -6,10 +6,18 @@
 #include "app/stats/stats_window.h"
 #include "game/weak_poems.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/idle_error.h"
 
 void OpenStudyRecord(TZashiki& z) {
-  z.Study = std::make_unique<StudyRecord>(z.Dir(kStudyRecordFile),
-                                          [](const std::string& message) { tk::ShowError(message); });
+  // Trouble found while opening is told at once, as start-up's other errors are; trouble
+  // met later comes from inside a match handler, and is told once that handler is done.
+  auto tell = [&z](const std::string& message) {
+    if (z.Study)
+      tk::ShowErrorWhenIdle(message);
+    else
+      tk::ShowError(message);
+  };
+  z.Study = std::make_unique<StudyRecord>(z.Dir(kStudyRecordFile), tell);
   z.WeakPractice = z.Study->WeakPractice();
   if (z.WeakPracticeItem != nullptr) z.WeakPracticeItem->SetChecked(z.WeakPractice);
 }
@@ -36,6 +44,10 @@ MatchSetup SetupOf(const TZashiki& z) {
   if (s.twoPlayers) s.nameB = z.NameB;
   s.firstPosition = z.QuesNo;
   return s;
+}
+
+void RefreshShownStats(TZashiki& z) {
+  if (z.StatsWindow != nullptr && z.StatsWindow->Visible()) z.StatsWindow->Refresh();
 }
 
 Array<int, 1, 100> WeakPoemWeights(TZashiki& z) {

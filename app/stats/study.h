@@ -36,5 +36,7 @@ void OpenStudyRecord(TZashiki& z);
 void CreateStudyMenuItems(TZashiki& z);
 // The match about to start, as the record keeps it.
 MatchSetup SetupOf(const TZashiki& z);
+// A statistics window left open shows the match just ended.
+void RefreshShownStats(TZashiki& z);
 // The deal weight of every poem for player A (甲), the mouse and first keyboard player.
 Array<int, 1, 100> WeakPoemWeights(TZashiki& z);

@@ -110,6 +110,17 @@ TEST_F(StudyWindowTest, StatisticsWindowShowsThePlayersPoemsAndProgress) {
   EXPECT_TRUE(tk::test::IsShown(w));
 }
 
+TEST_F(StudyWindowTest, AnOpenStatisticsWindowShowsTheMatchJustEnded) {
+  z().StatsItem->Trigger();
+  TStatsWindow* w = z().StatsWindow;
+  EXPECT_EQ(U8(w->SummaryLabel->Caption()), "まだ記録がありません");
+  EXPECT_EQ(w->Chart->PointCount(0), 0);
+  z().BtnStartClick(nullptr);
+  for (int k = 1; k <= 40; ++k) Touch(z().YomiNo[z().QuesNo]);
+  EXPECT_EQ(w->Chart->PointCount(0), 1);
+  EXPECT_EQ(w->PlayerBox->Selected(), z().NameA);
+}
+
 TEST_F(StudyWindowTest, DropDownChoosesAmongTheRecordedPlayers) {
   z().BtnStartClick(nullptr);
   Touch(z().YomiNo[z().QuesNo]);
