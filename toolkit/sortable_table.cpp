@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <cmath>
 
 #include "toolkit/qt_bridge.h"
 
@@ -19,7 +20,10 @@ class KeyedItem : public QTableWidgetItem {
     setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   }
   bool operator<(const QTableWidgetItem& other) const override {
-    return key_ < static_cast<const KeyedItem&>(other).key_;
+    double theirs = static_cast<const KeyedItem&>(other).key_;
+    if (std::isnan(key_) || std::isnan(theirs))
+      return QString::localeAwareCompare(text(), other.text()) < 0;
+    return key_ < theirs;
   }
 
  private:

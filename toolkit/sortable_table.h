@@ -11,7 +11,7 @@ namespace tk {
 
 struct TableCell {
   Text text;
-  double key = 0;  // what the column sorts by
+  double key = 0;  // what the column sorts by; not a number: the text itself
 };
 
 class SortableTable : public Control {

@@ -35,7 +35,7 @@ std::vector<std::vector<tk::TableCell>> PoemRows(const TZashiki& z, const PoemHi
     // A poem never taken sorts as the slowest.
     tk::TableCell mean{Text(), std::numeric_limits<double>::max()};
     if (s.taken > 0) mean = {Fmt("%.1f", MeanTick(s)), MeanTick(s)};
-    rows.push_back({count(p), {FirstPhrase(z.Uta[p][1]), static_cast<double>(k)}, count(s.read),
+    rows.push_back({count(p), {FirstPhrase(z.Uta[p][1]), std::nan("")}, count(s.read),
                     count(s.taken), count(s.other), mean, count(s.wrong)});
   }
   return rows;
