@@ -37,7 +37,7 @@ ProgressChart::ProgressChart(Control* parent) : Control(new QChartView(parent->C
     parts_->lines[i]->attachAxis(parts_->y[i]);
   }
   parts_->x->setLabelFormat(QStringLiteral("%d"));
-  for (QValueAxis* axis : parts_->y) axis->setLabelFormat(QStringLiteral("%.0f"));
+  for (QValueAxis* axis : parts_->y) axis->setLabelFormat(QStringLiteral("%g"));
   view->setChart(chart);  // the view owns the chart from here
   view->setRenderHint(QPainter::Antialiasing);
 }
