@@ -20,6 +20,7 @@ void CreateWindow(TZashiki& z) {
   // A player's key moves or takes on the board; it never presses the button last clicked.
   z.IsPlayerKey = [&z](char key) { return z.KeyMap.find(key) != std::string::npos; };
   CreateMenuBar(z);
+  CreateStudyMenuItems(z);
   z.SetTopAligned(true);
   z.SetClientSize(994, 722);
   // Bottom to top, as the panels overlap.

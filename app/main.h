@@ -17,6 +17,7 @@
 #include "app/players/sprites.h"
 #include "app/results/results_panel.h"
 #include "app/sound/sound.h"
+#include "app/stats/study.h"
 #include "game/state.h"
 #include "toolkit/form.h"
 
@@ -35,7 +36,8 @@ class TZashiki : public tk::Form,
                  public RegistrationControls,
                  public InstructionsControls,
                  public SoundPlayers,
-                 public OptionWindows {
+                 public OptionWindows,
+                 public StudyParts {
  public:
   TZashiki();  // creating the window runs FormCreate (app/main.cpp)
   ~TZashiki() override;
@@ -168,4 +170,8 @@ class TZashiki : public tk::Form,
   void song4();
   void N4Click(Object* Sender);
   void N24Click(Object* Sender);
+
+  // Study record and statistics window: app/stats/study.cpp.
+  void StatsItemClick(Object* Sender);
+  void WeakPracticeItemClick(Object* Sender);
 };

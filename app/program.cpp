@@ -12,6 +12,7 @@
 #include "app/launcher/options.h"
 #include "app/launcher/play_folder.h"
 #include "app/main.h"
+#include "app/stats/stats_command.h"
 #include "toolkit/application.h"
 
 #ifndef UTA_VERSION
@@ -68,6 +69,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: %s\nTry 'uta-garuta --help'.\n", program.c_str(),
                    request.error.c_str());
       return 2;
+    case LaunchRequest::Stats:
+      if (!EnterPlayFolder()) return 1;
+      return PrintStudyRecord();
     case LaunchRequest::Play:
       break;
   }

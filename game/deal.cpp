@@ -1,5 +1,6 @@
 #include "game/deal.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "toolkit/random.h"
@@ -39,4 +40,37 @@ void DealCards(Array<int, 1, 100>& hudaNo, int rangeItem, bool sorted) {
 void DealReadingOrder(Array<int, 1, 100>& yomiNo, bool sorted) {
   for (int k = 1; k <= 100; ++k) yomiNo[k] = k;
   if (!sorted) Shuffle(yomiNo, 40);
+}
+
+void DealWeightedCards(Array<int, 1, 100>& hudaNo, int rangeItem, bool sorted,
+                       const Array<int, 1, 100>& weight) {
+  if (rangeItem >= 1 && rangeItem <= 4) {
+    DealCards(hudaNo, rangeItem, sorted);
+    return;
+  }
+  // Forty draws without replacement, each poem in proportion to its weight.
+  Array<bool, 1, 100> onBoard;
+  long long total = 0;
+  for (int p = 1; p <= 100; ++p) total += std::max(1, weight[p]);
+  for (int s = 1; s <= 40; ++s) {
+    long long x = tk::Random(static_cast<int>(total));
+    int p = 0;
+    for (int q = 1; q <= 100; ++q) {
+      if (onBoard[q]) continue;
+      p = q;
+      x -= std::max(1, weight[q]);
+      if (x < 0) break;
+    }
+    onBoard[p] = true;
+    total -= std::max(1, weight[p]);
+    hudaNo[s] = p;
+  }
+  // The draw order puts heavy poems early; the board shuffles them as any deal does.
+  if (sorted)
+    std::sort(&hudaNo[1], &hudaNo[40] + 1);
+  else
+    Shuffle(hudaNo, 40);
+  int k = 41;
+  for (int p = 1; p <= 100; ++p)
+    if (!onBoard[p]) hudaNo[k++] = p;
 }

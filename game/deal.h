@@ -11,3 +11,9 @@ void DealCards(Array<int, 1, 100>& hudaNo, int rangeItem, bool sorted);
 // Fills YomiNo[1..40] with the slots 1..40 in reading order (shuffled unless sorted);
 // entries 41..100 hold 41..100.
 void DealReadingOrder(Array<int, 1, 100>& yomiNo, bool sorted);
+
+// As DealCards, with the board drawn from the range's poems by the given weights (each at
+// least 1): a heavier poem is more likely to be dealt. A range holds exactly forty poems,
+// so only a deal from all hundred has a choice to make.
+void DealWeightedCards(Array<int, 1, 100>& hudaNo, int rangeItem, bool sorted,
+                       const Array<int, 1, 100>& weight);

@@ -84,7 +84,8 @@ void MenuItem::Trigger() {
 std::vector<Text> MenuItem::EntryCaptions() const {
   std::vector<Text> captions;
   if (submenu_ == nullptr) return captions;
-  for (QAction* a : submenu_->actions()) captions.push_back(FromQString(a->text()));
+  for (QAction* a : submenu_->actions())
+    captions.push_back(a->isSeparator() ? Text("-") : FromQString(a->text()));
   return captions;
 }
 
@@ -105,6 +106,7 @@ std::vector<Text> MenuItem::EntryShortcuts() const {
     shortcuts.push_back(FromQString(a->shortcut().toString(QKeySequence::NativeText)));
   return shortcuts;
 }
+bool MenuItem::Checked() const { return action_ != nullptr && action_->isChecked(); }
 
 void MenuItem::AddSeparator() {
   if (submenu_ != nullptr) submenu_->addSeparator();

@@ -21,6 +21,10 @@ class MenuItem : public Object {
   Notify OnClick;
   void Click();  // what choosing the entry does
   void SetChecked(bool on);
+  bool Checked() const;
+  // A line across this item's drop-down menu after the entries it holds so far; it shows
+  // in EntryCaptions as "-".
+  void AddSeparator();
   Text Caption() const { return caption_; }
   // The captions the item's drop-down menu shows, top to bottom (empty for an entry).
   std::vector<Text> EntryCaptions() const;
@@ -32,8 +36,6 @@ class MenuItem : public Object {
   Text ShortcutText() const;  // as the menu shows it; empty without one
   // The shortcuts the drop-down menu shows beside its entries, top to bottom.
   std::vector<Text> EntryShortcuts() const;
-  // A line in this item's drop-down menu, before the entries added after it.
-  void AddSeparator();
 
  private:
   friend class MainMenu;

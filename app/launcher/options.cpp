@@ -8,11 +8,13 @@ LaunchRequest ParseLaunchOptions(const std::vector<std::string>& arguments) {
       kind = LaunchRequest::Help;
     else if (a == "--version" || a == "-V")
       kind = LaunchRequest::Version;
+    else if (a == "--stats")
+      kind = LaunchRequest::Stats;
     else if (!a.empty() && a[0] == '-')
       return {LaunchRequest::Error, "unknown option '" + a + "'"};
     else
       return {LaunchRequest::Error, "unexpected argument '" + a + "'"};
-    // Help wins over version, whichever comes first, as most programs do.
+    // Help wins over version and the record, whichever comes first, as most programs do.
     if (request.kind != LaunchRequest::Help) request.kind = kind;
   }
   return request;
@@ -20,7 +22,7 @@ LaunchRequest ParseLaunchOptions(const std::vector<std::string>& arguments) {
 
 std::string UsageText(const std::string& program) {
   return "Usage: " + program +
-         " [--help | --version]\n"
+         " [--help | --version | --stats]\n"
          "百人一首の歌がるた。 Uta-garuta: the Hyakunin Isshu card game.\n"
          "\n"
          "Started without options, the game opens its window. Records and settings are kept\n"
@@ -29,7 +31,9 @@ std::string UsageText(const std::string& program) {
          "never replacing a file that is already there.\n"
          "\n"
          "  -h, --help     show this help and exit\n"
-         "  -V, --version  show the version and exit\n";
+         "  -V, --version  show the version and exit\n"
+         "      --stats    print the study record (Data/学習記録.db) as CSV and exit:\n"
+         "                 player,poem,read,taken,other,mean_tick,wrong\n";
 }
 
 std::string VersionText(const std::string& version) { return "uta-garuta " + version + "\n"; }

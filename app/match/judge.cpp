@@ -82,6 +82,9 @@ void TZashiki::Atari(Object* Sender, char Player, int Col, int Row) {
   MarkTaken(IG->GetCanvas(), *this, Col, Row, tk::clBlue, "正", "解");
   int score = TakeScore(YomiTick);
   ForSide(*this, Player, [score](Side& side) { side.Add(1, score, 0); });
+  if (Player == 'b' || Player == 'g')
+    Listener().CardTaken(Player == 'b' ? Taker::PlayerA : Taker::PlayerB, QuesNo, HudaNo[slot],
+                         YomiTick, score);
   ShowAnswer(*this);
   YomiTick = 0;
   SubTick = 0;
@@ -100,6 +103,9 @@ void TZashiki::Hazure(char Player, int Col, int Row) {
   c.Rectangle(x0 + 3, y0 + 3, x0 + CellW, y0 + CellH);
   c.Rectangle(x0 + 4, y0 + 4, x0 + CellW - 1, y0 + CellH - 1);
   ForSide(*this, Player, [](Side& side) { side.Add(-1, -10, 1); });
+  if (Playing && (Player == 'b' || Player == 'g'))
+    Listener().WrongTouch(Player == 'b' ? Taker::PlayerA : Taker::PlayerB, QuesNo,
+                          HudaNo[slot], Decoy ? 0 : HudaNo[YomiNo[QuesNo]]);
 }
 
 void TZashiki::BtnAnsClick(Object*) {

@@ -52,15 +52,21 @@ void TZashiki::TimerPTimer(Object* Sender) {
   LblC->SetCaption(CounterText(HitCom));
   Torifuda[slot] = 1;
   PointCom += TakeScore(YomiTick);
+  Listener().CardTaken(Taker::Computer, QuesNo, HudaNo[slot], YomiTick, TakeScore(YomiTick));
   LabelTC->SetCaption(CounterText(PointCom));
   BtnNextClick(Sender);
 }
 
 void TZashiki::BtnNextClick(Object* Sender) {
+  if (Playing) Listener().ReadingEnded(QuesNo, HudaNo[YomiNo[QuesNo]]);
   if (QuesNo < QuesMax) {
     ++QuesNo;
     Logged = 0;
   } else {
+    if (Playing) {
+      Listener().MatchEnded();
+      RefreshShownStats(*this);
+    }
     Playing = false;
     SBtnResClick(Sender);
   }
@@ -74,6 +80,7 @@ void TZashiki::BtnNextClick(Object* Sender) {
 }
 
 void TZashiki::BtnStartClick(Object*) {
+  if (!Playing) Listener().MatchStarted(SetupOf(*this));
   YomiTick = 0;
   Playing = true;
   TimerP->SetInterval(Interval);

@@ -101,6 +101,7 @@ void TZashiki::FormCreate(Object*) {
   for (tk::Label* label : {LblA, LblB, LblC, LabelTA, LabelTB, LabelTC})
     label->SetCaption(kZeroCaption);
   LabelN->SetCaption("  1");
+  Step([this] { OpenStudyRecord(*this); });
   SQZ();
 }
 

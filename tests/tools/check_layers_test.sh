@@ -14,6 +14,7 @@ clean() {
   printf '#include "app/main.h"\n#include "toolkit/controls.h"\n' >app/board/new_game.cpp
   printf '#include <vector>\n#include "game/board_layout.h"\n#include "toolkit/text.h"\n' >game/deal.cpp
   printf '#include "records/seiseki.h"\n#include "toolkit/random.h"\n' >records/ranking.cpp
+  printf '#include <sqlite3.h>\n#include "game/match_listener.h"\n' >records/study_record.cpp
   printf '#include <iconv.h>\n#include "toolkit/text.h"\n' >toolkit/text.cpp
   printf '#include <QWidget>\n#include "toolkit/control.h"\n' >toolkit/control.cpp
   printf '#include <SDL.h>\n#include <SDL_mixer.h>\n#include <fluidsynth.h>\n' >toolkit/media_player.cpp
@@ -50,5 +51,8 @@ clean; echo '#include <fluidsynth/synth.h>' >>tests/app/x_window_test.cpp; expec
 clean; echo '#include <fluidsynth.h>' >>toolkit/control.cpp; expect fail "a toolkit control includes FluidSynth"
 clean; echo '#include <fluidsynth.h>' >>toolkit/random.cpp; expect fail "the Qt-free part includes FluidSynth"
 clean; echo '#include "QWidget"' >>game/deal.cpp; expect fail "rules include Qt in quotes"
+clean; echo '#include <sqlite3.h>' >>game/deal.cpp; expect fail "the rules include SQLite"
+clean; echo '#include <sqlite3.h>' >>app/board/new_game.cpp; expect fail "a handler includes SQLite"
+clean; echo '#include <sqlite3.h>' >>toolkit/control.cpp; expect fail "the toolkit includes SQLite"
 
 exit $((failures > 0))

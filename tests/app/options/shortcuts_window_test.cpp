@@ -39,8 +39,10 @@ TEST_F(ShortcutTest, MenusShowTheShortcutsBesideTheirUnchangedCaptions) {
   EXPECT_EQ(U8s(z().N1->EntryShortcuts()), (std::vector<std::string>{"", "", "", "Ctrl+Q"}));
   // The two buttons' entries follow a separator at the end of the 対戦 menu.
   EXPECT_EQ(U8s(z().N14->EntryCaptions()),
-            (std::vector<std::string>{"コンピュータ の強さ", "人間相手", "", "新歌会", "開始"}));
-  EXPECT_EQ(U8s(z().N14->EntryShortcuts()), (std::vector<std::string>{"", "", "", "Ctrl+N", "F5"}));
+            (std::vector<std::string>{"コンピュータ の強さ", "人間相手", "-", "成績表", "-", "新歌会",
+                                      "開始"}));
+  EXPECT_EQ(U8s(z().N14->EntryShortcuts()),
+            (std::vector<std::string>{"", "", "", "", "", "Ctrl+N", "F5"}));
 }
 
 TEST_F(ShortcutTest, F1ShowsTheInstructionsOnTheBasicsTab) {

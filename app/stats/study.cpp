@@ -1,0 +1,72 @@
+// The study record: opening it, its two menu items and the weights of the weak-poem deal.
+#include "app/stats/study.h"
+
+#include "app/common/build.h"
+#include "app/main.h"
+#include "app/stats/stats_window.h"
+#include "game/weak_poems.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/idle_error.h"
+
+void OpenStudyRecord(TZashiki& z) {
+  // Trouble found while opening is told at once, as start-up's other errors are; trouble
+  // met later comes from inside a match handler, and is told once that handler is done.
+  auto tell = [&z](const std::string& message) {
+    if (z.Study)
+      tk::ShowErrorWhenIdle(message);
+    else
+      tk::ShowError(message);
+  };
+  z.Study = std::make_unique<StudyRecord>(z.Dir(kStudyRecordFile), tell);
+  z.WeakPractice = z.Study->WeakPractice();
+  if (z.WeakPracticeItem != nullptr) z.WeakPracticeItem->SetChecked(z.WeakPractice);
+}
+
+void CreateStudyMenuItems(TZashiki& z) {
+  auto add = [&z](tk::MenuItem* menu, const char* caption, tk::Notify click) {
+    menu->AddSeparator();
+    auto* item = z.Own<tk::MenuItem>(z.MainMenu, menu, sj(caption));
+    item->OnClick = std::move(click);
+    return item;
+  };
+  z.WeakPracticeItem =
+      add(z.N2, "苦手な歌を多く出題ＯＮ／ＯＦＦ", On(z, &TZashiki::WeakPracticeItemClick));
+  z.WeakPracticeItem->SetChecked(z.WeakPractice);
+  z.StatsItem = add(z.N14, "成績表", On(z, &TZashiki::StatsItemClick));
+}
+
+MatchSetup SetupOf(const TZashiki& z) {
+  MatchSetup s;
+  s.quizForm = z.Keisiki;
+  s.strength = z.Tsuyosa;
+  s.twoPlayers = z.Taisen == 1;  // 1: two people on one keyboard
+  s.nameA = z.NameA;
+  if (s.twoPlayers) s.nameB = z.NameB;
+  s.firstPosition = z.QuesNo;
+  return s;
+}
+
+void RefreshShownStats(TZashiki& z) {
+  if (z.StatsWindow != nullptr && z.StatsWindow->Visible()) z.StatsWindow->Refresh();
+}
+
+Array<int, 1, 100> WeakPoemWeights(TZashiki& z) {
+  Array<int, 1, 100> weight;
+  PoemHistories histories;
+  if (z.Study) histories = z.Study->HistoriesOf(z.NameA);
+  for (int p = 1; p <= 100; ++p) weight[p] = WeaknessWeight(histories[p]);
+  return weight;
+}
+
+// The next deal draws weak poems more often; the switch is kept in the record.
+void TZashiki::WeakPracticeItemClick(Object*) {
+  WeakPractice = !WeakPractice;
+  if (Study) Study->SetWeakPractice(WeakPractice);
+  WeakPracticeItem->SetChecked(WeakPractice);
+}
+
+void TZashiki::StatsItemClick(Object*) {
+  if (StatsWindow == nullptr) StatsWindow = Own<TStatsWindow>(*this);
+  StatsWindow->Refresh();
+  StatsWindow->Show();
+}

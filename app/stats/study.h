@@ -1,0 +1,42 @@
+#pragma once
+// The study record as the main window uses it: opened at start-up, told of every reading,
+// take and wrong touch, read back by the statistics window and the weak-poem deal.
+
+#include <memory>
+
+#include "game/array.h"
+#include "game/match_listener.h"
+#include "records/study_record.h"
+
+class TZashiki;
+class TStatsWindow;
+namespace tk {
+class MenuItem;
+}
+
+struct StudyParts {
+  std::unique_ptr<StudyRecord> Study;  // null until start-up has opened it
+  TStatsWindow* StatsWindow = nullptr;  // made when first asked for
+  tk::MenuItem* StatsItem = nullptr;         // "成績表", last in "対戦"
+  tk::MenuItem* WeakPracticeItem = nullptr;  // "苦手な歌を多く出題ＯＮ／ＯＦＦ", last in "形式"
+  bool WeakPractice = false;
+
+  // Where the match handlers report; before the record is open, nobody.
+  MatchListener& Listener() {
+    return Study ? static_cast<MatchListener&>(*Study) : NoMatchListener();
+  }
+};
+
+// The record's file in the start folder.
+inline constexpr const char* kStudyRecordFile = "\\Data\\学習記録.db";
+
+// Opens the record and reads the weak-poem switch; trouble is shown once in an error box.
+void OpenStudyRecord(TZashiki& z);
+// The two items, each after a separator at the end of its menu.
+void CreateStudyMenuItems(TZashiki& z);
+// The match about to start, as the record keeps it.
+MatchSetup SetupOf(const TZashiki& z);
+// A statistics window left open shows the match just ended.
+void RefreshShownStats(TZashiki& z);
+// The deal weight of every poem for player A (甲), the mouse and first keyboard player.
+Array<int, 1, 100> WeakPoemWeights(TZashiki& z);

@@ -1,0 +1,35 @@
+#pragma once
+// What a match tells whoever keeps its history: the handlers call this at the moments
+// things happen, and know nothing of how or where it is kept.
+
+#include "toolkit/text.h"
+
+// Who took a card or touched one wrongly.
+enum class Taker { PlayerA = 1, PlayerB = 2, Computer = 3 };
+
+struct MatchSetup {
+  int quizForm = 1;      // Keisiki
+  int strength = 3;      // Tsuyosa
+  bool twoPlayers = false;
+  Text nameA;            // the players' names at the start of the match
+  Text nameB;            // empty against the computer
+  int firstPosition = 1; // the reading the match starts at
+};
+
+class MatchListener {
+ public:
+  virtual ~MatchListener() = default;
+  // Start turns the reading on.
+  virtual void MatchStarted(const MatchSetup& setup) = 0;
+  // A take: it ends the reading at `position`; `tick` is the reading tick of the take.
+  virtual void CardTaken(Taker who, int position, int poem, int tick, int points) = 0;
+  // Every reading that ends, after its take when there was one. Decoys are not readings.
+  virtual void ReadingEnded(int position, int poem) = 0;
+  // A touch on a card that was not the one read; readPoem is 0 while a decoy is read.
+  virtual void WrongTouch(Taker who, int position, int cardPoem, int readPoem) = 0;
+  // The last reading has ended.
+  virtual void MatchEnded() = 0;
+};
+
+// Listens and keeps nothing: the match's listener before a record is open.
+MatchListener& NoMatchListener();

@@ -1,0 +1,238 @@
+// The study record as the player meets it: matches recorded through the window, the two
+// menu items, the statistics window, trouble with the file, and `--stats`.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/stats/stats_window.h"
+#include "tests/app/game_fixture.h"
+#include "toolkit/testing.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StudyWindowTest : public DealtGameTest {
+ protected:
+  int CurrentPoem() { return z().HudaNo[z().YomiNo[z().QuesNo]]; }
+  void Touch(int slot) {
+    int col = (slot - 1) % 10, row = (slot - 1) / 10;
+    tk::test::MouseDown(z().IG, col * z().CellW + z().CellW / 2, row * z().CellH + z().CellH / 2);
+  }
+  // A slot still on the board that is not the one being read.
+  int OtherSlot() {
+    for (int s = 1; s <= 40; ++s)
+      if (s != z().YomiNo[z().QuesNo] && z().Torifuda[s] == 0) return s;
+    return 0;
+  }
+  // Runs the reading timer until the reading tick reaches `tick`.
+  void TickTo(int tick) {
+    for (int i = 0; i < 200 && z().YomiTick < tick; ++i) z().TimerP->Fire();
+  }
+  std::string Stats() {
+    std::string command = "cd '" + Folder().string() + "' && '" UTA_PROGRAM "' --stats";
+    std::string out;
+    FILE* p = ::popen(command.c_str(), "r");
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+    status = ::pclose(p);
+    return out;
+  }
+  int status = -1;
+};
+
+TEST_F(StudyWindowTest, TakesAndWrongTouchesOfTheMatchAreRecorded) {
+  z().BtnStartClick(nullptr);
+  int first = CurrentPoem();
+  int wrongSlot = OtherSlot();
+  int wrongPoem = z().HudaNo[wrongSlot];
+  TickTo(6);
+  Touch(wrongSlot);
+  Touch(z().YomiNo[z().QuesNo]);
+  int second = CurrentPoem();
+  Touch(z().YomiNo[z().QuesNo]);
+
+  PoemHistories a = z().Study->HistoriesOf(z().NameA);
+  EXPECT_EQ(a[first].read, 1);
+  EXPECT_EQ(a[first].taken, 1);
+  EXPECT_EQ(a[first].tickSum, 6);
+  EXPECT_EQ(a[second].taken, 1);
+  EXPECT_EQ(a[second].tickSum, 0);
+  EXPECT_EQ(a[wrongPoem].wrong, 1);
+  EXPECT_TRUE(tk::ShownBoxes().empty());
+}
+
+TEST_F(StudyWindowTest, StatisticsWindowShowsThePlayersPoemsAndProgress) {
+  z().BtnStartClick(nullptr);
+  int first = CurrentPoem();
+  TickTo(20);
+  for (int k = 1; k <= 40; ++k) Touch(z().YomiNo[z().QuesNo]);  // the whole match
+  ASSERT_FALSE(z().Playing);
+
+  z().StatsItem->Trigger();
+  TStatsWindow* w = z().StatsWindow;
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(tk::test::IsShown(w));
+  EXPECT_FALSE(tk::test::IsModal(w));
+  EXPECT_TRUE(tk::test::IsOwnedWindow(w, &z()));
+  EXPECT_EQ(U8(w->Caption()), "成績表");
+  EXPECT_EQ(w->PlayerBox->Selected(), z().NameA);
+
+  EXPECT_EQ(w->PoemTable->RowCount(), 100);
+  EXPECT_EQ(U8(w->PoemTable->Headers()[1]), "上の句");
+  // Forty poems taken at once, sixty never read: the one taken late is the weakest of the
+  // forty, and every unread poem comes before it.
+  EXPECT_EQ(w->PoemTable->SortColumn(), -1);
+  EXPECT_EQ(w->PoemTable->CellText(60, 0), IntText(first));
+  EXPECT_EQ(w->PoemTable->CellText(60, 5), sj("20.0"));
+  EXPECT_EQ(w->PoemTable->CellText(0, 2), sj("0"));
+  EXPECT_EQ(w->PoemTable->CellText(99, 5), sj("0.0"));
+
+  w->PoemTable->ClickHeader(0);
+  EXPECT_EQ(w->PoemTable->CellText(0, 0), sj("1"));
+  EXPECT_EQ(U8(w->PoemTable->CellText(0, 1)), "秋の田の");
+  w->PoemTable->ClickHeader(0);
+  EXPECT_EQ(w->PoemTable->CellText(0, 0), sj("100"));
+  // The verses sort as text: kana before kanji, "あ" first.
+  w->PoemTable->ClickHeader(1);
+  EXPECT_EQ(U8(w->PoemTable->CellText(0, 1)).substr(0, 3), "あ");
+  EXPECT_EQ(U8(w->PoemTable->CellText(1, 1)).substr(0, 3), "あ");
+
+  // One finished match: one point on each line.
+  ASSERT_EQ(w->Chart->PointCount(0), 1);
+  EXPECT_EQ(w->Chart->PointY(0, 0), z().PointA);
+  ASSERT_EQ(w->Chart->PointCount(1), 1);
+  EXPECT_DOUBLE_EQ(w->Chart->PointY(1, 0), 20.0 / 40);
+  EXPECT_EQ(U8(w->Chart->LineName(0)), "得点");
+
+  // Closing by the frame hides it; the menu item brings it back.
+  w->Close();
+  EXPECT_FALSE(tk::test::IsShown(w));
+  z().StatsItem->Trigger();
+  EXPECT_TRUE(tk::test::IsShown(w));
+}
+
+TEST_F(StudyWindowTest, AnOpenStatisticsWindowShowsTheMatchJustEnded) {
+  z().StatsItem->Trigger();
+  TStatsWindow* w = z().StatsWindow;
+  EXPECT_EQ(U8(w->SummaryLabel->Caption()), "まだ記録がありません");
+  EXPECT_EQ(w->Chart->PointCount(0), 0);
+  z().BtnStartClick(nullptr);
+  for (int k = 1; k <= 40; ++k) Touch(z().YomiNo[z().QuesNo]);
+  EXPECT_EQ(w->Chart->PointCount(0), 1);
+  EXPECT_EQ(w->PlayerBox->Selected(), z().NameA);
+}
+
+TEST_F(StudyWindowTest, DropDownChoosesAmongTheRecordedPlayers) {
+  z().BtnStartClick(nullptr);
+  Touch(z().YomiNo[z().QuesNo]);
+  z().NameA = sj("定家");
+  z().BtnHudaClick(nullptr);
+  z().BtnStartClick(nullptr);
+  Touch(z().YomiNo[z().QuesNo]);
+  Touch(z().YomiNo[z().QuesNo]);
+  z().StatsItem->Trigger();
+  TStatsWindow* w = z().StatsWindow;
+  std::vector<Text> items = w->PlayerBox->Items();
+  ASSERT_GE(items.size(), 2u);
+  EXPECT_EQ(w->PlayerBox->Selected(), sj("定家"));
+  for (int i = 0; i < static_cast<int>(items.size()); ++i)
+    if (items[i] == sj("業平")) w->PlayerBox->Choose(i);
+  EXPECT_EQ(w->PlayerBox->Selected(), sj("業平"));
+  int taken = 0;
+  for (int r = 0; r < 100; ++r) taken += std::stoi(U8(w->PoemTable->CellText(r, 3)));
+  EXPECT_EQ(taken, 1);
+}
+
+TEST_F(StudyWindowTest, WeakPracticeItemIsOffByDefaultAndKeptInTheRecord) {
+  EXPECT_FALSE(z().WeakPractice);
+  EXPECT_FALSE(z().WeakPracticeItem->Checked());
+  // Nothing played, nothing kept: the record is made by the first event.
+  EXPECT_FALSE(fs::exists(Folder() / "Data" / "学習記録.db"));
+  z().BtnExitClick(nullptr);
+  std::string settings = ReadFile("Data/ﾊﾟﾗﾒｰﾀ.dat");
+  game.reset();
+  Start();
+  z().WeakPracticeItem->Trigger();
+  EXPECT_TRUE(z().WeakPractice);
+  EXPECT_TRUE(z().WeakPracticeItem->Checked());
+  z().BtnExitClick(nullptr);
+  game.reset();
+  Start();
+  EXPECT_TRUE(z().WeakPractice);
+  EXPECT_TRUE(z().WeakPracticeItem->Checked());
+  // The settings file keeps its format: the switch is not in it.
+  z().BtnExitClick(nullptr);
+  std::string after = ReadFile("Data/ﾊﾟﾗﾒｰﾀ.dat");
+  EXPECT_EQ(std::count(after.begin(), after.end(), '\n'),
+            std::count(settings.begin(), settings.end(), '\n'));
+}
+
+TEST_F(StudyWindowTest, WeakPracticeDealsTheWeakPoems) {
+  // Poems 1..60 always taken at once by 業平; 61..100 never read.
+  for (int round = 0; round < 3; ++round) {
+    MatchSetup s = SetupOf(z());
+    z().Study->MatchStarted(s);
+    for (int p = 1; p <= 60; ++p) z().Study->CardTaken(Taker::PlayerA, p, p, 0, 25);
+  }
+  z().WeakPracticeItem->Trigger();
+  int weak = 0;
+  for (int d = 0; d < 20; ++d) {
+    z().BtnHudaClick(nullptr);
+    for (int s = 1; s <= 40; ++s) weak += z().HudaNo[s] > 60;
+  }
+  // Unweighted, 16 of 40 would be from 61..100; weighted six to one, about 32.
+  EXPECT_GT(weak, 20 * 26);
+}
+
+TEST_F(StudyWindowTest, DamagedRecordIsToldOnceAndTheGamePlaysOn) {
+  game.reset();
+  std::ofstream(Folder() / "Data" / "学習記録.db", std::ios::binary) << "this is no database";
+  std::string ranking = ReadFile("Data/記録.dat");
+  tk::ShownBoxes().clear();
+  Start();
+  FirstTick();
+  ASSERT_EQ(tk::ShownBoxes().size(), 1u);
+  EXPECT_NE(tk::ShownBoxes()[0].text.find("学習記録.db"), std::string::npos);
+  EXPECT_NE(tk::ShownBoxes()[0].text.find("壊れ"), std::string::npos);
+  z().BtnStartClick(nullptr);
+  int poem = CurrentPoem();
+  Touch(z().YomiNo[z().QuesNo]);
+  EXPECT_EQ(z().Study->HistoriesOf(z().NameA)[poem].taken, 1);
+  EXPECT_EQ(tk::ShownBoxes().size(), 1u);
+  EXPECT_EQ(ReadFile("Data/学習記録.db.壊れ"), "this is no database");
+  EXPECT_EQ(ReadFile("Data/記録.dat"), ranking);
+}
+
+TEST_F(StudyWindowTest, StatsCommandPrintsTheRecordAsCsv) {
+  z().BtnStartClick(nullptr);
+  int poem = CurrentPoem();
+  TickTo(3);
+  Touch(z().YomiNo[z().QuesNo]);
+  std::string csv = Stats();
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(csv.rfind("player,poem,read,taken,other,mean_tick,wrong\n", 0), 0u) << csv;
+  std::string line = U8(z().NameA) + "," + std::to_string(poem) + ",1,1,0,3.00,0\n";
+  EXPECT_NE(csv.find(line), std::string::npos) << csv;
+  // A hundred lines for each player of the match (two on one keyboard, or one).
+  int players = z().Taisen == 1 ? 2 : 1;
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 100 * players);
+}
+
+TEST_F(StudyWindowTest, StatsCommandNamesANewerRecordAndFails) {
+  game.reset();  // the window's record is closed
+  fs::remove(Folder() / "Data" / "学習記録.db");
+  fs::remove(Folder() / "Data" / "学習記録.db-wal");
+  fs::remove(Folder() / "Data" / "学習記録.db-shm");
+  EXPECT_EQ(Stats(), "player,poem,read,taken,other,mean_tick,wrong\n");
+  EXPECT_EQ(status, 0);
+  std::ofstream(Folder() / "Data" / "学習記録.db", std::ios::binary) << "garbage";
+  std::string out = Stats();
+  EXPECT_TRUE(out.empty());
+  EXPECT_NE(status, 0);
+  EXPECT_EQ(ReadFile("Data/学習記録.db"), "garbage");
+}
+
+}  // namespace
