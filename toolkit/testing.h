@@ -82,3 +82,29 @@ int PaintsFromKeptPictures();
 void UseKeptPictures(bool use);
 
 }  // namespace tk::test
+
+#include <memory>
+
+#include "toolkit/media_player.h"
+
+namespace tk::test {
+
+// While one lives, the audio players built are recording ones: each keeps the list of
+// commands it was given ("close", "open <path>", "open <path>: failed", "play",
+// "play: not open", "stop", "stop: not open"), touches no device and plays a file "to its
+// end" on request. A player keeps the back end it was built with.
+class RecordingPlayers {
+ public:
+  RecordingPlayers();
+  ~RecordingPlayers();
+  RecordingPlayers(const RecordingPlayers&) = delete;
+  RecordingPlayers& operator=(const RecordingPlayers&) = delete;
+};
+
+// A recording player's commands, in order (empty for a player on the device).
+std::vector<std::string> Commands(const MediaPlayer& player);
+void ClearCommands(MediaPlayer& player);
+// The playing file of a recording player reaches its end.
+void RunToEnd(MediaPlayer& player);
+
+}  // namespace tk::test

@@ -103,7 +103,6 @@ class MediaPlayerTest : public ::testing::Test {
     std::random_device rd;
     folder_ = fs::temp_directory_path() / ("uta-audio-" + std::to_string(rd()));
     fs::create_directories(folder_);
-    tk::UseRecordingAudio(false);
   }
   void TearDown() override { fs::remove_all(folder_); }
 
