@@ -1,6 +1,8 @@
 # Installing the game under a prefix, and its Debian package.
 #   bin/uta-garuta                         the game; installed, it runs in the player's
 #                                          play folder, filled from the skeleton below
+#   lib/uta-garuta/uta-garuta-audio.so     the audio back end the game loads at run time,
+#                                          found as ../lib/uta-garuta from the game's folder
 #   share/uta-garuta/skeleton/             the run-time folders made from data/
 #   share/applications/, share/metainfo/   the menu entry and the software-centre entry
 #   share/icons/hicolor/<n>x<n>/apps/      the icon, drawn by toolkit/icon/make_icon at each size
@@ -35,6 +37,7 @@ configure_file(${CMAKE_SOURCE_DIR}/dist/uta-garuta.metainfo.xml.in ${UTA_METAINF
 
 # bin/ and share/ stay side by side: the game finds its skeleton as ../share from bin/.
 install(TARGETS uta-garuta RUNTIME DESTINATION bin)
+install(TARGETS uta_audio LIBRARY DESTINATION lib/uta-garuta)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/skeleton/ DESTINATION share/uta-garuta/skeleton)
 install(FILES ${UTA_DESKTOP_FILE} DESTINATION share/applications)
 install(FILES ${UTA_METAINFO_FILE} DESTINATION share/metainfo)
@@ -52,8 +55,8 @@ set(CPACK_PACKAGE_DESCRIPTION "The reader reads one of the Hundred Poems; take i
 from the forty on the board before the computer or a second player on the same keyboard does.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The shared libraries the program links (Qt widgets and gui, the C++ runtime) come with
-# their versions from dpkg-shlibdeps. Listed here is what it may need beyond what it links
+# The shared libraries the program and its audio module link (Qt widgets and gui, SDL2,
+# SDL2_mixer, FluidSynth, the C++ runtime) come with their versions from dpkg-shlibdeps. Listed here is what it may need beyond what it links
 # today: Qt's printing, the platform plugins that show the window, the sound library, the
 # soundfont for the tune and the fonts the verses are written in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

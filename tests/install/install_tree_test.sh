@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the build under a fresh prefix and checks the tree: the game in bin/, the
-# skeleton exactly as built, the menu entry, the metainfo, an icon of each size, and
+# Installs the build under a fresh prefix and checks the tree: the game in bin/, its audio
+# module in lib/uta-garuta/, the skeleton exactly as built, the menu entry, the metainfo, an icon of each size, and
 # nothing else.
 # Usage: install_tree_test.sh <build folder> <application id> "<icon sizes>"
 set -euo pipefail
@@ -13,6 +13,7 @@ expected=$(mktemp)
 trap 'rm -rf "$prefix" "$expected"' EXIT
 {
   echo bin/uta-garuta
+  echo lib/uta-garuta/uta-garuta-audio.so
   echo "share/applications/$id.desktop"
   echo "share/metainfo/$id.metainfo.xml"
   for s in $sizes; do echo "share/icons/hicolor/${s}x${s}/apps/$id.png"; done
@@ -26,6 +27,16 @@ fi
 [ -x "$prefix/bin/uta-garuta" ] || { echo "FAIL: bin/uta-garuta is not executable"; exit 1; }
 diff -r "$build/skeleton" "$prefix/share/uta-garuta/skeleton" ||
   { echo "FAIL: the installed skeleton differs from the built one"; exit 1; }
+# The sound libraries come with the module, which the package's dependencies are found
+# from; the game itself links none of them.
+module="$prefix/lib/uta-garuta/uta-garuta-audio.so"
+for lib in libSDL2-2 libSDL2_mixer libfluidsynth; do
+  objdump -p "$module" | grep -q "NEEDED *$lib" || { echo "FAIL: the audio module does not link $lib"; exit 1; }
+done
+if objdump -p "$prefix/bin/uta-garuta" | grep -E "NEEDED *(libSDL|libfluidsynth)"; then
+  echo "FAIL: the game links a sound library itself"
+  exit 1
+fi
 # Empty folders of the skeleton (Data/ holds only what the game writes) are installed too.
 (cd "$build/skeleton" && find . -type d) | while IFS= read -r d; do
   [ -d "$prefix/share/uta-garuta/skeleton/$d" ] || { echo "FAIL: folder $d not installed"; exit 1; }

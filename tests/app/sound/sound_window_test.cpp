@@ -218,11 +218,11 @@ TEST_F(GameTest, RealPlayersOnTheDummyDeviceLeaveTheGameWorking) {
   EXPECT_TRUE(tk::ShownBoxes().empty());
 }
 
-// Run by the test NoAudioDeviceLeavesTheGameSilent, whose audio driver does not exist.
+// Run by the tests NoAudioDeviceLeavesTheGameSilent, whose audio driver does not exist, and
+// AudioModuleMissingOrBrokenLeavesTheGameSilent, whose audio module cannot be loaded.
 TEST_F(GameTest, WithoutAnAudioDeviceTheGameIsSilentAndPlaysOn) {
-  const char* driver = std::getenv("SDL_AUDIODRIVER");
-  if (driver == nullptr || std::string(driver) != "no-such-driver")
-    GTEST_SKIP() << "needs SDL_AUDIODRIVER=no-such-driver";
+  if (std::getenv("UTA_EXPECT_NO_AUDIO") == nullptr)
+    GTEST_SKIP() << "needs UTA_EXPECT_NO_AUDIO, and no device or no audio module";
   UseRealPlayers();
   TZashiki& z = Start();
   FirstTick();
