@@ -2,6 +2,7 @@
 // is what the window thread pays for it, round after round with no pause between, the
 // previous piece's tails still to be rendered away when the next open comes.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,10 +13,19 @@
 #include <vector>
 
 #include "app/main.h"
+#include "toolkit/media_player.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The window thread's context switches so far: those it gave up waiting (voluntary), and
+// those the scheduler took from it (involuntary), which a busy machine adds to the time.
+std::pair<long, long> Switches() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return {usage.ru_nvcsw, usage.ru_nivcsw};
+}
 
 void MusicCloseThenOpen(benchmark::State& state) {
   const fs::path previous = fs::current_path();
@@ -28,11 +38,17 @@ void MusicCloseThenOpen(benchmark::State& state) {
     TZashiki z;
     z.TimerP->Fire();
     // The music is playing, as it is while the player opens the menu.
+    tk::AudioDeviceOpen();
+    z.MPly4->WaitUntilReady();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto [waitsBefore, preemptedBefore] = Switches();
     for (auto _ : state) {
       z.oto4();
       z.song4();
     }
+    const auto [waits, preempted] = Switches();
+    state.counters["waits"] = double(waits - waitsBefore);
+    state.counters["preempted"] = double(preempted - preemptedBefore);
   }
   fs::current_path(previous);
   std::error_code ignored;

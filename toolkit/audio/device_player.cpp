@@ -121,6 +121,7 @@ MediaMode DevicePlayer::Mode() const {
 
 void DevicePlayer::WaitUntilReady() {
   if (!open_) return;
+  DeviceThread::Get().LetLoad();
   std::unique_lock<std::mutex> lock(open_->lock);
   open_->readied.wait(lock, [&] { return open_->ready; });
 }

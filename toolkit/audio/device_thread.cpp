@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
 #include <filesystem>
 #include <utility>
 
@@ -21,7 +22,21 @@ void DeviceThread::Start() {
   thread_ = std::thread(&DeviceThread::Run, this);
 }
 
+void DeviceThread::HoldLoading() {
+  std::lock_guard<std::mutex> lock(lock_);
+  hold_ = true;
+}
+
+void DeviceThread::LetLoad() {
+  {
+    std::lock_guard<std::mutex> lock(lock_);
+    hold_ = false;
+  }
+  let_.notify_all();
+}
+
 bool DeviceThread::WaitTried() {
+  LetLoad();
   std::unique_lock<std::mutex> lock(lock_);
   tried_.wait(lock, [&] { return Now() != State::Opening; });
   return Now() == State::Open;
@@ -54,7 +69,14 @@ BackEnd* DeviceThread::LoadModule() {
 }
 
 void DeviceThread::Run() {
-  BackEnd* backEnd = LoadModule();
+  bool quitting = false;
+  {
+    // Loaded at the latest a moment after the first open, should no window be shown.
+    std::unique_lock<std::mutex> lock(lock_);
+    let_.wait_for(lock, std::chrono::seconds(2), [&] { return !hold_ || quit_; });
+    quitting = quit_;
+  }
+  BackEnd* backEnd = quitting ? nullptr : LoadModule();
   const bool open = backEnd != nullptr && backEnd->OpenDevice(capture_, rate_);
   {
     std::lock_guard<std::mutex> lock(lock_);
@@ -93,6 +115,7 @@ DeviceThread::~DeviceThread() {
     ending_ = true;
   }
   work_.notify_all();
+  let_.notify_all();
   if (thread_.joinable()) thread_.join();
 }
 

@@ -27,6 +27,10 @@ class DeviceThread {
   static DeviceThread& Get();
 
   void Start();  // on the first real open; later calls do nothing
+  // Until LetLoad, a started thread waits before it loads the module (the window is being
+  // made); anything that waits for the device lets it load.
+  void HoldLoading();
+  void LetLoad();
   State Now() const { return state_.load(std::memory_order_acquire); }
   // Waits until the device has been tried; true when it is open.
   bool WaitTried();
@@ -47,10 +51,11 @@ class DeviceThread {
   BackEnd* LoadModule();
 
   std::mutex lock_;  // the state's changes, the queues, quit_
-  std::condition_variable tried_, work_;
+  std::condition_variable tried_, work_, let_;
   std::atomic<State> state_{State::NotStarted};
   std::deque<Job> cues_, music_;
   bool quit_ = false;
+  bool hold_ = false;
   std::thread thread_;
   BackEnd* backEnd_ = nullptr;  // written before the state says Open
   int rate_ = 44100;

@@ -7,6 +7,7 @@
 
 #include "tests/app/game_fixture.h"
 #include "tests/toolkit/listening.h"
+#include "toolkit/audio/device_thread.h"
 #include "toolkit/media_player.h"
 #include "toolkit/testing.h"
 
@@ -73,4 +74,23 @@ TEST_F(HeardCuesTest, ARightTakeMixesItsTwoCuesUnderFullScale) {
   const listening::Heard heard = HeardFor(std::chrono::milliseconds(300));
   EXPECT_GT(heard.peak, 8000) << "the take is heard";
   EXPECT_LT(heard.peak, 32767) << "and mixed without clipping";
+}
+
+// The sound stack loads once the window is on the screen, not while it is being made, and
+// without anyone waiting for it (a window that is never shown gets it two seconds later).
+TEST_F(HeardCuesTest, TheSoundStackLoadsOnceTheWindowHasBeenPainted) {
+  using tk::audio::DeviceThread;
+  if (DeviceThread::Get().Now() != DeviceThread::State::NotStarted)
+    GTEST_SKIP() << "the device was started earlier in this process";
+  const auto built = std::chrono::steady_clock::now();
+  TZashiki& z = Start();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(DeviceThread::Get().Now(), DeviceThread::State::Opening) << "held while the window is made";
+  tk::test::ShowActive(&z);
+  while (DeviceThread::Get().Now() == DeviceThread::State::Opening &&
+         std::chrono::steady_clock::now() - built < std::chrono::milliseconds(1500)) {
+    tk::test::PaintPending();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(DeviceThread::Get().Now(), DeviceThread::State::Open) << "loaded after the first paint";
 }
