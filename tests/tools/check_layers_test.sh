@@ -16,7 +16,7 @@ clean() {
   printf '#include "records/seiseki.h"\n#include "toolkit/random.h"\n' >records/ranking.cpp
   printf '#include <iconv.h>\n#include "toolkit/text.h"\n' >toolkit/text.cpp
   printf '#include <QWidget>\n#include "toolkit/control.h"\n' >toolkit/control.cpp
-  printf '#include <SDL.h>\n#include <SDL_mixer.h>\n#include <fluidsynth.h>\n' >toolkit/audio/module/back_end.cpp
+  printf '#include <SDL.h>\n#include <SDL_mixer.h>\n#include <fluidsynth.h>\n' >toolkit/audio/module/mixer_device.cpp
   printf '#include "toolkit/audio/back_end.h"\n' >toolkit/media_player.cpp
   printf '#include "tests/app/game_fixture.h"\n' >tests/app/x_window_test.cpp
 }

@@ -21,8 +21,6 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kBufferFrames = 512;
 
-SDL_AudioDeviceID mixerDevice = 0;
-
 void CaptureMixed(void* capture, Uint8* stream, int bytes) {
   static_cast<Capture*>(capture)->Mixed(reinterpret_cast<const std::int16_t*>(stream),
                                         std::size_t(bytes) / 2);
@@ -104,22 +102,6 @@ class MixerBackEnd : public BackEnd {
 };
 
 }  // namespace
-
-void FindMixerDevice() {
-  for (SDL_AudioDeviceID d = 1; d < 32; ++d)
-    if (SDL_GetAudioDeviceStatus(d) == SDL_AUDIO_PLAYING) {
-      mixerDevice = d;
-      return;
-    }
-}
-
-MixerLock::MixerLock() {
-  if (mixerDevice != 0) SDL_LockAudioDevice(mixerDevice);
-}
-
-MixerLock::~MixerLock() {
-  if (mixerDevice != 0) SDL_UnlockAudioDevice(mixerDevice);
-}
 
 }  // namespace tk::audio
 
