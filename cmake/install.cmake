@@ -1,7 +1,8 @@
 # Installing the game under a prefix, and its Debian package.
 #   games/uta-garuta                       the game; installed, it runs in the player's
 #                                          play folder, filled from the skeleton below
-#   lib/uta-garuta/                        the game's private modules, found from games/
+#   lib/uta-garuta/uta-garuta-audio.so     the audio back end the game loads at run time,
+#                                          found as ../lib/uta-garuta from the game's folder
 #   share/uta-garuta/skeleton/             the run-time folders made from data/
 #   share/applications/, share/metainfo/   the menu entry and the software-centre entry
 #   share/icons/hicolor/<n>x<n>/apps/      the icon, drawn by toolkit/icon/make_icon at each size
@@ -66,6 +67,7 @@ add_custom_target(compressed_docs ALL DEPENDS ${compressed})
 # games/, lib/ and share/ stay side by side: the game finds its skeleton as ../share and
 # its modules as ../lib/uta-garuta from games/.
 install(TARGETS uta-garuta RUNTIME DESTINATION games)
+install(TARGETS uta_audio LIBRARY DESTINATION lib/uta-garuta)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/skeleton/ DESTINATION share/uta-garuta/skeleton)
 install(CODE "
   set(UTA_APP_ID ${UTA_APP_ID})
@@ -102,10 +104,11 @@ take scores more, a wrong touch costs a card and is written into a log for
 study, and a ranking keeps the best results.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The shared libraries the program and its modules link (Qt, SDL2_mixer, FluidSynth, the
-# C++ runtime) come with their versions from dpkg-shlibdeps. Listed here is only what no
-# binary links: the platform plugins that show the window, the soundfont for the tune and
-# the fonts the verses are written in; a library named in both lists would be listed twice.
+# The shared libraries the program and its audio module link (Qt, SDL2, SDL2_mixer,
+# FluidSynth, the C++ runtime) come with their versions from dpkg-shlibdeps. Listed here is
+# only what no binary links: the platform plugins that show the window, the soundfont for
+# the tune and the fonts the verses are written in; a library named in both lists would be
+# listed twice.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "qt6-qpa-plugins, timgm6mb-soundfont, fonts-ipafont, fonts-kouzan-mouhitsu, fonts-aoyagi-soseki, fonts-klee")

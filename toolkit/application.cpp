@@ -7,6 +7,9 @@
 #include <QTranslator>
 #include <cstdlib>
 
+#include "toolkit/audio/device_thread.h"
+#include "toolkit/first_paint.h"
+
 namespace tk {
 
 namespace {
@@ -34,6 +37,10 @@ Application::Application(int& argc, char** argv) {
   if (translator->load(QStringLiteral("qtbase_ja"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(translator);
+  // Loading the sound stack (some forty libraries) while the window is made held its first
+  // paint up by a fifth: the device thread loads it once the first window is on screen.
+  audio::DeviceThread::Get().HoldLoading();
+  AfterAnyFirstPaint([] { audio::DeviceThread::Get().LetLoad(); });
 }
 
 Application::~Application() {

@@ -13,19 +13,20 @@
 namespace tk {
 namespace {
 
-// Watches every paint of the application for the first one inside the window (a window
-// whose children cover it is never painted itself).
+// Watches every paint of the application for the first one inside the window, or any
+// window when none is given (a window whose children cover it is never painted itself).
 class FirstPaint : public QObject {
  public:
   FirstPaint(QWidget* window, std::function<void()> then)
-      : QObject(window), window_(window), then_(std::move(then)) {
+      : QObject(window != nullptr ? static_cast<QObject*>(window) : QCoreApplication::instance()),
+        window_(window), then_(std::move(then)) {
     QCoreApplication::instance()->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (e->type() != QEvent::Paint || !then_ || !watched->isWidgetType() ||
-        static_cast<QWidget*>(watched)->window() != window_)
+        (window_ != nullptr && static_cast<QWidget*>(watched)->window() != window_))
       return false;
     QCoreApplication::instance()->removeEventFilter(this);
     {
@@ -49,5 +50,7 @@ class FirstPaint : public QObject {
 void AfterFirstPaint(Form* form, std::function<void()> then) {
   new FirstPaint(form->Widget()->window(), std::move(then));
 }
+
+void AfterAnyFirstPaint(std::function<void()> then) { new FirstPaint(nullptr, std::move(then)); }
 
 }  // namespace tk

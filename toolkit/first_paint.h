@@ -9,5 +9,7 @@ namespace tk {
 class Form;
 
 void AfterFirstPaint(Form* form, std::function<void()> then);
+// The same after the first paint of any window of the application.
+void AfterAnyFirstPaint(std::function<void()> then);
 
 }  // namespace tk

@@ -97,6 +97,10 @@ void UseKeptPictures(bool use);
 
 }  // namespace tk::test
 
+#include <memory>
+
+#include "toolkit/media_player.h"
+
 namespace tk::test {
 
 // A key combination in portable form ("Ctrl+N", "F5", "Esc") pressed on the window's focused
@@ -105,5 +109,23 @@ void PressKeys(Form* form, const char* keys);
 // What a screen reader is told of a control: its accessible name and description (UTF-8).
 std::string ScreenReaderName(Control* control);
 std::string ScreenReaderDescription(Control* control);
+
+// While one lives, the audio players built are recording ones: each keeps the list of
+// commands it was given ("close", "open <path>", "open <path>: failed", "play",
+// "play: not open", "stop", "stop: not open"), touches no device and plays a file "to its
+// end" on request. A player keeps the back end it was built with.
+class RecordingPlayers {
+ public:
+  RecordingPlayers();
+  ~RecordingPlayers();
+  RecordingPlayers(const RecordingPlayers&) = delete;
+  RecordingPlayers& operator=(const RecordingPlayers&) = delete;
+};
+
+// A recording player's commands, in order (empty for a player on the device).
+std::vector<std::string> Commands(const MediaPlayer& player);
+void ClearCommands(MediaPlayer& player);
+// The playing file of a recording player reaches its end.
+void RunToEnd(MediaPlayer& player);
 
 }  // namespace tk::test

@@ -26,7 +26,7 @@ void GameTest::SetUp() {
   fs::copy(UTA_SKELETON_DIR, folder_, fs::copy_options::recursive);
   fs::current_path(folder_);
   tk::ShownBoxes().clear();
-  tk::UseRecordingAudio(true);  // players log their commands; no device is touched
+  recording_.emplace();  // players log their commands; no device is touched
   tk::SetBoxResponder([this](const tk::ShownBox& box) {
     return box.kind == tk::BoxKind::Confirm ? confirmAnswer : true;
   });
@@ -36,7 +36,7 @@ void GameTest::TearDown() {
   game.reset();
   tk::SetBoxResponder(nullptr);
   tk::SetOpenFileResponder(nullptr);
-  tk::UseRecordingAudio(false);
+  recording_.reset();
   fs::current_path(previous_);
   std::error_code ignored;
   fs::permissions(folder_ / "Data", fs::perms::owner_all, fs::perm_options::add, ignored);
@@ -61,7 +61,7 @@ std::string GameTest::ReadFile(const std::string& relative) const {
 std::string U8(const Text& text) { return ToUtf8(text); }
 
 std::vector<std::string> Commands(const TZashiki& z, const tk::MediaPlayer* player) {
-  std::vector<std::string> commands = player->Commands();
+  std::vector<std::string> commands = tk::test::Commands(*player);
   const std::string folder = z.StartDir + "/";
   for (std::string& c : commands)
     if (auto at = c.find(folder); at != std::string::npos) c.erase(at, folder.size());
@@ -69,7 +69,7 @@ std::vector<std::string> Commands(const TZashiki& z, const tk::MediaPlayer* play
 }
 
 void ForgetSounds(TZashiki& z) {
-  for (tk::MediaPlayer* p : {z.MPly1, z.MPly2, z.MPly3, z.MPly4}) p->ClearCommands();
+  for (tk::MediaPlayer* p : {z.MPly1, z.MPly2, z.MPly3, z.MPly4}) tk::test::ClearCommands(*p);
 }
 
 int RunAgain(const std::string& test, const std::vector<std::string>& settings) {

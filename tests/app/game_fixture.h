@@ -6,11 +6,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/main.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/testing.h"
 
 class GameTest : public ::testing::Test {
  protected:
@@ -24,10 +26,15 @@ class GameTest : public ::testing::Test {
   const std::filesystem::path& Folder() const { return folder_; }
   std::string ReadFile(const std::string& relative) const;
 
+  // The players of a window built from now on play on the audio device (SDL's dummy
+  // driver) instead of recording their commands.
+  void UseRealPlayers() { recording_.reset(); }
+
   bool confirmAnswer = true;  // what a confirmation box answers
   std::unique_ptr<TZashiki> game;
 
  private:
+  std::optional<tk::test::RecordingPlayers> recording_;
   std::filesystem::path folder_;
   std::filesystem::path previous_;
 };

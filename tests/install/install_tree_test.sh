@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the build under a fresh prefix and checks the tree: the game in games/, the
-# skeleton exactly as built, the menu entry starting the installed game, the metainfo, an
-# icon of each size, the manual page and the copyright file, and nothing else; and that
-# the README, the metainfo and the manual page name the game's one version.
+# Installs the build under a fresh prefix and checks the tree: the game in games/, its audio
+# module in lib/uta-garuta/, the skeleton exactly as built, the menu entry starting the
+# installed game, the metainfo, an icon of each size, the manual page and the copyright file,
+# and nothing else; and that the README, the metainfo and the manual page name the game's
+# one version.
 # Usage: install_tree_test.sh <build folder> <application id> "<icon sizes>" <version>
 #        <source folder>
 set -euo pipefail
@@ -17,6 +18,7 @@ trap 'rm -rf "$prefix" "$expected"' EXIT
   echo games/uta-garuta
   echo share/man/man6/uta-garuta.6.gz
   echo share/doc/uta-garuta/copyright
+  echo lib/uta-garuta/uta-garuta-audio.so
   echo "share/applications/$id.desktop"
   echo "share/metainfo/$id.metainfo.xml"
   for s in $sizes; do echo "share/icons/hicolor/${s}x${s}/apps/$id.png"; done
@@ -63,6 +65,16 @@ grep -qF "Version $version." "$source/README.md" || fail "the README does not sa
 
 diff -r "$build/skeleton" "$prefix/share/uta-garuta/skeleton" ||
   fail "the installed skeleton differs from the built one"
+# The sound libraries come with the module, which the package's dependencies are found
+# from; the game itself links none of them.
+module="$prefix/lib/uta-garuta/uta-garuta-audio.so"
+for lib in libSDL2-2 libSDL2_mixer libfluidsynth; do
+  objdump -p "$module" | grep -q "NEEDED *$lib" || fail "the audio module does not link $lib"
+done
+if objdump -p "$prefix/games/uta-garuta" | grep -E "NEEDED *(libSDL|libfluidsynth)"; then
+  echo "FAIL: the game links a sound library itself"
+  exit 1
+fi
 # Empty folders of the skeleton (Data/ holds only what the game writes) are installed too.
 (cd "$build/skeleton" && find . -type d) | while IFS= read -r d; do
   [ -d "$prefix/share/uta-garuta/skeleton/$d" ] || { echo "FAIL: folder $d not installed"; exit 1; }

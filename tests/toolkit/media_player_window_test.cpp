@@ -18,7 +18,9 @@
 #include <thread>
 #include <vector>
 
+#include "tests/toolkit/listening.h"
 #include "toolkit/media_player.h"
+#include "toolkit/testing.h"
 
 namespace fs = std::filesystem;
 
@@ -33,13 +35,13 @@ void Put32(std::string& b, std::uint32_t v) {
   Put16(b, v >> 16);
 }
 
-// A mono 16-bit wave of a 440 Hz tone, faded in and out over 5 ms.
-std::string ToneWave(double seconds, int rate = 22050) {
+// A mono 16-bit wave of a tone (440 Hz unless given), faded in and out over 5 ms.
+std::string ToneWave(double seconds, int rate = 22050, double hz = 440) {
   const int n = int(seconds * rate);
   std::string pcm;
   for (int i = 0; i < n; ++i) {
     double edge = std::min({1.0, i / (0.005 * rate), (n - 1 - i) / (0.005 * rate)});
-    Put16(pcm, unsigned(std::int16_t(12000 * edge * std::sin(2 * M_PI * 440 * i / rate))) & 0xffff);
+    Put16(pcm, unsigned(std::int16_t(12000 * edge * std::sin(2 * M_PI * hz * i / rate))) & 0xffff);
   }
   std::string b = "RIFF";
   Put32(b, 36 + pcm.size());
@@ -103,7 +105,6 @@ class MediaPlayerTest : public ::testing::Test {
     std::random_device rd;
     folder_ = fs::temp_directory_path() / ("uta-audio-" + std::to_string(rd()));
     fs::create_directories(folder_);
-    tk::UseRecordingAudio(false);
   }
   void TearDown() override { fs::remove_all(folder_); }
 
@@ -123,28 +124,12 @@ class MediaPlayerTest : public ::testing::Test {
     return false;
   }
 
-  // Seconds of the captured output that are louder than a whisper, and the peak.
-  struct Heard {
-    double seconds = 0;
-    int peak = 0;
-  };
+  using Heard = listening::Heard;
   static Heard Listen(const std::vector<std::int16_t>& stereo) {
-    Heard h;
-    std::size_t loud = 0;
-    for (std::size_t i = 0; i + 1 < stereo.size(); i += 2) {
-      int v = std::max(std::abs(int(stereo[i])), std::abs(int(stereo[i + 1])));
-      h.peak = std::max(h.peak, v);
-      if (v > 300) ++loud;
-    }
-    h.seconds = double(loud) / tk::AudioRate();
-    return h;
+    return listening::Listen(stereo, tk::AudioRate());
   }
-
-  // The first frame from `from` on whose level reaches `level`, or the end.
   static std::size_t Onset(const std::vector<std::int16_t>& stereo, std::size_t from, int level) {
-    for (std::size_t f = from; 2 * f + 1 < stereo.size(); ++f)
-      if (std::max(std::abs(int(stereo[2 * f])), std::abs(int(stereo[2 * f + 1]))) >= level) return f;
-    return stereo.size() / 2;
+    return listening::Onset(stereo, from, level);
   }
 
   fs::path folder_;
@@ -403,4 +388,83 @@ TEST_F(MediaPlayerTest, ADamagedSoundfontLeavesMidiMusicClosed) {
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("junk.sf2"), std::string::npos) << e.what();
   }
+}
+
+// Two cues started together are both heard, each whole: they do not share a channel.
+TEST_F(MediaPlayerTest, TwoCuesStartedTogetherAreBothHeard) {
+  tk::MediaPlayer low(tk::MediaKind::Cue), high(tk::MediaKind::Cue);
+  low.SetFileName(Write("low.wav", ToneWave(0.3, 22050, 440)));
+  high.SetFileName(Write("high.wav", ToneWave(0.3, 22050, 660)));
+  low.Open();
+  high.Open();
+  ASSERT_TRUE(tk::AudioDeviceOpen());
+  low.WaitUntilReady();
+  high.WaitUntilReady();
+  tk::StartCapture();
+  low.Play();
+  high.Play();
+  EXPECT_EQ(low.Mode(), tk::MediaMode::Playing);
+  EXPECT_EQ(high.Mode(), tk::MediaMode::Playing);
+  ASSERT_TRUE(PlaysToItsEnd(low, std::chrono::seconds(5)));
+  ASSERT_TRUE(PlaysToItsEnd(high, std::chrono::seconds(5)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const std::vector<std::int16_t> heard = tk::TakeCapture();
+  const int rate = tk::AudioRate();
+  const std::size_t start = Onset(heard, 0, 300) + std::size_t(rate) / 50;
+  const std::size_t frames = std::size_t(rate) / 5;  // 0.2 s of the 0.3 s both sound
+  const double lowLevel = listening::ToneLevel(heard, start, frames, 440, rate);
+  const double highLevel = listening::ToneLevel(heard, start, frames, 660, rate);
+  EXPECT_GT(lowLevel, 2000) << "the first cue is heard";
+  EXPECT_GT(highLevel, 2000) << "the second cue is heard at the same time";
+  EXPECT_NEAR(lowLevel, highLevel, 0.2 * lowLevel) << "both at their level";
+}
+
+// A music file replaced under the same name is the new piece when it is opened again.
+TEST_F(MediaPlayerTest, AMusicFileReplacedUnderTheSameNamePlaysTheNewPiece) {
+  if (tk::SoundFontPath().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  tk::MediaPlayer music(tk::MediaKind::Music);
+  const std::string path = Write("piece.mid", OneNoteMidi(0, 60, 48, 96));  // C4
+  const int rate = tk::AudioRate();
+  auto levels = [&] {
+    music.SetFileName(path);
+    music.Open();
+    music.WaitUntilReady();
+    tk::StartCapture();
+    music.Play();
+    EXPECT_TRUE(PlaysToItsEnd(music, std::chrono::seconds(5)));
+    const std::vector<std::int16_t> heard = tk::TakeCapture();
+    music.Close();
+    const std::size_t start = Onset(heard, 0, 300);
+    return std::pair(listening::ToneLevel(heard, start, std::size_t(rate) / 5, 261.63, rate),
+                     listening::ToneLevel(heard, start, std::size_t(rate) / 5, 440.0, rate));
+  };
+  const auto [c4First, a4First] = levels();
+  EXPECT_GT(c4First, 2 * a4First) << "the first piece, a C";
+  Write("piece.mid", OneNoteMidi(0, 69, 48, 96));  // A4, under the same name
+  const auto [c4Second, a4Second] = levels();
+  EXPECT_GT(a4Second, 2 * c4Second) << "the new piece, an A, not the old one kept";
+}
+
+// The players keep the back end they were built with: one built while the recording back
+// end is chosen records its commands after that choice has ended, and one built after it
+// plays on the device.
+TEST_F(MediaPlayerTest, APlayerKeepsTheBackEndItWasBuiltWith) {
+  std::unique_ptr<tk::MediaPlayer> recording;
+  {
+    tk::test::RecordingPlayers chosen;
+    recording = std::make_unique<tk::MediaPlayer>(tk::MediaKind::Cue);
+  }
+  tk::MediaPlayer real(tk::MediaKind::Cue);
+  for (tk::MediaPlayer* p : {recording.get(), &real}) {
+    p->SetFileName(Write("tone.wav", ToneWave(0.1)));
+    p->Open();
+  }
+  recording->Play();
+  EXPECT_EQ(tk::test::Commands(*recording), (std::vector<std::string>{"open " + Write("tone.wav", ToneWave(0.1)), "play"}));
+  tk::StartCapture();
+  real.Play();
+  EXPECT_TRUE(tk::test::Commands(real).empty());
+  ASSERT_TRUE(PlaysToItsEnd(real, std::chrono::seconds(5)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_NEAR(Listen(tk::TakeCapture()).seconds, 0.1, 0.04) << "the device's player is heard";
 }

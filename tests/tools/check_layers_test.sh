@@ -9,7 +9,7 @@ failures=0
 # A small tree that keeps every rule.
 clean() {
   rm -rf "$work/tree"
-  mkdir -p "$work/tree"/{app/board,game,records,toolkit,tests/app}
+  mkdir -p "$work/tree"/{app/board,game,records,toolkit/audio/module,tests/app}
   cd "$work/tree" || exit 2
   printf '#include "app/main.h"\n#include "toolkit/controls.h"\n' >app/board/new_game.cpp
   printf '#include <vector>\n#include "game/board_layout.h"\n#include "toolkit/text.h"\n' >game/deal.cpp
@@ -17,7 +17,8 @@ clean() {
   printf '#include <sqlite3.h>\n#include "game/match_listener.h"\n' >records/study_record.cpp
   printf '#include <iconv.h>\n#include "toolkit/text.h"\n' >toolkit/text.cpp
   printf '#include <QWidget>\n#include "toolkit/control.h"\n' >toolkit/control.cpp
-  printf '#include <SDL.h>\n#include <SDL_mixer.h>\n#include <fluidsynth.h>\n' >toolkit/media_player.cpp
+  printf '#include <SDL.h>\n#include <SDL_mixer.h>\n#include <fluidsynth.h>\n' >toolkit/audio/module/mixer_device.cpp
+  printf '#include "toolkit/audio/back_end.h"\n' >toolkit/media_player.cpp
   printf '#include "tests/app/game_fixture.h"\n' >tests/app/x_window_test.cpp
 }
 
@@ -49,6 +50,7 @@ clean; echo '#include "SDL.h"' >>app/board/new_game.cpp; expect fail "a handler 
 clean; echo '#include <fluidsynth.h>' >>app/board/new_game.cpp; expect fail "a handler includes FluidSynth"
 clean; echo '#include <fluidsynth/synth.h>' >>tests/app/x_window_test.cpp; expect fail "a test includes a FluidSynth header"
 clean; echo '#include <fluidsynth.h>' >>toolkit/control.cpp; expect fail "a toolkit control includes FluidSynth"
+clean; echo '#include <SDL_mixer.h>' >>toolkit/media_player.cpp; expect fail "the player front, linked into the game, includes SDL"
 clean; echo '#include <fluidsynth.h>' >>toolkit/random.cpp; expect fail "the Qt-free part includes FluidSynth"
 clean; echo '#include "QWidget"' >>game/deal.cpp; expect fail "rules include Qt in quotes"
 clean; echo '#include <sqlite3.h>' >>game/deal.cpp; expect fail "the rules include SQLite"

@@ -121,6 +121,18 @@ TEST_F(CursorTest, AMoveRestoresTheOldCellAndAFirstMoveOfBLeavesNoCursorForA) {
   EXPECT_TRUE(Shows(z().Chara[3], AX(5), AY(2)));
 }
 
+// Down and back up: the second move erases B's cursor in the row it left, not in the row
+// it started from.
+TEST_F(CursorTest, PlayerBsCursorIsErasedAtItsPreviousRowAfterAMove) {
+  Press('x');  // down, from row 2 to row 3
+  EXPECT_TRUE(Shows(z().BackBmp, BX(4), BY(2)));
+  EXPECT_FALSE(Shows(z().BackBmp, BX(4), BY(3))) << "B's cursor is drawn in row 3";
+  Press('s');  // up again
+  EXPECT_EQ(z().PrevRowB, 3);
+  EXPECT_TRUE(Shows(z().BackBmp, BX(4), BY(3))) << "erased in the row it left";
+  EXPECT_FALSE(Shows(z().BackBmp, BX(4), BY(2))) << "drawn in the row it came to";
+}
+
 TEST_F(CursorTest, OnATakenCardTheOldCellIsErasedByAButtonFaceBlock) {
   z().Torifuda[SlotOf({5, 2})] = 1;
   Press("]c");  // both onto the taken card

@@ -61,12 +61,12 @@ TEST_F(SoundTest, TheReadingTimerLoopsTheMusicWhileItRuns) {
   z().BtnStartClick(nullptr);
   Ticks(3);
   EXPECT_EQ(Plays(z().MPly4), 0) << "music that is playing is left alone";
-  z().MPly4->RunToEnd();
+  tk::test::RunToEnd(*z().MPly4);
   Ticks(1);
   EXPECT_EQ(Commands(z(), z().MPly4), (Cmds{"play"})) << "restarted within one tick, not reloaded";
   // Between readings and after the match the timer still runs, and keeps the music going.
   TakeCurrentCard();
-  z().MPly4->RunToEnd();
+  tk::test::RunToEnd(*z().MPly4);
   Ticks(1);
   EXPECT_EQ(Plays(z().MPly4), 2);
 }
@@ -106,7 +106,7 @@ TEST_F(SoundTest, SoundMenuCancelledRestartsTheMusicOnceEvenWhileOff) {
   EXPECT_EQ(Commands(z(), z().MPly4), (Cmds{"close", "open 音源/こんぺいとう.rmi", "play"}));
   EXPECT_EQ(z().MusicSign, -1) << "the switch stays off";
   z().BtnStartClick(nullptr);
-  z().MPly4->RunToEnd();
+  tk::test::RunToEnd(*z().MPly4);
   Ticks(20);
   EXPECT_EQ(Plays(z().MPly4), 1) << "played once to its end, not looped";
 }
@@ -120,7 +120,7 @@ TEST_F(SoundTest, AWaveFileChosenAsMusicPlaysAndLoops) {
   EXPECT_EQ(Commands(z(), z().MPly4), (Cmds{"close", "open 音源/open.wav", "play"}));
   z().BtnStartClick(nullptr);
   for (int loop = 1; loop <= 3; ++loop) {
-    z().MPly4->RunToEnd();
+    tk::test::RunToEnd(*z().MPly4);
     Ticks(1);
   }
   EXPECT_EQ(Plays(z().MPly4), 4);
@@ -164,7 +164,7 @@ TEST_F(SoundTest, CuesOfAWholeMatchTheResultsScreenAndTheNewGameAfterIt) {
                                            "open 音源/yomu.wav"}))
       << "the closing chime, then the reader cue for the new game";
   for (tk::MediaPlayer* p : {z().MPly1, z().MPly2, z().MPly3, z().MPly4})
-    for (const std::string& c : p->Commands())
+    for (const std::string& c : tk::test::Commands(*p))
       EXPECT_EQ(c.find("error.wav"), std::string::npos) << c;
 }
 
@@ -199,7 +199,7 @@ TEST_F(GameTest, WithoutTheSoundFolderTheGameIsSilentAndPlaysOn) {
 }
 
 TEST_F(GameTest, RealPlayersOnTheDummyDeviceLeaveTheGameWorking) {
-  tk::UseRecordingAudio(false);
+  UseRealPlayers();
   TZashiki& z = Start();
   FirstTick();
   EXPECT_EQ(z.MPly1->Mode(), tk::MediaMode::Stopped);
@@ -218,12 +218,12 @@ TEST_F(GameTest, RealPlayersOnTheDummyDeviceLeaveTheGameWorking) {
   EXPECT_TRUE(tk::ShownBoxes().empty());
 }
 
-// Run by the test NoAudioDeviceLeavesTheGameSilent, whose audio driver does not exist.
+// Run by the tests NoAudioDeviceLeavesTheGameSilent, whose audio driver does not exist, and
+// AudioModuleMissingOrBrokenLeavesTheGameSilent, whose audio module cannot be loaded.
 TEST_F(GameTest, WithoutAnAudioDeviceTheGameIsSilentAndPlaysOn) {
-  const char* driver = std::getenv("SDL_AUDIODRIVER");
-  if (driver == nullptr || std::string(driver) != "no-such-driver")
-    GTEST_SKIP() << "needs SDL_AUDIODRIVER=no-such-driver";
-  tk::UseRecordingAudio(false);
+  if (std::getenv("UTA_EXPECT_NO_AUDIO") == nullptr)
+    GTEST_SKIP() << "needs UTA_EXPECT_NO_AUDIO, and no device or no audio module";
+  UseRealPlayers();
   TZashiki& z = Start();
   FirstTick();
   EXPECT_FALSE(tk::AudioDeviceOpen());
@@ -244,7 +244,7 @@ TEST_F(GameTest, SoundFilesThatAreNoPlainFilesLeaveTheGameSilent) {
   for (bool real : {false, true}) {
     SCOPED_TRACE(real ? "real players" : "recording players");
     game.reset();
-    tk::UseRecordingAudio(!real);
+    if (real) UseRealPlayers();
     const std::filesystem::path sounds = Folder() / "音源";
     for (const char* name : {"yomu.wav", "こんぺいとう.rmi"}) {
       std::filesystem::remove(sounds / name);

@@ -1,0 +1,96 @@
+// The game's cues as the real mixer mixes them (SDL's dummy driver, the mixed output
+// captured): the closing chime heard whole, and a take's two cues together unclipped.
+#include <chrono>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+#include "tests/app/game_fixture.h"
+#include "tests/toolkit/listening.h"
+#include "toolkit/audio/device_thread.h"
+#include "toolkit/media_player.h"
+#include "toolkit/testing.h"
+
+namespace {
+
+class HeardCuesTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    UseRealPlayers();
+  }
+  static void UntilQuiet(const tk::MediaPlayer* p) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (p->Mode() == tk::MediaMode::Playing && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  static listening::Heard HeardFor(std::chrono::milliseconds span) {
+    std::this_thread::sleep_for(span);
+    return listening::Listen(tk::TakeCapture(), tk::AudioRate());
+  }
+};
+
+}  // namespace
+
+// "済み" plays the closing chime and at once loads the reader's cue into the same player:
+// the chime still sounds to its end.
+TEST_F(HeardCuesTest, TheClosingChimeOfTheResultsScreenSoundsWhole) {
+  TZashiki& z = Start();
+  FirstTick();
+  ASSERT_TRUE(tk::AudioDeviceOpen());
+  z.N24Click(nullptr);  // the music off: only the cues are heard
+
+  tk::MediaPlayer alone(tk::MediaKind::Cue);
+  alone.SetFileName(z.Dir("\\音源\\close.wav"));
+  alone.Open();
+  alone.WaitUntilReady();
+  tk::StartCapture();
+  alone.Play();
+  UntilQuiet(&alone);
+  const listening::Heard chime = HeardFor(std::chrono::milliseconds(50));
+  ASSERT_GT(chime.seconds, 0.3) << "the chime on its own";
+
+  z.SBtnResClick(nullptr);  // the results screen, with its opening chime
+  UntilQuiet(z.MPly1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  tk::StartCapture();
+  z.BtnReturnClick(nullptr);
+  const listening::Heard heard = HeardFor(std::chrono::milliseconds(1200));
+  EXPECT_NEAR(heard.seconds, chime.seconds, 0.05) << "the whole chime reaches the mixer";
+}
+
+// A right take starts the take cue and the card's sound together, over the music.
+TEST_F(HeardCuesTest, ARightTakeMixesItsTwoCuesUnderFullScale) {
+  TZashiki& z = Start();
+  FirstTick();
+  ASSERT_TRUE(tk::AudioDeviceOpen());
+  z.MPly4->WaitUntilReady();
+  z.BtnStartClick(nullptr);
+  UntilQuiet(z.MPly1);  // the reader's call has ended
+  tk::StartCapture();
+  const int slot = z.YomiNo[z.QuesNo];
+  tk::test::MouseDown(z.IG, (slot - 1) % 10 * z.CellW + 5, (slot - 1) / 10 * z.CellH + 5);
+  ASSERT_EQ(z.QuesNo, 2) << "a right take";
+  const listening::Heard heard = HeardFor(std::chrono::milliseconds(300));
+  EXPECT_GT(heard.peak, 8000) << "the take is heard";
+  EXPECT_LT(heard.peak, 32767) << "and mixed without clipping";
+}
+
+// The sound stack loads once the window is on the screen, not while it is being made, and
+// without anyone waiting for it (a window that is never shown gets it two seconds later).
+TEST_F(HeardCuesTest, TheSoundStackLoadsOnceTheWindowHasBeenPainted) {
+  using tk::audio::DeviceThread;
+  if (DeviceThread::Get().Now() != DeviceThread::State::NotStarted)
+    GTEST_SKIP() << "the device was started earlier in this process";
+  const auto built = std::chrono::steady_clock::now();
+  TZashiki& z = Start();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(DeviceThread::Get().Now(), DeviceThread::State::Opening) << "held while the window is made";
+  tk::test::ShowActive(&z);
+  while (DeviceThread::Get().Now() == DeviceThread::State::Opening &&
+         std::chrono::steady_clock::now() - built < std::chrono::milliseconds(1500)) {
+    tk::test::PaintPending();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(DeviceThread::Get().Now(), DeviceThread::State::Open) << "loaded after the first paint";
+}

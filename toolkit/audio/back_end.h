@@ -1,0 +1,84 @@
+#pragma once
+// What the audio module gives the device thread. The module (toolkit/audio/module/) holds
+// SDL2, SDL2_mixer and FluidSynth, so the game's executable links none of them; the device
+// thread loads it with dlopen on the first real open. Every call below is made on the
+// device thread; the audio thread only writes a player's Progress and the capture.
+//
+// Module and game are built together by one compiler, so C++ types cross the boundary.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/midi_file.h"
+
+namespace tk::audio {
+
+// How far one player's sound got: written by the device and audio threads, read by the
+// window without waiting.
+struct Progress {
+  std::atomic<unsigned> ended{0};  // the number of the last play that reached its end
+};
+
+// What the mixer mixed, kept while a check listens. The audio thread only tries the lock:
+// it never waits for the thread that starts or takes the capture.
+struct Capture {
+  std::mutex lock;
+  bool on = false;
+  std::vector<std::int16_t> samples;
+  void Mixed(const std::int16_t* mixed, std::size_t count) {
+    std::unique_lock<std::mutex> held(lock, std::try_to_lock);
+    if (held.owns_lock() && on) samples.insert(samples.end(), mixed, mixed + count);
+  }
+};
+
+// A music file as the window read and checked it: a wave as it is, MIDI also as a tune.
+struct MusicFile {
+  std::string path;
+  std::string bytes;
+  std::optional<MidiTune> tune;
+};
+
+// One open file on the device.
+class Sound {
+ public:
+  virtual ~Sound() = default;
+  // Play number `play`: from where a stop left it, from the beginning when it never
+  // started or has ended; a sound still sounding goes on. When the sound reaches its end
+  // the Progress says which play it was.
+  virtual void Play(unsigned play) = 0;
+  virtual void Stop() = 0;  // keeps the position
+};
+
+class BackEnd {
+ public:
+  virtual ~BackEnd() = default;
+  // Opens the device for the whole run; false (silence) when there is none. `rate` is the
+  // device's frame rate; what the mixer mixes goes to `capture`.
+  virtual bool OpenDevice(Capture& capture, int& rate) = 0;
+  virtual void CloseDevice() = 0;
+  // nullptr, and why in `error`, when the device cannot take the file.
+  virtual std::unique_ptr<Sound> OpenCue(const std::string& path, const std::string& bytes,
+                                         std::shared_ptr<Progress> progress, std::string& error) = 0;
+  // A reopened file whose bytes are those of the piece closed last takes that piece again.
+  virtual std::unique_ptr<Sound> OpenMusic(std::shared_ptr<const MusicFile> file,
+                                           const std::string& soundFont,
+                                           std::shared_ptr<Progress> progress, std::string& error) = 0;
+  // Renders a little of what still sounds after music was taken off the stream; true
+  // while there is more (the device thread comes back to it between other work).
+  virtual bool QuietenSome() = 0;
+  // MIDI synthesisers made so far (at most one); any thread.
+  virtual int Synthesisers() const = 0;
+};
+
+// The module's one exported function; nullptr when it was built for another version.
+constexpr int kBackEndVersion = 1;
+using BackEndEntry = BackEnd* (*)(int version);
+inline constexpr char kBackEndEntry[] = "uta_audio_back_end";
+inline constexpr char kModuleName[] = "uta-garuta-audio.so";
+
+}  // namespace tk::audio

@@ -1,0 +1,66 @@
+#pragma once
+// The audio device's thread. Started by the first real open, it loads the audio module
+// (SDL2, SDL2_mixer and FluidSynth come with it), opens the device and then does every
+// piece of audio work handed to it, one job at a time: cue jobs before music jobs, which
+// load for longer, and between jobs, a step at a time, the rendering away of music's tails.
+// No window waits for any of it. A missing or broken module, a missing library or no
+// device all mean silence.
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "toolkit/audio/back_end.h"
+
+namespace tk::audio {
+
+class DeviceThread {
+ public:
+  enum class State { NotStarted, Opening, Open, Absent };
+  enum class Lane { Cue, Music };
+  // A job is given the back end, or nullptr when there is no device.
+  using Job = std::function<void(BackEnd*)>;
+
+  static DeviceThread& Get();
+
+  void Start();  // on the first real open; later calls do nothing
+  // Until LetLoad, a started thread waits before it loads the module (the window is being
+  // made); anything that waits for the device lets it load.
+  void HoldLoading();
+  void LetLoad();
+  State Now() const { return state_.load(std::memory_order_acquire); }
+  // Waits until the device has been tried; true when it is open.
+  bool WaitTried();
+  int Rate() const { return rate_; }  // once open
+  // True once the program is ending: what is handed over now is dropped, and a sound let
+  // go of then is past freeing.
+  bool Ending() const { return ending_.load(); }
+  void Post(Lane lane, Job job);
+
+  Capture& Captured() { return capture_; }
+  int Synthesisers() const;
+
+  ~DeviceThread();
+
+ private:
+  DeviceThread() = default;
+  void Run();
+  BackEnd* LoadModule();
+
+  std::mutex lock_;  // the state's changes, the queues, quit_
+  std::condition_variable tried_, work_, let_;
+  std::atomic<State> state_{State::NotStarted};
+  std::deque<Job> cues_, music_;
+  bool quit_ = false;
+  bool hold_ = false;
+  std::thread thread_;
+  BackEnd* backEnd_ = nullptr;  // written before the state says Open
+  int rate_ = 44100;
+  Capture capture_;
+  std::atomic<bool> ending_{false};
+};
+
+}  // namespace tk::audio
