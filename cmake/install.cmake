@@ -1,8 +1,11 @@
 # Installing the game under a prefix, and its Debian package.
 #   games/uta-garuta                       the game; installed, it runs in the player's
 #                                          play folder, filled from the skeleton below
-#   lib/uta-garuta/uta-garuta-audio.so     the audio back end the game loads at run time,
-#                                          found as ../lib/uta-garuta from the game's folder
+#   lib/games/uta-garuta/uta-garuta-audio.so
+#                                          the audio back end the game loads at run time,
+#                                          found as ../lib/games/uta-garuta from games/; a
+#                                          game's private library, so not under lib/ itself,
+#                                          where the package would have to run ldconfig
 #   share/uta-garuta/skeleton/             the run-time folders made from data/
 #   share/applications/, share/metainfo/   the menu entry and the software-centre entry
 #   share/icons/hicolor/<n>x<n>/apps/      the icon, drawn by toolkit/icon/make_icon at each size
@@ -65,9 +68,9 @@ endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${compressed})
 
 # games/, lib/ and share/ stay side by side: the game finds its skeleton as ../share and
-# its modules as ../lib/uta-garuta from games/.
+# its modules as ../lib/games/uta-garuta from games/.
 install(TARGETS uta-garuta RUNTIME DESTINATION games)
-install(TARGETS uta_audio LIBRARY DESTINATION lib/uta-garuta)
+install(TARGETS uta_audio LIBRARY DESTINATION lib/games/uta-garuta)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/skeleton/ DESTINATION share/uta-garuta/skeleton)
 install(CODE "
   set(UTA_APP_ID ${UTA_APP_ID})

@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <QTimer>
 #include <set>
+#include <utility>
 
 #include "toolkit/dispatch.h"
 
@@ -20,8 +21,7 @@ TickHold::TickHold() { ++holds; }
 
 TickHold::~TickHold() {
   if (--holds > 0) return;
-  std::set<Timer*> due;
-  due.swap(HeldTicks());
+  std::set<Timer*> due = std::exchange(HeldTicks(), {});
   for (Timer* t : due) {
     if (!t->Running()) continue;  // stopped meanwhile: its tick is void
     // Queued on the timer's own object, so a timer gone before it comes takes it along.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build under a fresh prefix and checks the tree: the game in games/, its audio
-# module in lib/uta-garuta/, the skeleton exactly as built, the menu entry starting the
+# module in lib/games/uta-garuta/, the skeleton exactly as built, the menu entry starting the
 # installed game, the metainfo, an icon of each size, the manual page and the copyright file,
 # and nothing else; and that the README, the metainfo and the manual page name the game's
 # one version.
@@ -18,7 +18,7 @@ trap 'rm -rf "$prefix" "$expected"' EXIT
   echo games/uta-garuta
   echo share/man/man6/uta-garuta.6.gz
   echo share/doc/uta-garuta/copyright
-  echo lib/uta-garuta/uta-garuta-audio.so
+  echo lib/games/uta-garuta/uta-garuta-audio.so
   echo "share/applications/$id.desktop"
   echo "share/metainfo/$id.metainfo.xml"
   for s in $sizes; do echo "share/icons/hicolor/${s}x${s}/apps/$id.png"; done
@@ -67,7 +67,7 @@ diff -r "$build/skeleton" "$prefix/share/uta-garuta/skeleton" ||
   fail "the installed skeleton differs from the built one"
 # The sound libraries come with the module, which the package's dependencies are found
 # from; the game itself links none of them.
-module="$prefix/lib/uta-garuta/uta-garuta-audio.so"
+module="$prefix/lib/games/uta-garuta/uta-garuta-audio.so"
 for lib in libSDL2-2 libSDL2_mixer libfluidsynth; do
   objdump -p "$module" | grep -q "NEEDED *$lib" || fail "the audio module does not link $lib"
 done

@@ -18,9 +18,9 @@ work=$(mktemp -d "$(dirname "$tests")/audio-module-cases.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 for case in missing junk missing-library; do
   tree="$work/$case"
-  mkdir -p "$tree/tests" "$tree/lib/uta-garuta"
+  mkdir -p "$tree/tests" "$tree/lib/games/uta-garuta"
   ln "$tests" "$tree/tests/window_tests" 2>/dev/null || cp "$tests" "$tree/tests/window_tests"
-  module="$tree/lib/uta-garuta/uta-garuta-audio.so"
+  module="$tree/lib/games/uta-garuta/uta-garuta-audio.so"
   case $case in
     junk) printf 'no module at all\n' >"$module" ;;
     missing-library) cp "$broken" "$module" ;;

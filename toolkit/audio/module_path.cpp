@@ -12,7 +12,7 @@ std::vector<std::string> ModuleCandidates() {
   const fs::path exe = fs::read_symlink("/proc/self/exe", error);
   if (error || exe.empty()) return {};
   const fs::path dir = exe.parent_path();
-  const fs::path sub = fs::path("lib") / "uta-garuta" / kModuleName;
+  const fs::path sub = fs::path("lib") / "games" / "uta-garuta" / kModuleName;
   return {(dir.parent_path() / sub).string(), (dir / sub).string()};
 }
 

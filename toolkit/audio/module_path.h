@@ -1,8 +1,8 @@
 #pragma once
 // Where the audio module is, found from the executable's own location: installed, the game
-// is <prefix>/bin/ or <prefix>/games/ and the module <prefix>/lib/uta-garuta/; in the build
-// folder the module is in its lib/uta-garuta/ subfolder, beside the game and one level
-// above the tests and benchmarks.
+// is <prefix>/bin/ or <prefix>/games/ and the module <prefix>/lib/games/uta-garuta/; in the
+// build folder the module is in its lib/games/uta-garuta/ subfolder, beside the game and one
+// level above the tests and benchmarks.
 
 #include <string>
 #include <vector>
