@@ -227,3 +227,109 @@ Screenshot Shown(Control* control) {
 }
 
 }  // namespace tk::test
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+namespace tk::test {
+namespace {
+
+std::unique_ptr<QMimeData> HeldData(Held what) {
+  auto data = std::make_unique<QMimeData>();
+  if (what == Held::Text) data->setText(QStringLiteral("貼り付け abc"));
+  if (what == Held::Picture) {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    data->setImageData(picture);
+  }
+  return data;
+}
+
+// The widget a text control's mouse events and drops go to, and the one its keys go to.
+QWidget* MouseTarget(Control* control) {
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(control->Widget())) return edit->viewport();
+  if (auto* box = qobject_cast<QComboBox*>(control->Widget())) return box->lineEdit();
+  return control->Widget();
+}
+QWidget* KeyTarget(Control* control) {
+  if (auto* box = qobject_cast<QComboBox*>(control->Widget())) return box->lineEdit();
+  return control->Widget();
+}
+
+}  // namespace
+
+void Hold(Held what) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  for (QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+    if (mode == QClipboard::Selection && !clipboard->supportsSelection()) continue;
+    if (what == Held::Nothing)
+      clipboard->clear(mode);
+    else
+      clipboard->setMimeData(HeldData(what).release(), mode);  // the clipboard owns it
+  }
+  QApplication::processEvents();
+}
+
+void MiddleClick(Control* control) {
+  QWidget* target = MouseTarget(control);
+  QTest::mouseClick(target, Qt::MiddleButton, Qt::NoModifier, target->rect().center());
+}
+
+void PasteKeys(Control* control) {
+  QWidget* target = KeyTarget(control);
+  target->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+void PasteFromMenu(Control* control) {
+  QWidget* target = KeyTarget(control);
+  std::unique_ptr<QMenu> menu;
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(target))
+    menu.reset(edit->createStandardContextMenu(edit->rect().center()));
+  else if (auto* line = qobject_cast<QLineEdit*>(target))
+    menu.reset(line->createStandardContextMenu());
+  if (!menu) throw std::logic_error("no text control to paste into");
+  for (QAction* a : menu->actions())
+    if (a->objectName() == QLatin1String("edit-paste") && a->isEnabled()) a->trigger();
+}
+
+void Drop(Control* control, Dragged what) {
+  QWidget* target = MouseTarget(control);
+  QMimeData data;
+  if (what == Dragged::Text) data.setText(QStringLiteral("落とした字"));
+  if (what == Dragged::Files)
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/絵.png")),
+                  QUrl::fromLocalFile(QStringLiteral("/tmp/a b.txt"))});
+  if (what == Dragged::Picture) {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    data.setImageData(picture);
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/絵.png"))});
+  }
+  const QPoint at = target->rect().center();
+  const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+  QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &move);
+  if (!move.isAccepted()) {
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(target, &leave);
+    return;
+  }
+  QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
+}
+
+std::string ShownText(Control* control) {
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(control->Widget())) return edit->toPlainText().toStdString();
+  if (auto* line = qobject_cast<QLineEdit*>(control->Widget())) return line->text().toStdString();
+  if (auto* box = qobject_cast<QComboBox*>(control->Widget())) return box->currentText().toStdString();
+  return {};
+}
+
+}  // namespace tk::test

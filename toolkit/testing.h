@@ -82,3 +82,21 @@ int PaintsFromKeptPictures();
 void UseKeptPictures(bool use);
 
 }  // namespace tk::test
+
+namespace tk::test {
+
+// What the clipboard and the desktop's selection hold when the player pastes.
+enum class Held { Nothing, Text, Picture };
+void Hold(Held what);
+// The player pastes into a text control: a middle click (the selection), Ctrl+V and
+// Shift+Insert (the clipboard), and the paste entry of its context menu.
+void MiddleClick(Control* control);
+void PasteKeys(Control* control);
+void PasteFromMenu(Control* control);
+// Something dragged from a file manager or another program and dropped on the control.
+enum class Dragged { Text, Files, Picture };
+void Drop(Control* control, Dragged what);
+// The text a memo, an edit or a combo box shows (UTF-8).
+std::string ShownText(Control* control);
+
+}  // namespace tk::test

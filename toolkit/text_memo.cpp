@@ -1,12 +1,29 @@
 #include "toolkit/text_memo.h"
 
+#include <QMimeData>
 #include <QPlainTextEdit>
 
 #include "toolkit/qt_bridge.h"
 
 namespace tk {
+namespace {
 
-TextMemo::TextMemo(Control* parent) : Control(new QPlainTextEdit(parent->Container())) {
+// Qt 6.4's text control reads the first format of whatever it is to paste without asking
+// whether there is one, and on X an empty selection or clipboard has none: a middle click
+// with nothing selected on the desktop ended the game. Such a paste inserts nothing.
+class PastingEdit : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  void insertFromMimeData(const QMimeData* source) override {
+    if (source != nullptr && !source->formats().isEmpty()) QPlainTextEdit::insertFromMimeData(source);
+  }
+};
+
+}  // namespace
+
+TextMemo::TextMemo(Control* parent) : Control(new PastingEdit(parent->Container())) {
   auto* edit = static_cast<QPlainTextEdit*>(Widget());
   edit->setLineWrapMode(QPlainTextEdit::NoWrap);
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
