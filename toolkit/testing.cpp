@@ -333,3 +333,28 @@ std::string ShownText(Control* control) {
 }
 
 }  // namespace tk::test
+
+#include <QMessageBox>
+#include <QTimer>
+
+namespace tk::test {
+namespace {
+int closedBoxes = 0;
+}
+
+void CloseBoxesAsShown() {
+  static QTimer* watch = nullptr;
+  if (watch != nullptr) return;
+  watch = new QTimer(qApp);
+  QObject::connect(watch, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      box->done(0);
+      ++closedBoxes;
+    }
+  });
+  watch->start(10);
+}
+
+int ClosedBoxes() { return closedBoxes; }
+
+}  // namespace tk::test

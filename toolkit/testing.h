@@ -100,3 +100,12 @@ void Drop(Control* control, Dragged what);
 std::string ShownText(Control* control);
 
 }  // namespace tk::test
+
+namespace tk::test {
+
+// From now on every message box is closed by its default button as soon as it shows, as
+// the player closes it; the count of boxes closed so far.
+void CloseBoxesAsShown();
+int ClosedBoxes();
+
+}  // namespace tk::test
