@@ -219,10 +219,12 @@ static int Answered(void) {
     if ((Now() - start) * 1000 > kAnswerMs) break;
     SleepMs(2);
   }
-  char command[128];
-  snprintf(command, sizeof command, "cat /proc/%d/task/%d/stack /proc/%d/task/%d/wchan >&2",
-           (int)game, (int)game, (int)game, (int)game);
-  fprintf(stderr, "\nmonkey: the main thread's kernel stack:\n");
+  char command[320];
+  snprintf(command, sizeof command,
+           "cat /proc/%d/task/%d/stack >&2; command -v gdb >/dev/null && gdb -p %d -batch "
+           "-ex 'thread apply all bt 30' 2>/dev/null | grep -E '^(Thread|#)' | sed 's/^/   /' >&2",
+           (int)game, (int)game, (int)game);
+  fprintf(stderr, "\nmonkey: where the game's threads are (kernel stack, then each thread's):\n");
   if (system(command) != 0) fprintf(stderr, "   (not readable)\n");
   Fail("the game did not answer for 2 s");
   kill(game, SIGKILL);
