@@ -248,6 +248,25 @@ std::unique_ptr<QMimeData> HeldData(Held what) {
   return data;
 }
 
+// Text that is gone after a number of questions about it.
+class VanishingData : public QMimeData {
+ public:
+  explicit VanishingData(int answers) : answers_(answers) {}
+  QStringList formats() const override {
+    return asked_++ < answers_ ? QStringList{QStringLiteral("text/plain")} : QStringList{};
+  }
+  bool hasFormat(const QString& format) const override { return formats().contains(format); }
+
+ protected:
+  QVariant retrieveData(const QString& format, QMetaType) const override {
+    return hasFormat(format) ? QVariant(QStringLiteral("消える字")) : QVariant();
+  }
+
+ private:
+  int answers_;
+  mutable int asked_ = 0;
+};
+
 // The widget a text control's mouse events and drops go to, and the one its keys go to.
 QWidget* MouseTarget(Control* control) {
   if (auto* edit = qobject_cast<QPlainTextEdit*>(control->Widget())) return edit->viewport();
@@ -297,19 +316,9 @@ void PasteFromMenu(Control* control) {
     if (a->objectName() == QLatin1String("edit-paste") && a->isEnabled()) a->trigger();
 }
 
-void Drop(Control* control, Dragged what) {
-  QWidget* target = MouseTarget(control);
-  QMimeData data;
-  if (what == Dragged::Text) data.setText(QStringLiteral("落とした字"));
-  if (what == Dragged::Files)
-    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/絵.png")),
-                  QUrl::fromLocalFile(QStringLiteral("/tmp/a b.txt"))});
-  if (what == Dragged::Picture) {
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    data.setImageData(picture);
-    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/絵.png"))});
-  }
+namespace {
+
+void DropData(QWidget* target, const QMimeData& data) {
   const QPoint at = target->rect().center();
   const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
   QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
@@ -323,6 +332,29 @@ void Drop(Control* control, Dragged what) {
   }
   QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(target, &drop);
+}
+
+}  // namespace
+
+void Drop(Control* control, Dragged what) {
+  QWidget* target = MouseTarget(control);
+  if (what == Dragged::Vanishing) {
+    // Gone at each of the questions a drop asks in turn.
+    for (int answers = 0; answers < 16; ++answers) DropData(target, VanishingData(answers));
+    return;
+  }
+  QMimeData data;
+  if (what == Dragged::Text) data.setText(QStringLiteral("落とした字"));
+  if (what == Dragged::Files)
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/絵.png")),
+                  QUrl::fromLocalFile(QStringLiteral("/tmp/a b.txt"))});
+  if (what == Dragged::Picture) {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    data.setImageData(picture);
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/絵.png"))});
+  }
+  DropData(target, data);
 }
 
 std::string ShownText(Control* control) {

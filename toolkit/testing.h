@@ -93,8 +93,10 @@ void Hold(Held what);
 void MiddleClick(Control* control);
 void PasteKeys(Control* control);
 void PasteFromMenu(Control* control);
-// Something dragged from a file manager or another program and dropped on the control.
-enum class Dragged { Text, Files, Picture };
+// Something dragged from a file manager or another program and dropped on the control;
+// Vanishing is text whose formats come and go from one question to the next, as the
+// desktop's selection does when its owner quits during a paste.
+enum class Dragged { Text, Files, Picture, Vanishing };
 void Drop(Control* control, Dragged what);
 // The text a memo, an edit or a combo box shows (UTF-8).
 std::string ShownText(Control* control);

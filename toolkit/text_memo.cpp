@@ -8,16 +8,22 @@
 namespace tk {
 namespace {
 
-// Qt 6.4's text control reads the first format of whatever it is to paste without asking
-// whether there is one, and on X an empty selection or clipboard has none: a middle click
-// with nothing selected on the desktop ended the game. Such a paste inserts nothing.
+// Qt 6.4's text control takes the first of the formats it is offered without asking
+// whether there is one, and on X an empty selection or clipboard offers none, or none any
+// more when its owner goes while the paste asks again: a middle click or Ctrl+V with
+// nothing selected on the desktop ended the game. The memo holds plain text, so a paste
+// asks once for the text and inserts that.
 class PastingEdit : public QPlainTextEdit {
  public:
   using QPlainTextEdit::QPlainTextEdit;
 
  protected:
   void insertFromMimeData(const QMimeData* source) override {
-    if (source != nullptr && !source->formats().isEmpty()) QPlainTextEdit::insertFromMimeData(source);
+    if (source == nullptr || isReadOnly()) return;
+    const QString text = source->text();
+    if (text.isEmpty()) return;
+    textCursor().insertText(text);
+    ensureCursorVisible();
   }
 };
 

@@ -59,12 +59,14 @@ TEST_F(PasteTest, PastesTakeTextAndLeaveEverythingElse) {
 
 TEST_F(PasteTest, DropsOfTextFilesAndPicturesLeaveTheGamePlaying) {
   for (const Field& f : Fields()) {
-    for (Dragged dragged : {Dragged::Text, Dragged::Files, Dragged::Picture}) {
+    for (Dragged dragged : {Dragged::Text, Dragged::Files, Dragged::Picture, Dragged::Vanishing}) {
       SCOPED_TRACE(std::string(f.name) + ", dragged " + std::to_string(int(dragged)));
       tk::test::Drop(f.control, dragged);
+      if (dragged == Dragged::Text) {
+        EXPECT_NE(tk::test::ShownText(f.control).find("落とした字"), std::string::npos)
+            << "dropped text goes in where it is dropped: " << tk::test::ShownText(f.control);
+      }
     }
-    EXPECT_NE(tk::test::ShownText(f.control).find("落とした字"), std::string::npos)
-        << "dropped text goes in where it is dropped";
   }
 }
 
