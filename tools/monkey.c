@@ -43,6 +43,12 @@ static char history[kHistory][96];
 static long historyCount = 0;
 enum Held { kNothing, kText, kPicture };
 static enum Held held = kNothing;
+static volatile sig_atomic_t stopped = 0;  /* asked to end early: the run so far is reported */
+
+static void Stop(int signal) {
+  (void)signal;
+  stopped = 1;
+}
 
 static double Now(void) {
   struct timespec t;
@@ -440,9 +446,11 @@ int main(int argc, char** argv) {
   nameAtom = XInternAtom(display, "_NET_WM_NAME", False);
   own = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
   signal(SIGPIPE, SIG_IGN);
+  signal(SIGINT, Stop);
+  signal(SIGTERM, Stop);
 
   const double start = Now();
-  while ((Now() - start) < seconds && (maxEvents == 0 || events < maxEvents)) {
+  while (!stopped && (Now() - start) < seconds && (maxEvents == 0 || events < maxEvents)) {
     if (!Running() && !Launch()) continue;
     Act();
     ++events;
