@@ -205,9 +205,16 @@ static int ThreadFile(const char* name, char* text, size_t size) {
  * running, not waiting for a lock or a file). */
 static int InEventLoop(void) {
   char stat[512], text[64];
-  if (!ThreadFile("stat", stat, sizeof stat) || !ThreadFile("syscall", text, sizeof text)) return 0;
+  if (!ThreadFile("stat", stat, sizeof stat)) return 0;
   const char* end = strrchr(stat, ')');
   if (end == NULL || end[1] != ' ' || end[2] != 'S') return 0;
+  if (!ThreadFile("syscall", text, sizeof text)) {
+    /* A system that hides the system call from this process: sleeping must do. */
+    static int warned = 0;
+    if (!warned) fprintf(stderr, "monkey: cannot read the game's system call; judging by its state\n");
+    warned = 1;
+    return 1;
+  }
   long number = strtol(text, NULL, 10);
   /* poll, ppoll, epoll_wait, epoll_pwait, epoll_pwait2 on x86-64 */
   return text[0] != 'r' && (number == 7 || number == 271 || number == 232 || number == 281 ||
