@@ -241,5 +241,8 @@ void WholeMatch(benchmark::State& state) {
   state.counters["font_MB"] = static_cast<double>(tk::ResidentFontFileKb()) / 1024.0;
 }
 BENCHMARK(WholeMatch)->Unit(benchmark::kMillisecond);
+// A long session: forty matches in a row, for the resident set at its end (and a heap
+// profiler's view of what stays allocated between matches).
+BENCHMARK(WholeMatch)->Name("FortyMatches")->Iterations(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -35,6 +35,11 @@ const char* KindOf(mode_t mode) {
   return "特殊なファイル";
 }
 
+// Reading and saving refuse what is not a plain file in the same words.
+std::string NotAFile(const fs::path& p, mode_t mode, const char* refusal) {
+  return Quoted(p) + "は普通のファイルではありません (" + KindOf(mode) + ")。" + refusal + "。";
+}
+
 // Closes the descriptor on every way out.
 class FileDescriptor {
  public:
@@ -168,9 +173,7 @@ std::string ReadFileBytes(const std::string& utf8Path) {
   if (::fstat(fd.Get(), &st) != 0)
     Fail("ファイル" + Quoted(p) + "の種類を調べられません (" + std::strerror(errno) + ")。");
   if (S_ISDIR(st.st_mode)) Fail(Quoted(p) + "はフォルダです。ファイルではありません。");
-  if (!S_ISREG(st.st_mode))
-    Fail(Quoted(p) + "は普通のファイルではありません (" + KindOf(st.st_mode) +
-         ")。読み込めません。");
+  if (!S_ISREG(st.st_mode)) Fail(NotAFile(p, st.st_mode, "読み込めません"));
   if (st.st_size > static_cast<off_t>(kMaxReadBytes)) Fail(TooLarge(p));
 
   // Read one byte past the limit, so a file that grew after fstat is refused as well.
@@ -203,6 +206,10 @@ void WriteFileAtomically(const std::string& utf8Path, std::string_view bytes) {
          "を保存できません。");
   if (fs::is_directory(target, ec))
     Fail(Quoted(target) + "はフォルダです。ファイルとして保存できません。");
+  // Renaming over a pipe or a device would put a plain file in its place.
+  struct stat st{};
+  if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    Fail(NotAFile(utf8Path, st.st_mode, "保存できません"));
   // Renaming would replace a write-protected file anyway; the user protected it on purpose.
   // The owner's write bit counts even for root, who passes every access check.
   fs::file_status old = fs::status(target, ec);

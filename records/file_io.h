@@ -23,8 +23,9 @@ std::string ReadFileBytes(const std::string& utf8Path);
 // temporary file ".<name>.tmp-<pid>-<n>" in the same folder, are flushed to disk, and the
 // temporary is renamed over the target (and the folder flushed), so a power cut leaves the
 // old file or the new one. When the path is a symbolic link, the file at the end of its
-// links is replaced and the link stays. The previous file's permissions are kept; a
-// write-protected file is refused, even for root. Temporaries left by an interrupted
+// links is replaced and the link stays; a folder, a named pipe or a device there is
+// refused and left as it is, as reading refuses it. The previous file's permissions are
+// kept; a write-protected file is refused, even for root. Temporaries left by an interrupted
 // earlier save of the same file are removed. On failure the temporary is removed and the
 // previous file stays as it was. Never creates a folder.
 void WriteFileAtomically(const std::string& utf8Path, std::string_view bytes);

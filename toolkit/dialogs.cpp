@@ -17,10 +17,12 @@ BoxResponder& Responder() {
   return responder;
 }
 
-// Records the box; returns true when a responder answered it, with the answer in *answer.
+// Returns true when a responder answered the box, with the answer in *answer, and
+// records it for the test that set the responder. A box the player closes is kept nowhere:
+// a long session with many errors would otherwise hold every message to the end.
 bool Answered(const ShownBox& box, bool* answer) {
-  ShownBoxes().push_back(box);
   if (!Responder()) return false;
+  ShownBoxes().push_back(box);
   *answer = Responder()(box);
   return true;
 }

@@ -26,7 +26,8 @@ void ShowInformation(const Text& message);
 bool Confirm(const Text& message, const Text& title);
 
 // With a responder set, no box is shown: the responder gets it and, for a confirmation,
-// gives the answer. Every box is also remembered in ShownBoxes().
+// gives the answer. Every box it gets is also remembered in ShownBoxes(); a box shown to
+// the player is not.
 using BoxResponder = std::function<bool(const ShownBox&)>;
 void SetBoxResponder(BoxResponder responder);
 std::vector<ShownBox>& ShownBoxes();

@@ -77,10 +77,13 @@ SoundFontFile::SoundFontFile(const std::string& path) : path_(path) {
       const std::string type = head.substr(8, 4);
       if (type == "INFO") {
         info_ = read(at, 8 + size);
+        if (size & 1) info_ += '\0';  // its pad byte, so a cut keeps the chunks after it aligned
       } else if (type == "sdta") {
         for (std::size_t p = at + 12; p + 8 <= at + 8 + size;) {
           const std::string sub = read(p, 8);
           const std::size_t n = Le32(sub, 4);
+          // A size past its list would have the cutter allocate and read what is not there.
+          if (n > at + 8 + size - (p + 8)) throw Damaged(path);
           if (sub.compare(0, 4, "smpl") == 0) samplesAt_ = p + 8, sampleBytes_ = n;
           p += 8 + n + (n & 1);
         }

@@ -3,26 +3,33 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
-#include <QStyleOptionFrame>
-#include <QTextLayout>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDropEvent>
 #include <QFontInfo>
 #include <QImage>
-#include <QKeySequence>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <stdexcept>
 
@@ -299,5 +306,159 @@ std::string ScreenReaderName(Control* control) { return AccessibleText(control, 
 std::string ScreenReaderDescription(Control* control) {
   return AccessibleText(control, QAccessible::Description);
 }
+
+}  // namespace tk::test
+
+namespace tk::test {
+namespace {
+
+std::unique_ptr<QMimeData> HeldData(Held what) {
+  auto data = std::make_unique<QMimeData>();
+  if (what == Held::Text) data->setText(QStringLiteral("貼り付け abc"));
+  if (what == Held::Picture) {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    data->setImageData(picture);
+  }
+  return data;
+}
+
+// Text that is gone after a number of questions about it.
+class VanishingData : public QMimeData {
+ public:
+  explicit VanishingData(int answers) : answers_(answers) {}
+  QStringList formats() const override {
+    return asked_++ < answers_ ? QStringList{QStringLiteral("text/plain")} : QStringList{};
+  }
+  bool hasFormat(const QString& format) const override { return formats().contains(format); }
+
+ protected:
+  QVariant retrieveData(const QString& format, QMetaType) const override {
+    return hasFormat(format) ? QVariant(QStringLiteral("消える字")) : QVariant();
+  }
+
+ private:
+  int answers_;
+  mutable int asked_ = 0;
+};
+
+// The widget a text control's mouse events and drops go to, and the one its keys go to.
+QWidget* MouseTarget(Control* control) {
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(control->Widget())) return edit->viewport();
+  if (auto* box = qobject_cast<QComboBox*>(control->Widget())) return box->lineEdit();
+  return control->Widget();
+}
+QWidget* KeyTarget(Control* control) {
+  if (auto* box = qobject_cast<QComboBox*>(control->Widget())) return box->lineEdit();
+  return control->Widget();
+}
+
+}  // namespace
+
+void Hold(Held what) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  for (QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+    if (mode == QClipboard::Selection && !clipboard->supportsSelection()) continue;
+    if (what == Held::Nothing)
+      clipboard->clear(mode);
+    else
+      clipboard->setMimeData(HeldData(what).release(), mode);  // the clipboard owns it
+  }
+  QApplication::processEvents();
+}
+
+void MiddleClick(Control* control) {
+  QWidget* target = MouseTarget(control);
+  QTest::mouseClick(target, Qt::MiddleButton, Qt::NoModifier, target->rect().center());
+}
+
+void PasteKeys(Control* control) {
+  QWidget* target = KeyTarget(control);
+  target->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+void PasteFromMenu(Control* control) {
+  QWidget* target = KeyTarget(control);
+  std::unique_ptr<QMenu> menu;
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(target))
+    menu.reset(edit->createStandardContextMenu(edit->rect().center()));
+  else if (auto* line = qobject_cast<QLineEdit*>(target))
+    menu.reset(line->createStandardContextMenu());
+  if (!menu) throw std::logic_error("no text control to paste into");
+  for (QAction* a : menu->actions())
+    if (a->objectName() == QLatin1String("edit-paste") && a->isEnabled()) a->trigger();
+}
+
+namespace {
+
+void DropData(QWidget* target, const QMimeData& data) {
+  const QPoint at = target->rect().center();
+  const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+  QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &move);
+  if (!move.isAccepted()) {
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(target, &leave);
+    return;
+  }
+  QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
+}
+
+}  // namespace
+
+void Drop(Control* control, Dragged what) {
+  QWidget* target = MouseTarget(control);
+  if (what == Dragged::Vanishing) {
+    // Gone at each of the questions a drop asks in turn.
+    for (int answers = 0; answers < 16; ++answers) DropData(target, VanishingData(answers));
+    return;
+  }
+  QMimeData data;
+  if (what == Dragged::Text) data.setText(QStringLiteral("落とした字"));
+  if (what == Dragged::Files)
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/絵.png")),
+                  QUrl::fromLocalFile(QStringLiteral("/tmp/a b.txt"))});
+  if (what == Dragged::Picture) {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    data.setImageData(picture);
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/絵.png"))});
+  }
+  DropData(target, data);
+}
+
+std::string ShownText(Control* control) {
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(control->Widget())) return edit->toPlainText().toStdString();
+  if (auto* line = qobject_cast<QLineEdit*>(control->Widget())) return line->text().toStdString();
+  if (auto* box = qobject_cast<QComboBox*>(control->Widget())) return box->currentText().toStdString();
+  return {};
+}
+
+}  // namespace tk::test
+
+namespace tk::test {
+namespace {
+int closedBoxes = 0;
+}
+
+void CloseBoxesAsShown() {
+  static QTimer* watch = nullptr;
+  if (watch != nullptr) return;
+  watch = new QTimer(qApp);
+  QObject::connect(watch, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      box->done(0);
+      ++closedBoxes;
+    }
+  });
+  watch->start(10);
+}
+
+int ClosedBoxes() { return closedBoxes; }
 
 }  // namespace tk::test

@@ -128,4 +128,25 @@ void ClearCommands(MediaPlayer& player);
 // The playing file of a recording player reaches its end.
 void RunToEnd(MediaPlayer& player);
 
+// What the clipboard and the desktop's selection hold when the player pastes.
+enum class Held { Nothing, Text, Picture };
+void Hold(Held what);
+// The player pastes into a text control: a middle click (the selection), Ctrl+V and
+// Shift+Insert (the clipboard), and the paste entry of its context menu.
+void MiddleClick(Control* control);
+void PasteKeys(Control* control);
+void PasteFromMenu(Control* control);
+// Something dragged from a file manager or another program and dropped on the control;
+// Vanishing is text whose formats come and go from one question to the next, as the
+// desktop's selection does when its owner quits during a paste.
+enum class Dragged { Text, Files, Picture, Vanishing };
+void Drop(Control* control, Dragged what);
+// The text a memo, an edit or a combo box shows (UTF-8).
+std::string ShownText(Control* control);
+
+// From now on every message box is closed by its default button as soon as it shows, as
+// the player closes it; the count of boxes closed so far.
+void CloseBoxesAsShown();
+int ClosedBoxes();
+
 }  // namespace tk::test

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -244,6 +245,52 @@ TEST_F(FileIo, SavingThroughALinkReplacesItsTarget) {
   msg = MessageOf([&] { WriteFileAtomically(PathOf("into missing folder"), "x"); });
   EXPECT_NE(msg.find("がありません"), std::string::npos) << msg;
   EXPECT_FALSE(fs::exists(dir / "gone"));
+}
+
+// A save through a link to a pipe or a device is refused as reading refuses it, and the
+// link and what it leads to stay as they were: the rename would have put a plain file in
+// place of the device node. The device is one of the test's own (a copy of /dev/null's
+// numbers) where it may make one; a link to /dev/null itself is tried only where this
+// process cannot write into /dev, so that even a faulty save cannot replace it.
+TEST_F(FileIo, SavingRefusesWhatIsNotAFile) {
+  ASSERT_EQ(::mkfifo(PathOf("pipe").c_str(), 0600), 0);
+  std::vector<std::string> links = {"pipe", "link to pipe"};
+  fs::create_symlink(PathOf("pipe"), dir / "link to pipe");
+  if (::mknod(PathOf("device").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0) {
+    fs::create_symlink("device", dir / "link to device");
+    links.insert(links.end(), {"device", "link to device"});
+  }
+  const bool devWritable = ::access("/dev", W_OK) == 0;
+  if (!devWritable) {
+    fs::create_symlink("/dev/null", dir / "link to null");
+    links.push_back("link to null");
+  }
+  if (links.size() == 2) GTEST_SKIP() << "no device to save to: cannot make one, and /dev is writable";
+
+  auto kinds = [&] {
+    std::vector<std::string> seen;
+    for (const auto& e : fs::directory_iterator(dir)) {
+      const fs::file_type link = e.symlink_status().type(), end = e.status().type();
+      seen.push_back(e.path().filename().string() + ":" + std::to_string(int(link)) + ":" +
+                     std::to_string(int(end)));
+    }
+    std::sort(seen.begin(), seen.end());
+    return seen;
+  };
+  const std::vector<std::string> before = kinds();
+  for (const std::string& name : links) {
+    std::string saved = MessageOf([&] { WriteFileAtomically(PathOf(name), kBytes); });
+    std::string read = MessageOf([&] { ReadFileBytes(PathOf(name)); });
+    EXPECT_NE(saved.find("「" + PathOf(name) + "」は普通のファイルではありません"), std::string::npos)
+        << name << ": " << saved;
+    const std::string kind = name.find("pipe") != std::string::npos ? "(名前付きパイプ)" : "(デバイス)";
+    EXPECT_NE(saved.find(kind + "。保存できません。"), std::string::npos) << saved;
+    EXPECT_EQ(saved.substr(0, saved.find(kind)), read.substr(0, read.find(kind))) << read;
+  }
+  EXPECT_EQ(kinds(), before) << "every link and what it leads to stays";
+  struct stat null{};
+  ASSERT_EQ(::stat("/dev/null", &null), 0);
+  EXPECT_TRUE(S_ISCHR(null.st_mode));
 }
 
 TEST_F(FileIo, LinkLoopIsReported) {

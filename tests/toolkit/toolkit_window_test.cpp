@@ -84,6 +84,19 @@ TEST(Dispatch, AnEscapingExceptionBecomesTheErrorBox) {
   tk::SetBoxResponder(nullptr);
 }
 
+// The boxes of a long session are not kept once the player has closed them.
+TEST(Dispatch, ErrorBoxesClosedByThePlayerAreNotKept) {
+  tk::ShownBoxes().clear();
+  tk::test::CloseBoxesAsShown();
+  const int closed = tk::test::ClosedBoxes();
+  tk::Timer t;
+  t.OnTimer = [](tk::Object*) { throw std::runtime_error("ファイル x が壊れています"); };
+  for (int i = 0; i < 3; ++i) t.Fire();
+  tk::ShowInformation(sj("お知らせ"));
+  EXPECT_EQ(tk::test::ClosedBoxes() - closed, 4) << "each box was shown and closed";
+  EXPECT_TRUE(tk::ShownBoxes().empty());
+}
+
 TEST(Canvas, RectangleAndTextConventions) {
   Window w;
   auto* image = w.Own<tk::Image>(&w);

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The random-input run fails on each kind of misbehaviour and passes a target that only
+# quits now and then (starting it again): run against a stand-in that crashes, stops
+# answering, writes a sanitizer report, or quits on its tenth input.
+set -uo pipefail
+monkey=${1:?path of tools/monkey}
+target_source=${2:?path of monkey_target.c}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/skeleton"
+cc -O1 -o "$work/target" "$target_source" -lX11 || exit 2
+failures=0
+
+# mode, exit status wanted, text the report must hold
+check() {
+  printf '#!/bin/sh\nexec "%s" %s\n' "$work/target" "$1" >"$work/game"
+  chmod +x "$work/game"
+  out=$("$monkey" 7 8 0 "$work/game" 2>&1)
+  rc=$?
+  if [ "$rc" -ne "$2" ] || ! grep -q -- "$3" <<<"$out"; then
+    echo "FAIL: $1: exit $rc (wanted $2), no \"$3\" in:"
+    sed 's/^/   | /' <<<"$out" | tail -n 30
+    failures=$((failures + 1))
+  fi
+}
+check crash 1 "died of signal 11"
+check hang 1 "did not answer for 2 s"
+check report 1 "a sanitizer report"
+check quit 0 "0 failures"
+grep -q "launches, 0 failures" <<<"$out" && ! grep -q " 1 launches" <<<"$out" ||
+  { echo "FAIL: the target that quits was not started again"; failures=$((failures + 1)); }
+exit "$failures"
