@@ -38,7 +38,10 @@ ProgressChart::ProgressChart(Control* parent) : Control(new QChartView(parent->C
   }
   parts_->x->setLabelFormat(QStringLiteral("%d"));
   for (QValueAxis* axis : parts_->y) axis->setLabelFormat(QStringLiteral("%g"));
-  view->setChart(chart);  // the view owns the chart from here
+  // The view owns the chart from here; the default chart it made is handed back, not freed.
+  QChart* made = view->chart();
+  view->setChart(chart);
+  delete made;
   view->setRenderHint(QPainter::Antialiasing);
 }
 
