@@ -2,15 +2,15 @@
 // What tests do as a user would: click a control, press on a picture, type a key; and what
 // a user sees: a screenshot of a control.
 
+#include <memory>
 #include <string>
-#include <vector>
-
 #include <vector>
 
 #include "toolkit/choices.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/image.h"
+#include "toolkit/media_player.h"
 
 namespace tk::test {
 
@@ -94,14 +94,6 @@ Screenshot Shown(Control* control);
 int PaintsFromKeptPictures();
 // Off: every widget paints afresh, as the style draws it (on again at the end of a test).
 void UseKeptPictures(bool use);
-
-}  // namespace tk::test
-
-#include <memory>
-
-#include "toolkit/media_player.h"
-
-namespace tk::test {
 
 // A key combination in portable form ("Ctrl+N", "F5", "Esc") pressed on the window's focused
 // control (or the window itself), as a player presses it: shortcuts see it first.
