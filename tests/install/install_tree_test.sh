@@ -69,7 +69,7 @@ diff -r "$build/skeleton" "$prefix/share/uta-garuta/skeleton" ||
 # from; the game itself links none of them.
 module="$prefix/lib/games/uta-garuta/uta-garuta-audio.so"
 for lib in libSDL2-2 libSDL2_mixer libfluidsynth; do
-  objdump -p "$module" | grep -q "NEEDED *$lib" || fail "the audio module does not link $lib"
+  objdump -p "$module" | grep "NEEDED *$lib" >/dev/null || fail "the audio module does not link $lib"
 done
 if objdump -p "$prefix/games/uta-garuta" | grep -E "NEEDED *(libSDL|libfluidsynth)"; then
   echo "FAIL: the game links a sound library itself"
