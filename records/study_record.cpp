@@ -1,5 +1,7 @@
 #include "records/study_record.h"
 
+#include "records/long_file_names.h"
+
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -214,7 +216,7 @@ bool StudyRecord::OpenFile() {
     return SetAside();
   }
   int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, LongFileNamesVfs());
   if (rc != SQLITE_OK) {
     Fail(rc);
     Close();

@@ -146,6 +146,28 @@ TEST_F(StudyRecordTest, EventsInRowsOutAndKeptAcrossOpenings) {
   EXPECT_EQ(QueryText("PRAGMA journal_mode"), "wal");
 }
 
+TEST_F(StudyRecordTest, ARecordDeeperThanSqliteNamesIsKeptInTheCurrentFolder) {
+  // SQLite writes a name out in at most 512 bytes; the game's start folder may be longer.
+  fs::path deep = folder_;
+  for (int i = 0; i < 12; ++i) deep /= "とても長いフォルダの名前" + std::to_string(i);
+  fs::create_directories(deep / "Data");
+  path_ = (deep / "Data" / "学習記録.db").string();
+  ASSERT_GT(path_.size(), 512u);
+  const fs::path before = fs::current_path();
+  fs::current_path(deep);
+  {
+    auto r = Open();
+    PlaySmallMatch(*r);
+  }
+  auto r = Open();
+  PoemHistories a = r->HistoriesOf(sj("業平"));
+  fs::current_path(before);
+  EXPECT_TRUE(told.empty()) << told.front();
+  EXPECT_EQ(a[7].taken, 1);
+  EXPECT_EQ(a[9].other, 1);
+  EXPECT_TRUE(fs::exists(path_));
+}
+
 TEST_F(StudyRecordTest, AnUnfinishedMatchKeepsItsReadingsButIsNoProgressPoint) {
   auto r = Open();
   r->MatchStarted(Setup(false));

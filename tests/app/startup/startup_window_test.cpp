@@ -53,10 +53,7 @@ TEST_F(GameTest, StartFolderOfAnyLength) {
   TZashiki& z = Start();
   EXPECT_EQ(z.StartDir, deep.string());
   EXPECT_EQ(z.Dir("\\Data"), (deep / "Data").string());
-  // SQLite names files of at most 512 bytes: the study record alone says it cannot be kept.
-  ASSERT_LE(tk::ShownBoxes().size(), 1u);
-  for (const tk::ShownBox& box : tk::ShownBoxes())
-    EXPECT_NE(box.text.find("学習記録.db」は場所の名前が長すぎるため"), std::string::npos) << box.text;
+  EXPECT_TRUE(tk::ShownBoxes().empty());
 }
 
 TEST_F(GameTest, FailingStepIsReportedAndStartUpCarriesOn) {
