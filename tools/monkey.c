@@ -300,6 +300,7 @@ static int Launch(void) {
     dup2(log, 1);
     dup2(log, 2);
     execl(gamePath, gamePath, (char*)NULL);
+    perror("monkey: cannot start the game");  // into the launch's log
     _exit(91);
   }
   Note("launch %ld", launches);
