@@ -29,8 +29,9 @@ Text ProposedName(int taisen, const Text& nameA, int hitA, const Text& nameB, in
 // or "yy/MM/dd" alone at exactly 00:00:00. The printed log's date line shows it whole.
 Text DateTimeStamp(int year, int month, int day, int hour, int minute, int second);
 
-// The date stored with a result, bytes 4 to 14 of the stamp: "MM/dd HH:mm", or "MM/dd" alone at exactly 00:00:00
-// (the stamp leaves out a time that is all zero; the seconds count for that).
+// The date stored with a result, bytes 4 to 14 of the stamp: "MM/dd HH:mm", or "MM/dd"
+// alone at exactly 00:00:00 (the stamp leaves out a time that is all zero; the seconds
+// count for that).
 Text ResDateText(int month, int day, int hour, int minute, int second);
 
 // "1999 年 12 月 15 日 (水曜日)"; weekday0Sunday is 0 for Sunday .. 6 for Saturday.

@@ -80,8 +80,9 @@ class Edit : public Control {
 };
 
 // A multi-line list of text lines with a vertical scroll bar, shown at all times; a line
-// too long for the width wraps. The program writes it, the player reads and scrolls it. Adding lines keeps the view where it is, so a list filled
-// from empty opens at its first line.
+// too long for the width wraps. The program writes it, the player reads and scrolls it.
+// Adding lines keeps the view where it is, so a list filled from empty opens at its first
+// line.
 class Memo : public Control {
  public:
   explicit Memo(Control* parent);
