@@ -63,7 +63,7 @@ void SortableTable::SetRows(const std::vector<std::vector<TableCell>>& rows) {
   for (int r = 0; r < static_cast<int>(rows.size()); ++r)
     for (int c = 0; c < static_cast<int>(rows[r].size()) && c < t->columnCount(); ++c) {
       auto* item = new KeyedItem(ToQString(rows[r][c].text), rows[r][c].key);
-      if (c != 1) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (!std::isnan(rows[r][c].key)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       t->setItem(r, c, item);
     }
   t->setSortingEnabled(true);

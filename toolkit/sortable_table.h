@@ -12,6 +12,7 @@ namespace tk {
 struct TableCell {
   Text text;
   double key = 0;  // what the column sorts by; not a number: the text itself
+                   // (a number is shown right-aligned, a text left)
 };
 
 class SortableTable : public Control {

@@ -1,0 +1,300 @@
+// The study record's file: opening it, its trouble, setting a damaged one aside, and the
+// transactions and reads the events and the statistics go through.
+#include "records/study_record.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "records/long_file_names.h"
+#include "records/study_record_sql.h"
+
+namespace {
+
+// Version 1 of the record. Readings, takes and wrong touches are the record itself; the
+// per-player poem totals and the match totals are kept beside them in the same
+// transactions, so the statistics read a hundred rows instead of every reading.
+const char* const kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS matches(
+  id INTEGER PRIMARY KEY,
+  started TEXT NOT NULL,
+  quiz_form INTEGER NOT NULL,
+  strength INTEGER NOT NULL,
+  two_players INTEGER NOT NULL,
+  player_a TEXT NOT NULL,
+  player_b TEXT,
+  finished INTEGER NOT NULL DEFAULT 0,
+  cards_a INTEGER NOT NULL DEFAULT 0, points_a INTEGER NOT NULL DEFAULT 0,
+  takes_a INTEGER NOT NULL DEFAULT 0, tick_sum_a INTEGER NOT NULL DEFAULT 0,
+  cards_b INTEGER NOT NULL DEFAULT 0, points_b INTEGER NOT NULL DEFAULT 0,
+  takes_b INTEGER NOT NULL DEFAULT 0, tick_sum_b INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS readings(
+  id INTEGER PRIMARY KEY,
+  match INTEGER NOT NULL REFERENCES matches(id),
+  position INTEGER NOT NULL,
+  poem INTEGER NOT NULL,
+  taker INTEGER,
+  tick INTEGER,
+  points INTEGER);
+CREATE TABLE IF NOT EXISTS wrong_touches(
+  id INTEGER PRIMARY KEY,
+  match INTEGER NOT NULL REFERENCES matches(id),
+  position INTEGER NOT NULL,
+  toucher INTEGER NOT NULL,
+  card_poem INTEGER NOT NULL,
+  read_poem INTEGER);
+CREATE TABLE IF NOT EXISTS poem_totals(
+  player TEXT NOT NULL,
+  poem INTEGER NOT NULL,
+  read INTEGER NOT NULL DEFAULT 0,
+  taken INTEGER NOT NULL DEFAULT 0,
+  other INTEGER NOT NULL DEFAULT 0,
+  tick_sum INTEGER NOT NULL DEFAULT 0,
+  wrong INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY(player, poem)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS matches_by_player_a ON matches(player_a);
+CREATE INDEX IF NOT EXISTS matches_by_player_b ON matches(player_b);
+CREATE TABLE IF NOT EXISTS options(name TEXT PRIMARY KEY, value INTEGER NOT NULL);
+)sql";
+
+// A writer holding the file makes an event wait this long at most: the reading goes on.
+constexpr int kBusyWaitMs = 50;
+
+std::string Quoted(const std::string& path) { return "「" + path + "」"; }
+
+// A write-protected file is left alone even when the file system would let us write.
+bool WriteProtected(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// A file that is no SQLite database at all is known before SQLite opens it, and so before
+// SQLite, finding a log beside it, would take that log for its own and remove it.
+bool PlainlyNoDatabase(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  char header[16] = {};
+  in.read(header, sizeof header);
+  std::streamsize got = in.gcount();
+  return got > 0 && (got < 16 || std::string_view(header, 16) != std::string_view("SQLite format 3\0", 16));
+}
+
+}  // namespace
+
+StudyRecord::StudyRecord(std::string utf8Path, Trouble trouble, Access access)
+    : path_(std::move(utf8Path)), trouble_(std::move(trouble)), access_(access) {
+  Open(false);
+}
+
+StudyRecord::~StudyRecord() { Close(); }
+
+void StudyRecord::Close() {
+  for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
+  statements_.clear();
+  if (db_ != nullptr) sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+bool StudyRecord::Open(bool create) {
+  if (db_ != nullptr) return true;
+  if (newer_) return false;
+  // The file is made when there is first something to keep in it.
+  std::error_code ec;
+  if (!create && !std::filesystem::exists(path_, ec)) return false;
+  return OpenFile();
+}
+
+bool StudyRecord::OpenFile() {
+  // Without its data folder the game keeps no record and says nothing, as it reads no
+  // settings; the folder is never made.
+  std::error_code ec;
+  std::filesystem::path folder = std::filesystem::path(path_).parent_path();
+  if (!std::filesystem::is_directory(folder.empty() ? "." : folder, ec)) return false;
+  bool readOnly = access_ == Access::ReadOnly || WriteProtected(path_);
+  if (PlainlyNoDatabase(path_)) {
+    if (readOnly) return Fail(SQLITE_NOTADB);
+    return SetAside();
+  }
+  int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, LongFileNamesVfs());
+  if (rc != SQLITE_OK) {
+    Fail(rc);
+    Close();
+    return false;
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, kBusyWaitMs);
+
+  // The version first: a later version's record is neither read nor changed.
+  int version = -1;
+  sqlite3_stmt* s = nullptr;
+  rc = sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &s, nullptr);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+      version = sqlite3_column_int(s, 0);
+      rc = SQLITE_OK;
+    }
+  }
+  sqlite3_finalize(s);
+  if (rc == SQLITE_OK && version > kSchemaVersion) {
+    newer_ = true;
+    Close();
+    if (!told_ && trouble_) {
+      told_ = true;
+      trouble_("学習記録" + Quoted(path_) + "は、この版より新しい版の形式（" +
+               std::to_string(version) +
+               "）です。記録を読まず、書き換えもしません。対戦はそのまま続けられます。");
+    }
+    return false;
+  }
+  if (rc == SQLITE_OK && !readOnly) {
+    // Write-ahead log: an event is one small append, and a reader never blocks the game.
+    rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr,
+                      nullptr, nullptr);
+    if (rc == SQLITE_OK && version < kSchemaVersion)
+      rc = sqlite3_exec(db_,
+                        (std::string("BEGIN IMMEDIATE;") + kSchema + "PRAGMA user_version=" +
+                         std::to_string(kSchemaVersion) + "; COMMIT;")
+                            .c_str(),
+                        nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  if (rc == SQLITE_OK && readOnly && version < kSchemaVersion) {
+    // An empty or missing record read only: there is nothing in it.
+    Close();
+    if (access_ == Access::ReadWrite) Fail(SQLITE_READONLY);
+    return false;
+  }
+  if (rc == SQLITE_OK && !Prepare()) rc = sqlite3_errcode(db_);
+  if (rc == SQLITE_OK && readOnly && access_ == Access::ReadWrite) {
+    // Readable but not writable: the statistics still show what it holds.
+    Fail(SQLITE_READONLY);
+  }
+  if (rc == SQLITE_OK) return true;
+
+  if (Damaged(rc) && !readOnly) return SetAside();
+  Fail(rc);
+  Close();
+  return false;
+}
+
+bool StudyRecord::Prepare() {
+  statements_.assign(kStatementCount, nullptr);
+  for (int i = 0; i < kStatementCount; ++i)
+    if (sqlite3_prepare_v3(db_, kStatements[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i],
+                           nullptr) != SQLITE_OK)
+      return false;
+  return true;
+}
+
+// A damaged file is kept, renamed, with its log, and a new record begins in its place.
+bool StudyRecord::SetAside() {
+  Close();
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::string aside;
+  for (int n = 1; n < 1000; ++n) {
+    std::string candidate = path_ + ".壊れ" + (n == 1 ? "" : std::to_string(n));
+    if (!fs::exists(candidate, ec) && !fs::exists(candidate + "-wal", ec)) {
+      aside = candidate;
+      break;
+    }
+  }
+  if (aside.empty()) return Fail(SQLITE_CORRUPT);
+  fs::rename(path_, aside, ec);
+  if (ec) return Fail(SQLITE_CORRUPT);
+  // The log belongs to the damaged file: replayed into a new one it would damage that too.
+  for (const char* suffix : {"-wal", "-shm"})
+    if (fs::exists(path_ + suffix, ec)) fs::rename(path_ + suffix, aside + suffix, ec);
+  if (!told_ && trouble_) {
+    told_ = true;
+    trouble_("学習記録" + Quoted(path_) + "は壊れていたので、" + Quoted(aside) +
+             "と名前を変えて残し、新しい記録を始めました。");
+  }
+  return OpenFile();
+}
+
+bool StudyRecord::Fail(int code) {
+  if (told_ || !trouble_) return false;
+  told_ = true;
+  std::string file = "学習記録" + Quoted(path_);
+  // The game plays on; the command line only reads, and says just what is wrong.
+  bool game = access_ == Access::ReadWrite;
+  std::string goOn = game ? "対戦はそのまま続けられます。" : "";
+  int errorNumber = db_ != nullptr ? sqlite3_system_errno(db_) : 0;
+  if ((code & 0xff) == SQLITE_IOERR && (errorNumber == ENOSPC || errorNumber == EFBIG))
+    code = SQLITE_FULL;
+  switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      trouble_(file + "は、ほかのプログラムが使っているため使えません。" + goOn +
+               (game ? "使えない間の記録は残りません。" : ""));
+      break;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      trouble_(file + "は読み取り専用のため、記録を書けません。" + goOn);
+      break;
+    case SQLITE_FULL:
+      trouble_("ディスクがいっぱいのため、" + file + "に記録を書けません。" + goOn);
+      break;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      trouble_(file + (game ? "は壊れていて、脇に残すこともできません。" : "は壊れています。") +
+               goOn);
+      break;
+    case SQLITE_CANTOPEN:
+      // With its "-journal" or "-wal" beside it, a name must fit in SQLite's 512 bytes.
+      if (path_.size() + 8 > 512)
+        trouble_(file + "は場所の名前が長すぎるため使えません（SQLite の限りは 512 バイト）。" +
+                 goOn);
+      else
+        trouble_(file + "を開けません（フォルダがないか、入れません）。" + goOn);
+      break;
+    default:
+      trouble_(file + "を使えません（" + sqlite3_errstr(code) + "）。" + goOn);
+  }
+  return false;
+}
+
+bool StudyRecord::Transaction(const std::function<bool()>& body) {
+  if (!Open(access_ == Access::ReadWrite)) return false;
+  int rc = Statement(*this, kBegin).Step();
+  if (rc != SQLITE_DONE) {
+    if (!Damaged(rc)) return Fail(rc);
+    match_.id = 0;
+    SetAside();
+    return false;
+  }
+  if (body()) {
+    rc = Statement(*this, kCommit).Step();
+    if (rc == SQLITE_DONE) return true;
+  } else {
+    rc = sqlite3_errcode(db_);
+  }
+  Statement(*this, kRollback).Step();
+  if (Damaged(rc)) {
+    match_.id = 0;  // its rows are in the damaged file
+    SetAside();
+    return false;
+  }
+  return Fail(rc);
+}
+
+bool StudyRecord::ReadRows(Statement& s) {
+  int rc = s.Step();
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  if (Damaged(rc) && access_ == Access::ReadWrite) {
+    match_.id = 0;
+    SetAside();
+  } else {
+    Fail(rc);
+  }
+  return false;
+}
