@@ -312,14 +312,17 @@ std::string ScreenReaderDescription(Control* control) {
 namespace tk::test {
 namespace {
 
+// A small picture of one colour, as a picture held or dragged.
+QImage Swatch(Qt::GlobalColor color) {
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(color);
+  return picture;
+}
+
 std::unique_ptr<QMimeData> HeldData(Held what) {
   auto data = std::make_unique<QMimeData>();
   if (what == Held::Text) data->setText(QStringLiteral("貼り付け abc"));
-  if (what == Held::Picture) {
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    data->setImageData(picture);
-  }
+  if (what == Held::Picture) data->setImageData(Swatch(Qt::red));
   return data;
 }
 
@@ -424,9 +427,7 @@ void Drop(Control* control, Dragged what) {
     data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/絵.png")),
                   QUrl::fromLocalFile(QStringLiteral("/tmp/a b.txt"))});
   if (what == Dragged::Picture) {
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    data.setImageData(picture);
+    data.setImageData(Swatch(Qt::blue));
     data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/絵.png"))});
   }
   DropData(target, data);

@@ -102,6 +102,19 @@ static int ReportInLog(void) {
   return found;
 }
 
+/* A launch whose output holds a report fails; the log of a clean one is not kept. */
+static void JudgeLog(void) {
+  if (ReportInLog()) Fail("a sanitizer report in the game's output");
+  else unlink(logPath);
+}
+
+/* Ends a game that is stuck or never showed a window. */
+static void KillGame(void) {
+  kill(game, SIGKILL);
+  waitpid(game, NULL, 0);
+  game = 0;
+}
+
 /* After the game ended on its own: a normal end is status 0 and nothing reported. */
 static void Ended(int status) {
   char reason[128];
@@ -112,10 +125,8 @@ static void Ended(int status) {
   } else if (WEXITSTATUS(status) != 0) {
     snprintf(reason, sizeof reason, "the game ended with exit status %d", WEXITSTATUS(status));
     Fail(reason);
-  } else if (ReportInLog()) {
-    Fail("a sanitizer report in the game's output");
   } else {
-    unlink(logPath);
+    JudgeLog();
   }
   game = 0;
 }
@@ -240,9 +251,7 @@ static int Answered(void) {
   fprintf(stderr, "\nmonkey: where the game's threads are (kernel stack, then each thread's):\n");
   if (system(command) != 0) fprintf(stderr, "   (not readable)\n");
   Fail("the game did not answer for 2 s");
-  kill(game, SIGKILL);
-  waitpid(game, NULL, 0);
-  game = 0;
+  KillGame();
   return 0;
 }
 
@@ -313,9 +322,7 @@ static int Launch(void) {
     SleepMs(20);
   }
   Fail("no window appeared within 60 s");
-  kill(game, SIGKILL);
-  waitpid(game, NULL, 0);
-  game = 0;
+  KillGame();
   return 0;
 }
 
@@ -467,10 +474,8 @@ int main(int argc, char** argv) {
   }
   if (Running()) {
     kill(game, SIGTERM);
-    int status;
-    waitpid(game, &status, 0);
-    if (ReportInLog()) Fail("a sanitizer report in the game's output");
-    else unlink(logPath);
+    waitpid(game, NULL, 0);
+    JudgeLog();
   }
   printf("monkey: seed %llu: %ld events, %ld launches, %ld failures in %.0f s\n", seed, events,
          launches, failures, Now() - start);
