@@ -13,7 +13,6 @@ namespace {
 class RecordingPlayer : public MediaBackEnd {
  public:
   void Open(const std::string& path) override {
-    open_ = false;
     mode_ = MediaMode::NotOpen;
     std::string bytes;
     try {
@@ -25,12 +24,10 @@ class RecordingPlayer : public MediaBackEnd {
       throw audio::Unplayable(path);
     }
     commands_.push_back("open " + path);
-    open_ = true;
     mode_ = MediaMode::Stopped;
   }
   void Close() override {
     commands_.push_back("close");
-    open_ = false;
     mode_ = MediaMode::NotOpen;
   }
   void Play() override { Command("play", "再生", MediaMode::Playing); }
@@ -45,7 +42,7 @@ class RecordingPlayer : public MediaBackEnd {
 
  private:
   void Command(const char* name, const char* what, MediaMode after) {
-    if (!open_) {
+    if (mode_ == MediaMode::NotOpen) {
       commands_.push_back(std::string(name) + ": not open");
       throw audio::NotOpen(what);
     }
@@ -53,7 +50,6 @@ class RecordingPlayer : public MediaBackEnd {
     mode_ = after;
   }
 
-  bool open_ = false;
   MediaMode mode_ = MediaMode::NotOpen;
 };
 

@@ -45,7 +45,7 @@ bool DeviceThread::WaitTried() {
 void DeviceThread::Post(Lane lane, Job job) {
   {
     std::lock_guard<std::mutex> lock(lock_);
-    if (quit_) return;
+    if (ending_) return;
     (lane == Lane::Cue ? cues_ : music_).push_back(std::move(job));
   }
   work_.notify_one();
@@ -73,8 +73,8 @@ void DeviceThread::Run() {
   {
     // Loaded at the latest a moment after the first open, should no window be shown.
     std::unique_lock<std::mutex> lock(lock_);
-    let_.wait_for(lock, std::chrono::seconds(2), [&] { return !hold_ || quit_; });
-    quitting = quit_;
+    let_.wait_for(lock, std::chrono::seconds(2), [&] { return !hold_ || ending_; });
+    quitting = ending_;
   }
   BackEnd* backEnd = quitting ? nullptr : LoadModule();
   const bool open = backEnd != nullptr && backEnd->OpenDevice(capture_, rate_);
@@ -89,13 +89,13 @@ void DeviceThread::Run() {
     Job job;
     {
       std::unique_lock<std::mutex> lock(lock_);
-      work_.wait(lock, [&] { return quit_ || quieting || !cues_.empty() || !music_.empty(); });
+      work_.wait(lock, [&] { return ending_ || quieting || !cues_.empty() || !music_.empty(); });
       if (!cues_.empty() || !music_.empty()) {
         std::deque<Job>& queue = cues_.empty() ? music_ : cues_;
         quieting = quieting || &queue == &music_;
         job = std::move(queue.front());
         queue.pop_front();
-      } else if (quit_) {
+      } else if (ending_) {
         break;
       }
     }
@@ -111,7 +111,6 @@ void DeviceThread::Run() {
 DeviceThread::~DeviceThread() {
   {
     std::lock_guard<std::mutex> lock(lock_);
-    quit_ = true;
     ending_ = true;
   }
   work_.notify_all();

@@ -50,11 +50,10 @@ class DeviceThread {
   void Run();
   BackEnd* LoadModule();
 
-  std::mutex lock_;  // the state's changes, the queues, quit_
+  std::mutex lock_;  // the state's changes, the queues, the setting of ending_
   std::condition_variable tried_, work_, let_;
   std::atomic<State> state_{State::NotStarted};
   std::deque<Job> cues_, music_;
-  bool quit_ = false;
   bool hold_ = false;
   std::thread thread_;
   BackEnd* backEnd_ = nullptr;  // written before the state says Open
