@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/main.h"
+#include "tests/support/testing.h"
 #include "toolkit/font_pages.h"
 #include "toolkit/random.h"
-#include "toolkit/testing.h"
 
 namespace {
 

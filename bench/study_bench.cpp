@@ -12,7 +12,7 @@
 
 #include "app/main.h"
 #include "app/stats/stats_window.h"
-#include "toolkit/testing.h"
+#include "tests/support/testing.h"
 
 #ifndef UTA_PROGRAM
 #define UTA_PROGRAM "uta-garuta"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/array.h"
-#include "records/seiseki.h"
+#include "game/seiseki.h"
 #include "toolkit/text.h"
 
 inline constexpr int kPoems = 100;

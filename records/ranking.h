@@ -2,7 +2,7 @@
 // The ranking of stored results: where a new total places, merging a finished match into
 // the table, the lines the ranking window shows, and the texts stored with a result.
 
-#include "records/seiseki.h"
+#include "game/seiseki.h"
 #include "toolkit/text.h"
 
 // Place a total would take: the first slot whose points are not above it (102 at most).

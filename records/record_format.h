@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "records/seiseki.h"
+#include "game/seiseki.h"
 #include "toolkit/text.h"
 
 inline constexpr int kStoredRecords = 100;

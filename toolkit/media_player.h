@@ -12,7 +12,7 @@
 // either as silence.
 //
 // What sounds a player's file is its back end, chosen when the player is built: the audio
-// device's, or one that the tests give (tk::test::RecordingPlayers, toolkit/testing.h).
+// device's, or one that the tests give (tk::test::RecordingPlayers, tests/support/testing.h).
 
 #include <cstdint>
 #include <functional>

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/main.h"
+#include "tests/support/testing.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/testing.h"
 
 class GameTest : public ::testing::Test {
  protected:

@@ -7,7 +7,7 @@
 
 #include "app/instructions/instructions_panel.h"
 #include "tests/app/game_fixture.h"
-#include "toolkit/testing.h"
+#include "tests/support/testing.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/testing.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/form.h"
-#include "toolkit/testing.h"
 #include "toolkit/text_memo.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/testing.h"
 #include "toolkit/canvas.h"
 #include "toolkit/choices.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/image.h"
-#include "toolkit/testing.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/testing.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/testing.h"
 #include "toolkit/timer.h"
 
 TEST(IdleError, IsShownOnceTheRunningHandlerHasReturned) {

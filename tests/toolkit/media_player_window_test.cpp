@@ -18,9 +18,9 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/testing.h"
 #include "tests/toolkit/listening.h"
 #include "toolkit/media_player.h"
-#include "toolkit/testing.h"
 
 namespace fs = std::filesystem;
 

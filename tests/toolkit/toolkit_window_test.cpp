@@ -4,11 +4,11 @@
 #include <chrono>
 #include <thread>
 
+#include "tests/support/testing.h"
 #include "toolkit/choices.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/form.h"
 #include "toolkit/image.h"
-#include "toolkit/testing.h"
 #include "toolkit/timer.h"
 
 namespace {

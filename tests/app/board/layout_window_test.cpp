@@ -1,6 +1,6 @@
 // The window's permanent controls at their design places, with their captions.
 #include "tests/app/game_fixture.h"
-#include "toolkit/testing.h"
+#include "tests/support/testing.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "tests/app/game_fixture.h"
+#include "tests/support/testing.h"
 #include "toolkit/font_pages.h"
 #include "toolkit/random.h"
-#include "toolkit/testing.h"
 
 namespace {
 

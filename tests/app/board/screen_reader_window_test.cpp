@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tests/app/game_fixture.h"
-#include "toolkit/testing.h"
+#include "tests/support/testing.h"
 
 using tk::test::ScreenReaderDescription;
 using tk::test::ScreenReaderName;

@@ -5,7 +5,7 @@
 
 #include "app/instructions/instructions_text.h"
 #include "tests/app/game_fixture.h"
-#include "toolkit/testing.h"
+#include "tests/support/testing.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "game/score.h"
 #include "tests/app/game_fixture.h"
+#include "tests/support/testing.h"
 #include "toolkit/random.h"
-#include "toolkit/testing.h"
 
 namespace {
 

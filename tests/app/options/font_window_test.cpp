@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "tests/app/game_fixture.h"
+#include "tests/support/testing.h"
 #include "toolkit/font_dialog.h"
-#include "toolkit/testing.h"
 
 namespace {
 

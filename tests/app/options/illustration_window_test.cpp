@@ -6,8 +6,8 @@
 #include <string>
 
 #include "tests/app/game_fixture.h"
+#include "tests/support/testing.h"
 #include "toolkit/file_dialog.h"
-#include "toolkit/testing.h"
 
 namespace {
 

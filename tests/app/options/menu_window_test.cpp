@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "tests/app/game_fixture.h"
+#include "tests/support/testing.h"
 #include "toolkit/random.h"
-#include "toolkit/testing.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The range and order panel: shown from the menu, dealing and closing on a changed
 // selection, closing without a deal on its background, staying open otherwise.
 #include "tests/app/game_fixture.h"
-#include "toolkit/testing.h"
+#include "tests/support/testing.h"
 
 namespace {
 

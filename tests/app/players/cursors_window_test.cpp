@@ -6,7 +6,7 @@
 
 #include "game/keys.h"
 #include "tests/app/game_fixture.h"
-#include "toolkit/testing.h"
+#include "tests/support/testing.h"
 
 namespace {
 

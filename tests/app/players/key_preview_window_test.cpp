@@ -1,7 +1,7 @@
 // Key preview on the main window: a key typed into a focused field reaches the players'
 // key handler first and still lands in the field.
 #include "tests/app/game_fixture.h"
-#include "toolkit/testing.h"
+#include "tests/support/testing.h"
 
 TEST_F(DealtGameTest, KeyTypedIntoTheNameFieldAlsoMovesTheCursor) {
   tk::test::ShowActive(&z());

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/app/game_fixture.h"
-#include "toolkit/testing.h"
+#include "tests/support/testing.h"
 
 namespace {
 

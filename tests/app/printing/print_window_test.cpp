@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "tests/app/game_fixture.h"
+#include "tests/support/testing.h"
 #include "toolkit/printer.h"
-#include "toolkit/testing.h"
 
 namespace fs = std::filesystem;
 using Line = tk::RecordingPrinter::Line;

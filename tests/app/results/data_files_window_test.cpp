@@ -11,7 +11,7 @@
 #include "records/file_io.h"
 #include "records/record_format.h"
 #include "tests/app/game_fixture.h"
-#include "toolkit/testing.h"
+#include "tests/support/testing.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 
 #include "records/record_format.h"
 #include "tests/app/game_fixture.h"
-#include "toolkit/testing.h"
+#include "tests/support/testing.h"
 
 TEST_F(DealtGameTest, RankingListOpensAtItsFirstLine) {
   SeisekiTable stored;

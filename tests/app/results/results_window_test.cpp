@@ -7,7 +7,7 @@
 #include "records/record_format.h"
 #include "records/ranking.h"
 #include "tests/app/game_fixture.h"
-#include "toolkit/testing.h"
+#include "tests/support/testing.h"
 
 namespace fs = std::filesystem;
 

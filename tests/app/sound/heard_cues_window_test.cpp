@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "tests/app/game_fixture.h"
+#include "tests/support/testing.h"
 #include "tests/toolkit/listening.h"
 #include "toolkit/audio/device_thread.h"
 #include "toolkit/media_player.h"
-#include "toolkit/testing.h"
 
 namespace {
 

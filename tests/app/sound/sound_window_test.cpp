@@ -12,9 +12,9 @@
 
 #include "records/file_io.h"
 #include "tests/app/game_fixture.h"
+#include "tests/support/testing.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/random.h"
-#include "toolkit/testing.h"
 
 namespace {
 

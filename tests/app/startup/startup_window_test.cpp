@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "tests/app/game_fixture.h"
+#include "tests/support/testing.h"
 #include "toolkit/canvas.h"
-#include "toolkit/testing.h"
 
 namespace fs = std::filesystem;
 

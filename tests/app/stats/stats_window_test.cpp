@@ -8,7 +8,7 @@
 
 #include "app/stats/stats_window.h"
 #include "tests/app/game_fixture.h"
-#include "toolkit/testing.h"
+#include "tests/support/testing.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "toolkit/testing.h"
+#include "tests/support/testing.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>

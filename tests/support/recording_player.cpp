@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/testing.h"
 #include "toolkit/audio/sound_files.h"
 #include "toolkit/media_player.h"
-#include "toolkit/testing.h"
 
 namespace tk::test {
 
