@@ -81,8 +81,8 @@ TEST_F(PoemViewTest, AChosenPoemIsShownWholeWithItsKimarijiMarked) {
   EXPECT_EQ(U8(v.PoetLabel->Caption()), "中納言朝忠");
   EXPECT_EQ(U8(v.UpperText->Shown()), "逢ふことの\n絶えてしなくは\nなかなかに");
   EXPECT_EQ(U8(v.UpperText->Marked()), "");
-  EXPECT_EQ(U8(v.UpperKana->Shown()), "あふことの　たえてしなくは　なかなかに");
-  EXPECT_EQ(U8(v.RecitedKana->Shown()), "おうことの　たえてしなくは　なかなかに");
+  EXPECT_EQ(U8(v.UpperKana->Shown()), "あふことの\nたえてしなくは\nなかなかに");
+  EXPECT_EQ(U8(v.RecitedKana->Shown()), "おうことの\nたえてしなくは\nなかなかに");
   EXPECT_EQ(U8(v.RecitedKana->Marked()), "おうこ");
   EXPECT_EQ(U8(v.LowerText->Shown()), "人をも身をも\n恨みざらまし");
   EXPECT_EQ(U8(v.LowerKana->Marked()), "ひとを");
