@@ -1,5 +1,7 @@
 #include "game/kimariji.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "game/poem_kana.h"
@@ -12,96 +14,139 @@ std::size_t CharSize(const Text& text, std::size_t at) {
   return doubleByte && at + 1 < text.size() ? 2 : 1;
 }
 
-// Whether the double-byte character c is one of the characters of `set`.
-bool OneOf(const Text& set, const Text& c) {
-  for (std::size_t at = 0; at + 1 < set.size(); at += 2)
-    if (set.compare(at, 2, c) == 0) return true;
+std::uint32_t CodeAt(const Text& text, std::size_t at, std::size_t size) {
+  std::uint32_t code = static_cast<unsigned char>(text[at]);
+  if (size == 2) code = code << 8 | static_cast<unsigned char>(text[at + 1]);
+  return code;
+}
+
+// Code page 932 codes of the characters of a UTF-8 text.
+template <std::size_t N>
+std::array<std::uint32_t, N> Codes(const char* utf8) {
+  Text t = sj(utf8);
+  std::array<std::uint32_t, N> codes{};
+  for (std::size_t i = 0; i < N && 2 * i + 1 < t.size(); ++i) codes[i] = CodeAt(t, 2 * i, 2);
+  return codes;
+}
+
+template <std::size_t N>
+bool OneOf(const std::array<std::uint32_t, N>& codes, std::uint32_t c) {
+  for (std::uint32_t x : codes)
+    if (x == c) return true;
   return false;
 }
 
 // A kana that joins the one before it into a single sound.
-bool JoinsBefore(const Text& c) {
-  static const Text small = sj("ぁぃぅぇぉゃゅょゎ");
+bool JoinsBefore(std::uint32_t c) {
+  static const auto small = Codes<9>("ぁぃぅぇぉゃゅょゎ");
   return OneOf(small, c);
 }
 
-// Whether a sound ends in the vowel o, so that a following う or お lengthens it.
-bool EndsInO(const Text& sound) {
-  static const Text oKana = sj("おこごそぞとどのほぼぽもよろをぉょ");
-  return sound.size() >= 2 && OneOf(oKana, sound.substr(sound.size() - 2));
+// A kana ending in the vowel o, so that a following う or お lengthens it.
+bool EndsInO(std::uint32_t c) {
+  static const auto oKana = Codes<17>("おこごそぞとどのほぼぽもよろをぉょ");
+  return OneOf(oKana, c);
 }
 
-// One sound of a verse: as written, and as it is compared.
+// One sound of a verse: where it is written and what it is compared by.
 struct Sound {
-  Text written;
-  Text key;
+  std::size_t begin, end;  // bytes of the verse
+  std::uint32_t key;       // its characters' codes, or a long o
 };
+using Sounds = std::vector<Sound>;
 
 // The sounds of a verse, phrase spaces left out. A character is two bytes, or one for a
 // single-byte character, so a stray byte cannot shift the rest of the verse.
-std::vector<Sound> Sounds(const Text& verse, Likeness how) {
-  static const Text longO = sj("ー");
-  static const Text u = sj("う"), o = sj("お");
-  std::vector<Sound> sounds;
+Sounds SoundsOf(const Text& verse, Likeness how) {
+  static const auto marks = Codes<4>("　ーうお");
+  const std::uint32_t space = marks[0], longO = marks[1], u = marks[2], o = marks[3];
+  Sounds sounds;
+  std::uint32_t last = 0;  // the last character of the sound before
   for (std::size_t at = 0; at < verse.size();) {
     std::size_t size = CharSize(verse, at);
-    Text c = verse.substr(at, size);
+    std::uint32_t c = CodeAt(verse, at, size);
     at += size;
-    if (c == kZenkakuSpace) continue;
+    if (c == space) continue;
     if (!sounds.empty() && JoinsBefore(c)) {
-      sounds.back().written += c;
-      sounds.back().key += c;
-      continue;
+      sounds.back().end = at;
+      sounds.back().key = sounds.back().key << 16 | c;
+    } else if (how == Likeness::Heard && (c == u || c == o) && EndsInO(last)) {
+      // おう and おお are both a long o when recited: 逢ふことの is heard with 大江山.
+      sounds.push_back({at - size, at, longO});
+    } else {
+      sounds.push_back({at - size, at, c});
     }
-    Text key = c;
-    // おう and おお are both a long o when recited: 逢ふことの is heard with 大江山.
-    if (how == Likeness::Heard && (c == u || c == o) && !sounds.empty() &&
-        EndsInO(sounds.back().written))
-      key = longO;
-    sounds.push_back({c, key});
+    last = c;
   }
   return sounds;
 }
 
-bool SameStart(const std::vector<Sound>& a, const std::vector<Sound>& b, std::size_t n) {
+bool SameStart(const Sounds& a, const Sounds& b, std::size_t n) {
   if (b.size() < n) return false;
   for (std::size_t i = 0; i < n; ++i)
     if (a[i].key != b[i].key) return false;
   return true;
 }
 
-const std::vector<Text>& RecitedVerses() {
-  static const std::vector<Text> verses = [] {
-    std::vector<Text> v;
-    for (int n = 1; n <= 100; ++n) v.push_back(KanaOf(n).recited);
-    return v;
-  }();
-  return verses;
+template <class Others>
+Text UniqueStart(const Text& verse, const Sounds& mine, const Others& theirs) {
+  std::size_t n = 1;
+  for (; n < mine.size(); ++n) {
+    bool shared = false;
+    for (const Sounds* t : theirs) shared = shared || SameStart(mine, *t, n);
+    if (!shared) break;
+  }
+  Text start;
+  for (std::size_t i = 0; i < n && i < mine.size(); ++i)
+    start += verse.substr(mine[i].begin, mine[i].end - mine[i].begin);
+  return start;
 }
 
-// Every verse but poem n's, from a list in poem order.
-std::vector<Text> OthersThan(int n, const std::vector<Text>& verses) {
-  std::vector<Text> others;
-  for (int p = 1; p <= 100; ++p)
-    if (p != n) others.push_back(verses[p - 1]);
-  return others;
+// The sounds of the hundred recited upper verses and of the lower verses as written.
+struct Parsed {
+  std::array<Sounds, 100> recited, lower;
+};
+const Parsed& ParsedPoems() {
+  static const Parsed parsed = [] {
+    Parsed p;
+    for (int n = 1; n <= 100; ++n) {
+      p.recited[n - 1] = SoundsOf(KanaOf(n).recited, Likeness::Heard);
+      p.lower[n - 1] = SoundsOf(KanaOf(n).lower, Likeness::Written);
+    }
+    return p;
+  }();
+  return parsed;
+}
+
+// The kimariji of all hundred poems among each other, worked out once.
+const std::array<Text, 100>& AllKimariji(bool upper) {
+  static const auto table = [] {
+    const Parsed& p = ParsedPoems();
+    std::array<std::array<Text, 100>, 2> t;
+    for (int n = 1; n <= 100; ++n) {
+      std::vector<const Sounds*> recited, lower;
+      for (int other = 1; other <= 100; ++other)
+        if (other != n) {
+          recited.push_back(&p.recited[other - 1]);
+          lower.push_back(&p.lower[other - 1]);
+        }
+      t[0][n - 1] = UniqueStart(KanaOf(n).recited, p.recited[n - 1], recited);
+      t[1][n - 1] = UniqueStart(KanaOf(n).lower, p.lower[n - 1], lower);
+    }
+    return t;
+  }();
+  return table[upper ? 0 : 1];
 }
 
 }  // namespace
 
 Text ShortestUniqueStart(const Text& verse, const std::vector<Text>& others, Likeness how) {
-  std::vector<Sound> mine = Sounds(verse, how);
-  std::vector<std::vector<Sound>> theirs;
-  for (const Text& o : others) theirs.push_back(Sounds(o, how));
-  std::size_t n = 1;
-  for (; n < mine.size(); ++n) {
-    bool shared = false;
-    for (const auto& t : theirs) shared = shared || SameStart(mine, t, n);
-    if (!shared) break;
-  }
-  Text start;
-  for (std::size_t i = 0; i < n && i < mine.size(); ++i) start += mine[i].written;
-  return start;
+  std::vector<Sounds> parsed;
+  parsed.reserve(others.size());
+  for (const Text& o : others) parsed.push_back(SoundsOf(o, how));
+  std::vector<const Sounds*> theirs;
+  for (const Sounds& s : parsed) theirs.push_back(&s);
+  return UniqueStart(verse, SoundsOf(verse, how), theirs);
 }
 
 int KanaLength(const Text& kana) {
@@ -112,21 +157,23 @@ int KanaLength(const Text& kana) {
 }
 
 Text UpperKimariji(int n) {
-  return ShortestUniqueStart(KanaOf(n).recited, OthersThan(n, RecitedVerses()), Likeness::Heard);
+  KanaOf(n);  // throws outside 1..100
+  return AllKimariji(true)[n - 1];
 }
 
 Text LowerKimariji(int n) {
-  static const std::vector<Text> lowers = [] {
-    std::vector<Text> v;
-    for (int p = 1; p <= 100; ++p) v.push_back(KanaOf(p).lower);
-    return v;
-  }();
-  return ShortestUniqueStart(KanaOf(n).lower, OthersThan(n, lowers), Likeness::Written);
+  KanaOf(n);
+  return AllKimariji(false)[n - 1];
 }
 
 Text KimarijiAmong(int n, const std::vector<int>& stillReadable) {
-  std::vector<Text> others;
-  for (int p : stillReadable)
-    if (p != n) others.push_back(KanaOf(p).recited);
-  return ShortestUniqueStart(KanaOf(n).recited, others, Likeness::Heard);
+  const Text& verse = KanaOf(n).recited;  // throws outside 1..100
+  const Parsed& p = ParsedPoems();
+  std::vector<const Sounds*> theirs;
+  for (int other : stillReadable)
+    if (other != n) {
+      KanaOf(other);  // throws outside 1..100
+      theirs.push_back(&p.recited[other - 1]);
+    }
+  return UniqueStart(verse, p.recited[n - 1], theirs);
 }

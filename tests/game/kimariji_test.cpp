@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,9 @@ TEST(KimarijiTest, DuringAMatchTheReadPoemsNoLongerCount) {
   // The last poem left is still heard for one sound; the poem read need not be in the set.
   EXPECT_EQ(ToUtf8(KimarijiAmong(15, {})), "き");
   EXPECT_EQ(ToUtf8(KimarijiAmong(15, {50})), "きみがためは");
+  EXPECT_THROW(KimarijiAmong(15, {101}), std::out_of_range);
+  EXPECT_THROW(KimarijiAmong(0, {1}), std::out_of_range);
+  EXPECT_THROW(UpperKimariji(101), std::out_of_range);
 }
 
 }  // namespace
