@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
@@ -128,12 +129,8 @@ int SortableTable::ChosenRow() const {
 
 void SortableTable::ClickRow(int r) {
   QTableWidget* t = Table(Widget());
-  QRect cell = t->visualRect(t->model()->index(r, 0));
-  if (!cell.isValid()) {
-    t->scrollToItem(t->item(r, 0));
-    cell = t->visualRect(t->model()->index(r, 0));
-  }
-  QPoint at = cell.center();
+  t->scrollToItem(t->item(r, 0));  // a user scrolls to a row before clicking it
+  QPoint at = t->visualRect(t->model()->index(r, 0)).center();
   QPointF global = t->viewport()->mapToGlobal(QPointF(at));
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);

@@ -105,6 +105,17 @@ TEST_F(PoemViewTest, AChosenPoemIsShownWholeWithItsKimarijiMarked) {
   w->PoemTable->ClickRow(0);
   EXPECT_EQ(v.Poem(), PoemIn(0));
   EXPECT_EQ(KanaLength(UpperKimariji(v.Poem())), 1);
+  // The arrow keys walk the table, and the poem shown goes with them.
+  tk::test::ShowActive(w);
+  w->PoemTable->SetFocus();
+  tk::test::PressArrow(w->PoemTable, tk::test::Arrow::Down);
+  EXPECT_EQ(w->PoemTable->ChosenRow(), 1);
+  EXPECT_EQ(v.Poem(), PoemIn(1));
+  // The rows shown anew drop the choice, not the poem shown.
+  const int shown = v.Poem();
+  w->Refresh();
+  EXPECT_EQ(w->PoemTable->ChosenRow(), -1);
+  EXPECT_EQ(v.Poem(), shown);
 }
 
 }  // namespace
