@@ -13,8 +13,7 @@ namespace {
 std::string Verse(const Text& verse) {
   std::string out = ToUtf8(verse);
   const std::string space = "\u3000";
-  while (out.size() >= space.size() && out.compare(out.size() - space.size(), space.size(), space) == 0)
-    out.resize(out.size() - space.size());
+  while (out.ends_with(space)) out.resize(out.size() - space.size());
   return out;
 }
 

@@ -39,7 +39,8 @@ std::vector<Chars> Phrases(const Text& verse) {
 
 bool Spells(const Chars& kana, std::size_t k, const Chars& card, std::size_t c) {
   if (c == card.size()) return k == kana.size();
-  if (IsKana(card[c])) return k < kana.size() && kana[k] == card[c] && Spells(kana, k + 1, card, c + 1);
+  if (IsKana(card[c]))
+    return k < kana.size() && kana[k] == card[c] && Spells(kana, k + 1, card, c + 1);
   std::size_t run = c;
   while (run < card.size() && !IsKana(card[run])) ++run;
   std::size_t chars = run - c;

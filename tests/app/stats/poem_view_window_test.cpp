@@ -87,9 +87,9 @@ TEST_F(PoemViewTest, AChosenPoemIsShownWholeWithItsKimarijiMarked) {
   EXPECT_EQ(U8(v.LowerText->Shown()), "人をも身をも\n恨みざらまし");
   EXPECT_EQ(U8(v.LowerKana->Marked()), "ひとを");
   EXPECT_EQ(U8(v.KimarijiText->Shown()), "上の句　おうこ（3字）\n下の句　ひとを（3字）");
-  for (tk::Control* c : {static_cast<tk::Control*>(v.PoetLabel), static_cast<tk::Control*>(v.UpperText),
-                         static_cast<tk::Control*>(v.LowerKana)})
-    EXPECT_TRUE(tk::test::IsShown(c));
+  EXPECT_TRUE(tk::test::IsShown(v.PoetLabel));
+  EXPECT_TRUE(tk::test::IsShown(v.UpperText));
+  EXPECT_TRUE(tk::test::IsShown(v.LowerKana));
   // The game's faces: brush writing for the verses, the textbook hand for the kana.
   EXPECT_EQ(tk::test::DrawnFamily(v.UpperText->GetFont().face), "KouzanBrushFontGyousyo");
   EXPECT_EQ(tk::test::DrawnFamily(v.RecitedKana->GetFont().face), "Klee One");
