@@ -8,4 +8,5 @@ tk::TableCell UpperVerseCell(int poem, const Text& firstPhrase);
 // 作者: the poet.
 tk::TableCell PoetCell(int poem);
 // 決まり字: the upper kimariji, the shortest first; among equals in the order they sound.
+// Both this and the verse sort by a number, so their columns are to be left-aligned.
 tk::TableCell KimarijiCell(int poem);

@@ -1,6 +1,8 @@
 #pragma once
 // The poem chosen in the statistics table, whole: both verses as the cards write them and
 // in kana, the upper verse as recited, the poet, and both kimariji marked where they end.
+#include <vector>
+
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/marked_text.h"
