@@ -12,6 +12,7 @@
 #include "app/launcher/options.h"
 #include "app/launcher/play_folder.h"
 #include "app/main.h"
+#include "app/stats/poems_command.h"
 #include "app/stats/stats_command.h"
 #include "toolkit/application.h"
 
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
     case LaunchRequest::Stats:
       if (!EnterPlayFolder()) return 1;
       return PrintStudyRecord();
+    case LaunchRequest::Poems:
+      return PrintPoems();
     case LaunchRequest::Play:
       break;
   }

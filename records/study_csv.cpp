@@ -4,19 +4,7 @@
 #include <cstdio>
 #include <string>
 
-namespace {
-
-std::string CsvField(const std::string& s) {
-  if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
-}
-
-}  // namespace
+#include "records/csv_field.h"
 
 std::string StudyCsv(const std::vector<std::pair<Text, PoemHistories>>& players) {
   std::string out = "player,poem,read,taken,other,mean_tick,wrong\n";

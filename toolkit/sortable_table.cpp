@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTableWidget>
+#include <algorithm>
 #include <cmath>
 
+#include "toolkit/dispatch.h"
 #include "toolkit/qt_bridge.h"
 
 namespace tk {
@@ -42,6 +45,11 @@ SortableTable::SortableTable(Control* parent) : Control(new QTableWidget(parent-
   t->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   t->setSortingEnabled(true);
   t->setWordWrap(false);
+  t->setSelectionMode(QAbstractItemView::SingleSelection);
+  // By mouse or keys; new rows drop the choice without telling.
+  QObject::connect(t, &QTableWidget::itemSelectionChanged, t, [this, t] {
+    if (OnChoose && !t->selectedItems().isEmpty()) Dispatch([this] { OnChoose(this); });
+  });
 }
 
 void SortableTable::SetColumns(const std::vector<Text>& headers, const std::vector<int>& widths) {
@@ -59,15 +67,24 @@ void SortableTable::SetRows(const std::vector<std::vector<TableCell>>& rows) {
   // Filling a sorting table would move each row as it is set.
   t->setSortingEnabled(false);
   t->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  {
+    const QSignalBlocker quiet(t);
+    t->clearSelection();
+    t->setCurrentCell(-1, -1);
+  }
   t->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r)
     for (int c = 0; c < static_cast<int>(rows[r].size()) && c < t->columnCount(); ++c) {
       auto* item = new KeyedItem(ToQString(rows[r][c].text), rows[r][c].key);
-      if (!std::isnan(rows[r][c].key)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      bool left = std::find(leftAligned_.begin(), leftAligned_.end(), c) != leftAligned_.end();
+      if (!std::isnan(rows[r][c].key) && !left)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       t->setItem(r, c, item);
     }
   t->setSortingEnabled(true);
 }
+
+void SortableTable::AlignLeft(int c) { leftAligned_.push_back(c); }
 
 int SortableTable::RowCount() const { return Table(Widget())->rowCount(); }
 
@@ -102,6 +119,25 @@ void SortableTable::ClickHeader(int c) {
                       Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(h->viewport(), &press);
   QApplication::sendEvent(h->viewport(), &release);
+}
+
+int SortableTable::ChosenRow() const {
+  QTableWidget* t = Table(Widget());
+  const QList<QTableWidgetItem*> chosen = t->selectedItems();
+  return chosen.isEmpty() ? -1 : chosen.front()->row();
+}
+
+void SortableTable::ClickRow(int r) {
+  QTableWidget* t = Table(Widget());
+  t->scrollToItem(t->item(r, 0));  // a user scrolls to a row before clicking it
+  QPoint at = t->visualRect(t->model()->index(r, 0)).center();
+  QPointF global = t->viewport()->mapToGlobal(QPointF(at));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(t->viewport(), &press);
+  QApplication::sendEvent(t->viewport(), &release);
 }
 
 void SortableTable::SetHeaderFont(const Font& font) {

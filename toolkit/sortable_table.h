@@ -20,6 +20,9 @@ class SortableTable : public Control {
   explicit SortableTable(Control* parent);
 
   void SetColumns(const std::vector<Text>& headers, const std::vector<int>& widths);
+  // Column c shows its cells left-aligned whatever their keys: a text sorted by a number
+  // (a verse by the rank of its reading). Takes effect with the next rows.
+  void AlignLeft(int c);
   // Replaces the rows; they are shown in this order and any sort is dropped.
   void SetRows(const std::vector<std::vector<TableCell>>& rows);
   int RowCount() const;
@@ -32,6 +35,16 @@ class SortableTable : public Control {
   // A click on the header of column c, as the user gives it.
   void ClickHeader(int c);
   void SetHeaderFont(const Font& font);
+
+  // The row the user chose (from 0, as shown now), -1 before any; a new set of rows
+  // chooses none. OnChoose follows every change of it by the user.
+  int ChosenRow() const;
+  // A click on row r, as the user gives it.
+  void ClickRow(int r);
+  Notify OnChoose;
+
+ private:
+  std::vector<int> leftAligned_;
 };
 
 }  // namespace tk

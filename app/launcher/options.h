@@ -1,12 +1,12 @@
 #pragma once
-// The command line of the game: it takes only --help, --version and --stats, and answers
-// them on the terminal without any window.
+// The command line of the game: it takes only --help, --version, --stats and --poems, and
+// answers them on the terminal without any window.
 
 #include <string>
 #include <vector>
 
 struct LaunchRequest {
-  enum Kind { Play, Help, Version, Error, Stats } kind = Play;
+  enum Kind { Play, Help, Version, Error, Stats, Poems } kind = Play;
   std::string error;  // Error only: what was wrong, naming the argument
 };
 

@@ -3,10 +3,12 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "app/common/build.h"
 #include "app/main.h"
+#include "app/stats/poem_cells.h"
 #include "game/weak_poems.h"
 
 namespace {
@@ -35,8 +37,9 @@ std::vector<std::vector<tk::TableCell>> PoemRows(const TZashiki& z, const PoemHi
     // A poem never taken sorts as the slowest.
     tk::TableCell mean{Text(), std::numeric_limits<double>::max()};
     if (s.taken > 0) mean = {Fmt("%.1f", MeanTick(s)), MeanTick(s)};
-    rows.push_back({count(p), {FirstPhrase(z.Uta[p][1]), std::nan("")}, count(s.read),
-                    count(s.taken), count(s.other), mean, count(s.wrong)});
+    rows.push_back({count(p), UpperVerseCell(p, FirstPhrase(z.Uta[p][1])), count(s.read),
+                    count(s.taken), count(s.other), mean, count(s.wrong), PoetCell(p),
+                    KimarijiCell(p)});
   }
   return rows;
 }
@@ -48,7 +51,7 @@ TStatsWindow::TStatsWindow(TZashiki& owner) : Zashiki(owner) {
   SetCaption(sj("成績表"));
   SetColor(kWindowGreen);
   SetFont(tk::MakeFont("ＭＳ Ｐゴシック", 12));
-  SetOuterSize(780, 700);
+  SetOuterSize(1200, 700);
   SetScreenCentred(true);
   const tk::Font brush = tk::MakeFont("ＤＦＰ行書体", 16, false, false, tk::clSilver);
   PlayerLabel = Build<tk::Label>(*this, this, {16, 14, 40, 20, brush, "名前"});
@@ -56,12 +59,15 @@ TStatsWindow::TStatsWindow(TZashiki& owner) : Zashiki(owner) {
                                   {64, 10, 200, 26, tk::MakeFont("ＭＳ Ｐゴシック", 14)});
   SummaryLabel = Build<tk::Label>(*this, this, {284, 14, 300, 20, brush, " "});
   PoemTable = Build<tk::SortableTable>(*this, this,
-                                       {16, 46, 740, 316, tk::MakeFont("ＭＳ Ｐゴシック", 13)});
+                                       {16, 46, 860, 316, tk::MakeFont("ＭＳ Ｐゴシック", 13)});
   PoemTable->SetHeaderFont(tk::MakeFont("ＭＳ Ｐゴシック", 13, true));
   PoemTable->SetColumns({sj("番号"), sj("上の句"), sj("詠まれた"), sj("取った"), sj("取られた"),
-                         sj("平均の時間"), sj("お手つき")},
-                        {52, 200, 84, 84, 84, 96, 84});
-  Chart = Build<tk::ProgressChart>(*this, this, {16, 372, 740, 300});
+                         sj("平均の時間"), sj("お手つき"), sj("作者"), sj("決まり字")},
+                        {48, 128, 76, 64, 76, 90, 76, 150, 80});
+  PoemTable->AlignLeft(1);
+  PoemTable->AlignLeft(8);
+  Chart = Build<tk::ProgressChart>(*this, this, {16, 372, 860, 300});
+  ChosenPoem = std::make_unique<PoemView>(*this, this, 888, 46, 296, 626);
   tk::ChartLook look;
   look.background = kPanelGreen;
   look.plot = tk::clWindow;
@@ -72,6 +78,7 @@ TStatsWindow::TStatsWindow(TZashiki& owner) : Zashiki(owner) {
   Chart->SetLook(look);
   Chart->SetAxisTitles(sj("対戦"), sj("得点"), sj("平均の時間"));
   PlayerBox->OnChange = On(*this, &TStatsWindow::PlayerBoxChange);
+  PoemTable->OnChoose = On(*this, &TStatsWindow::PoemTableChoose);
   Hide();
 }
 
@@ -89,6 +96,11 @@ void TStatsWindow::Refresh() {
 }
 
 void TStatsWindow::PlayerBoxChange(tk::Object*) { ShowPlayer(PlayerBox->Selected()); }
+
+void TStatsWindow::PoemTableChoose(tk::Object*) {
+  int row = PoemTable->ChosenRow();
+  if (row >= 0) ChosenPoem->ShowPoem(std::stoi(PoemTable->CellText(row, 0)));
+}
 
 void TStatsWindow::ShowPlayer(const Text& name) {
   PoemHistories histories;

@@ -3,6 +3,9 @@
 // the hundred poems (weakest first until a header is clicked) and the progress over the
 // matches. A window of its own beside the game, like the control panel.
 
+#include <memory>
+
+#include "app/stats/poem_view.h"
 #include "toolkit/controls.h"
 #include "toolkit/drop_down.h"
 #include "toolkit/form.h"
@@ -21,10 +24,12 @@ class TStatsWindow : public tk::Form {
   tk::Label* SummaryLabel = nullptr;    // how many matches and readings
   tk::SortableTable* PoemTable = nullptr;
   tk::ProgressChart* Chart = nullptr;
+  std::unique_ptr<PoemView> ChosenPoem;  // the poem chosen in the table, whole
 
   // Reads the names again and shows player A (甲) when recorded, else the first name.
   void Refresh();
   void PlayerBoxChange(tk::Object* Sender);
+  void PoemTableChoose(tk::Object* Sender);
 
  private:
   void ShowPlayer(const Text& name);

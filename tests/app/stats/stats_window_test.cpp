@@ -95,10 +95,10 @@ TEST_F(StudyWindowTest, StatisticsWindowShowsThePlayersPoemsAndProgress) {
   EXPECT_EQ(U8(w->PoemTable->CellText(0, 1)), "秋の田の");
   w->PoemTable->ClickHeader(0);
   EXPECT_EQ(w->PoemTable->CellText(0, 0), sj("100"));
-  // The verses sort as text: kana before kanji, "あ" first.
+  // The verses sort by their recited kana, kanji or not: 逢ひ見ての (あいみての) first.
   w->PoemTable->ClickHeader(1);
-  EXPECT_EQ(U8(w->PoemTable->CellText(0, 1)).substr(0, 3), "あ");
-  EXPECT_EQ(U8(w->PoemTable->CellText(1, 1)).substr(0, 3), "あ");
+  EXPECT_EQ(U8(w->PoemTable->CellText(0, 1)), "逢ひ見ての");
+  EXPECT_EQ(U8(w->PoemTable->CellText(1, 1)), "秋風に");
 
   // One finished match: one point on each line.
   ASSERT_EQ(w->Chart->PointCount(0), 1);

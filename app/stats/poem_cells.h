@@ -1,0 +1,12 @@
+#pragma once
+// The cells the statistics table shows of what a karuta player knows of a poem.
+#include "toolkit/sortable_table.h"
+
+// The first phrase of the upper verse, sorting by the recited verse: 逢ひ見ての among the
+// あ phrases, not after every kana one.
+tk::TableCell UpperVerseCell(int poem, const Text& firstPhrase);
+// 作者: the poet.
+tk::TableCell PoetCell(int poem);
+// 決まり字: the upper kimariji, the shortest first; among equals in the order they sound.
+// Both this and the verse sort by a number, so their columns are to be left-aligned.
+tk::TableCell KimarijiCell(int poem);

@@ -1,0 +1,91 @@
+#include "app/stats/poem_view.h"
+
+#include <vector>
+
+#include "app/common/build.h"
+#include "game/kimariji.h"
+#include "game/poem_kana.h"
+#include "game/poems.h"
+
+namespace {
+
+constexpr tk::Color kPanelGreen = 0x004040;
+constexpr tk::Color kCardWhite = 0xF8F8F0;
+constexpr tk::Color kMarkGold = 0xFFD040;
+
+// The phrases of a verse, without the ideographic spaces that end them.
+std::vector<Text> PhrasesOf(const Text& verse) {
+  std::vector<Text> phrases(1);
+  for (int k = 0; !Chr(verse, k).empty(); ++k) {
+    Text c = Chr(verse, k);
+    if (c != kZenkakuSpace)
+      phrases.back() += c;
+    else if (!phrases.back().empty())
+      phrases.emplace_back();
+  }
+  if (phrases.back().empty()) phrases.pop_back();
+  return phrases;
+}
+
+}  // namespace
+
+PoemView::PoemView(tk::Form& owner, tk::Control* parent, int left, int top, int width,
+                   int height) {
+  Frame = Build<tk::Panel>(owner, parent, {left, top, width, height, {}, nullptr, kPanelGreen});
+  const int w = width - 24;
+  const tk::Font caption = tk::MakeFont("ＤＦＰ行書体", 15, false, false, tk::clSilver);
+  const tk::Font verse = tk::MakeFont("ＤＦ行書体", 26, false, false, kCardWhite);
+  const tk::Font kana = tk::MakeFont("ＤＦ教科書体W4", 15, false, false, tk::clSilver);
+  auto marked = [&](int x, int y, int wide, int h, const tk::Font& f) {
+    auto* t = Build<tk::MarkedText>(owner, Frame, {x, y, wide, h, f, nullptr, kPanelGreen});
+    t->SetMarkColor(kMarkGold);
+    poemParts_.push_back(t);
+    return t;
+  };
+  auto label = [&](int x, int y, const char* text) {
+    poemParts_.push_back(Build<tk::Label>(owner, Frame, {x, y, 80, 18, caption, text}));
+  };
+  NumberLabel = Build<tk::Label>(
+      owner, Frame,
+      {12, 10, w, 22, tk::MakeFont("ＤＦ祥南行書体W5", 18, false, false, tk::clSilver), " "});
+  PoetLabel = Build<tk::Label>(
+      owner, Frame,
+      {12, 36, w, 28, tk::MakeFont("ＤＦ祥南行書体W5", 22, true, false, kCardWhite), " "});
+  poemParts_.push_back(PoetLabel);
+  // Each verse a phrase a line: as on the card, then in kana, the written kana and the
+  // recited side by side.
+  const int half = w / 2;
+  label(12, 76, "上の句");
+  UpperText = marked(12, 96, w, 100, verse);
+  label(12, 200, "かな");
+  label(12 + half, 200, "詠み");
+  UpperKana = marked(12, 220, half - 4, 70, kana);
+  RecitedKana = marked(12 + half, 220, w - half, 70, kana);
+  label(12, 304, "下の句");
+  LowerText = marked(12, 324, w, 68, verse);
+  LowerKana = marked(12, 396, w, 48, kana);
+  label(12, 462, "決まり字");
+  KimarijiText =
+      marked(12, 482, w, 60, tk::MakeFont("ＤＦ教科書体W4", 17, false, false, kCardWhite));
+  ShowPoem(0);
+}
+
+void PoemView::ShowPoem(int poem) {
+  poem_ = poem;
+  for (tk::Control* c : poemParts_) c->SetVisible(poem != 0);
+  if (poem == 0) {
+    NumberLabel->SetCaption(sj("表から歌を選んでください"));
+    return;
+  }
+  const PoemKana& k = KanaOf(poem);
+  const Text upper = UpperKimariji(poem), lower = LowerKimariji(poem);
+  NumberLabel->SetCaption(sj("第") + IntText(poem) + sj("番"));
+  PoetLabel->SetCaption(k.poet);
+  UpperText->SetText(PhrasesOf(UtaInit(poem, 1)), 0);
+  UpperKana->SetText(PhrasesOf(k.upper), 0);
+  RecitedKana->SetText(PhrasesOf(k.recited), KanaLength(upper));
+  LowerText->SetText(PhrasesOf(UtaInit(poem, 2)), 0);
+  LowerKana->SetText(PhrasesOf(k.lower), KanaLength(lower));
+  auto counted = [](const Text& k) { return k + sj("（") + IntText(KanaLength(k)) + sj("字）"); };
+  KimarijiText->SetText({sj("上の句　") + counted(upper), sj("下の句　") + counted(lower)}, 0);
+}
