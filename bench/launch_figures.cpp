@@ -6,7 +6,11 @@
 //                                SDL_AUDIODRIVER=disk or dummy), or "silent" after 3 s;
 //   launch_figures match         prints the resident set 3 s after launch, then plays one
 //                                whole match as the game_bench's WholeMatch does and prints
-//                                the resident set after it.
+//                                the resident set after it;
+//   launch_figures shots DIR     saves what the screen shows of the window at its first
+//                                paint, after the first tick (a fixed deal), with the
+//                                results screen and with the instructions open, as PNG
+//                                files in DIR, for comparing two builds pixel by pixel.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +18,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/main.h"
@@ -57,16 +62,42 @@ void PlayOneMatch(TZashiki& z) {
   tk::test::PaintPending();
 }
 
+void SaveShown(TZashiki& z, const std::string& path) {
+  tk::test::PaintPending();
+  tk::test::Save(tk::test::Shown(&z), path);
+}
+
+void SaveShots(TZashiki& z, const std::string& folder) {
+  SaveShown(z, folder + "/1-start.png");
+  tk::RandSeed(99);
+  z.TimerP->Fire();
+  SaveShown(z, folder + "/2-dealt.png");
+  z.SBtnResClick(nullptr);
+  SaveShown(z, folder + "/3-results.png");
+  z.PanelResult->Hide();
+  z.N11Click(nullptr);
+  SaveShown(z, folder + "/4-instructions.png");
+  z.N15Click(nullptr);
+  SaveShown(z, folder + "/5-keys.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool match = argc > 1 && std::strcmp(argv[1], "match") == 0;
+  const bool shots = argc > 2 && std::strcmp(argv[1], "shots") == 0;
   tk::Application app(argc, argv);
   TZashiki Zashiki;
   Zashiki.Show();
   tk::Timer poll;
   Clock::time_point painted;
-  if (match) {
+  if (shots) {
+    const std::string folder = argv[2];
+    tk::AfterFirstPaint(&Zashiki, [&Zashiki, folder] {
+      SaveShots(Zashiki, folder);
+      std::_Exit(0);
+    });
+  } else if (match) {
     poll.OnTimer = [&](tk::Object*) {
       poll.SetInterval(0);
       std::printf("resident_3s_MB %.1f\n", ResidentMegabytes());

@@ -2,13 +2,15 @@
 // the game's, with one line of Japanese text, and quits right after its first paint, as the
 // game's launch benchmark does. Nothing of the game or its toolkit is in it, so what the
 // game takes beyond it is the game's own. It draws with Qt, so it lives in the toolkit; the
-// benchmarks build it (bench/CMakeLists.txt).
+// benchmarks build it (bench/CMakeLists.txt). With --stay it stays open, for the resident
+// set of a shown window.
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -38,7 +40,7 @@ int main(int argc, char** argv) {
   QLabel label(QString::fromUtf8("百人一首"), &window);
   label.setGeometry(20, 20, 200, 30);
   QuitAfterFirstPaint quit;
-  app.installEventFilter(&quit);
+  if (!(argc > 1 && std::strcmp(argv[1], "--stay") == 0)) app.installEventFilter(&quit);
   window.show();
   return app.exec();
 }
