@@ -89,7 +89,13 @@ void TZashiki::PLoad() {
   // After line 10 the music player takes the music file read, after line 12 the key fields
   // take the keys read. Each depends only on the lines before it, so both can follow the
   // whole read, and each happens only when the read got that far.
-  if (read.linesRead >= 10) oto4();  // the stored music, loaded afresh
+  if (read.linesRead >= 10) {
+    // The stored music, loaded afresh. Reloading closes the piece that start-up has just
+    // set playing, so it is played again: the music sounds from the first paint on, not
+    // from the reading timer's first tick.
+    oto4();
+    if (MusicSign > 0) song4();
+  }
   if (read.linesRead >= 12) KeysR();
   if (read.linesRead < kSettingsValueLines) throw std::runtime_error(read.error);
   CBoxA->SetDropDownCount(read.values.NameRows);

@@ -2,6 +2,7 @@
 // captured): the closing chime heard whole, and a take's two cues together unclipped.
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -74,6 +75,28 @@ TEST_F(HeardCuesTest, ARightTakeMixesItsTwoCuesUnderFullScale) {
   const listening::Heard heard = HeardFor(std::chrono::milliseconds(300));
   EXPECT_GT(heard.peak, 8000) << "the take is heard";
   EXPECT_LT(heard.peak, 32767) << "and mixed without clipping";
+}
+
+// With a settings file saved, as every launch but the first has, the music is heard from
+// start-up on, before the reading timer's first tick.
+TEST_F(HeardCuesTest, WithASavedSettingsFileTheMusicIsHeardBeforeTheFirstTick) {
+  for (const char* music : {"", "\\open.wav"}) {
+    SCOPED_TRACE(music);
+    {
+      tk::test::RecordingPlayers silent;  // the run that saves the file makes no sound
+      TZashiki& first = Start();
+      if (*music != '\0') first.MusicFile = sj(first.Dir(std::string("\\音源") + music));
+      tk::test::Click(first.BtnExit);
+      game.reset();
+    }
+    TZashiki& z = Start();
+    ASSERT_TRUE(tk::AudioDeviceOpen());
+    z.MPly4->WaitUntilReady();
+    tk::StartCapture();
+    const listening::Heard heard = HeardFor(std::chrono::milliseconds(400));
+    EXPECT_GT(heard.seconds, 0.2) << "the music sounds with no tick of the reading timer";
+    game.reset();
+  }
 }
 
 // The sound stack loads once the window is on the screen, not while it is being made, and

@@ -56,6 +56,27 @@ TEST_F(GameTest, StartUpLoadsTheThreeCuesAndStartsTheMusic) {
   EXPECT_TRUE(tk::ShownBoxes().empty());
 }
 
+// The settings file's reload of the music closes the piece start-up set playing: it is
+// played again at once, whatever the stored music, not left for the reading timer.
+TEST_F(GameTest, WithASavedSettingsFileTheMusicPlaysFromStartUpOn) {
+  struct Case {
+    const char* music;  // under the sound folder; empty: the default
+    const char* opened;
+  };
+  for (Case c : {Case{"", "open 音源/こんぺいとう.rmi"}, Case{"\\open.wav", "open 音源/open.wav"}}) {
+    SCOPED_TRACE(c.opened);
+    TZashiki& first = Start();
+    if (*c.music != '\0') first.MusicFile = sj(first.Dir(std::string("\\音源") + c.music));
+    tk::test::Click(first.BtnExit);  // saves the settings file
+    game.reset();
+    TZashiki& z = Start();
+    EXPECT_EQ(Commands(z, z.MPly4),
+              (Cmds{"close", "open 音源/こんぺいとう.rmi", "play", "close", c.opened, "play"}));
+    EXPECT_EQ(z.MPly4->Mode(), tk::MediaMode::Playing) << "before the reading timer's first tick";
+    game.reset();
+  }
+}
+
 TEST_F(SoundTest, TheReadingTimerLoopsTheMusicWhileItRuns) {
   ForgetSounds(z());
   z().BtnStartClick(nullptr);
