@@ -72,6 +72,9 @@ int main(int argc, char** argv) {
     case LaunchRequest::Stats:
       if (!EnterPlayFolder()) return 1;
       return PrintStudyRecord();
+    case LaunchRequest::Readings:
+      if (!EnterPlayFolder()) return 1;
+      return PrintReadings();
     case LaunchRequest::Play:
       break;
   }

@@ -10,6 +10,8 @@ LaunchRequest ParseLaunchOptions(const std::vector<std::string>& arguments) {
       kind = LaunchRequest::Version;
     else if (a == "--stats")
       kind = LaunchRequest::Stats;
+    else if (a == "--readings")
+      kind = LaunchRequest::Readings;
     else if (!a.empty() && a[0] == '-')
       return {LaunchRequest::Error, "unknown option '" + a + "'"};
     else
@@ -22,7 +24,7 @@ LaunchRequest ParseLaunchOptions(const std::vector<std::string>& arguments) {
 
 std::string UsageText(const std::string& program) {
   return "Usage: " + program +
-         " [--help | --version | --stats]\n"
+         " [--help | --version | --stats | --readings]\n"
          "百人一首の歌がるた。 Uta-garuta: the Hyakunin Isshu card game.\n"
          "\n"
          "Started without options, the game opens its window. Records and settings are kept\n"
@@ -33,7 +35,8 @@ std::string UsageText(const std::string& program) {
          "  -h, --help     show this help and exit\n"
          "  -V, --version  show the version and exit\n"
          "      --stats    print the study record (Data/学習記録.db) as CSV and exit:\n"
-         "                 player,poem,read,taken,other,mean_tick,wrong\n";
+         "                 player,poem,read,taken,other,mean_tick,wrong\n"
+         "      --readings print every recorded reading as CSV and exit\n";
 }
 
 std::string VersionText(const std::string& version) { return "uta-garuta " + version + "\n"; }

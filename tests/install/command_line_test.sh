@@ -10,7 +10,7 @@ headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@
 for option in --help -h; do
   out=$(headless "$option" 2>&1); status=$?
   [ "$status" -eq 0 ] || fail "$option exits with $status: $out"
-  grep -q '^Usage: uta-garuta \[--help | --version | --stats\]' <<<"$out" || fail "$option: no usage in: $out"
+  grep -q '^Usage: uta-garuta \[--help | --version | --stats | --readings\]' <<<"$out" || fail "$option: no usage in: $out"
   grep -q -- '--version' <<<"$out" || fail "$option does not list --version"
 done
 

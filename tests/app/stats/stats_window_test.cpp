@@ -175,7 +175,7 @@ TEST_F(StudyWindowTest, WeakPracticeDealsTheWeakPoems) {
   for (int round = 0; round < 3; ++round) {
     MatchSetup s = SetupOf(z());
     z().Study->MatchStarted(s);
-    for (int p = 1; p <= 60; ++p) z().Study->CardTaken(Taker::PlayerA, p, p, 0, 25);
+    for (int p = 1; p <= 60; ++p) z().Study->CardTaken(Taker::PlayerA, p, p, 0, 25, 800);
   }
   z().WeakPracticeItem->Trigger();
   int weak = 0;

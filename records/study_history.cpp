@@ -1,0 +1,35 @@
+#include "records/study_history.h"
+
+#include <cmath>
+
+std::vector<HistoryPoint> HistoryPoints(const std::vector<MatchRecord>& matches,
+                                        int fewMatches) {
+  int counted = 0;
+  for (const MatchRecord& m : matches) counted += m.readings > 0;
+  bool byMatch = counted <= fewMatches;
+  std::vector<HistoryPoint> points;
+  std::vector<long long> timed, msSum;
+  for (const MatchRecord& m : matches) {
+    if (m.readings <= 0) continue;
+    std::string when = byMatch ? m.started : m.started.substr(0, 10);
+    if (points.empty() || points.back().when != when) {
+      points.push_back({when});
+      timed.push_back(0);
+      msSum.push_back(0);
+    }
+    HistoryPoint& p = points.back();
+    ++p.matches;
+    p.unfinished += m.finished ? 0 : 1;
+    p.readings += m.readings;
+    p.takes += m.takes;
+    timed.back() += m.timed;
+    msSum.back() += m.takeMsSum;
+  }
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    points[i].takenPercent = 100.0 * points[i].takes / points[i].readings;
+    points[i].meanSeconds =
+        timed[i] > 0 ? static_cast<double>(msSum[i]) / static_cast<double>(timed[i]) / 1000.0
+                     : std::nan("");
+  }
+  return points;
+}
