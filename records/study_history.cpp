@@ -12,7 +12,7 @@ std::vector<HistoryPoint> HistoryPoints(const std::vector<MatchRecord>& matches,
   for (const MatchRecord& m : matches) {
     if (m.readings <= 0) continue;
     std::string when = byMatch ? m.started : m.started.substr(0, 10);
-    if (points.empty() || points.back().when != when) {
+    if (byMatch || points.empty() || points.back().when != when) {
       points.push_back({when});
       timed.push_back(0);
       msSum.push_back(0);

@@ -303,6 +303,14 @@ std::string AccessibleText(Control* control, QAccessible::Text which) {
 }  // namespace
 
 std::string ScreenReaderName(Control* control) { return AccessibleText(control, QAccessible::Name); }
+std::string ScreenReaderLabel(Control* control) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control->Widget());
+  if (face == nullptr) return {};
+  for (const auto& [other, relation] : face->relations(QAccessible::Label))
+    if (other != nullptr) return other->text(QAccessible::Name).toStdString();
+  return {};
+}
+
 std::string ScreenReaderDescription(Control* control) {
   return AccessibleText(control, QAccessible::Description);
 }

@@ -36,7 +36,7 @@ void CreateStatsFilters(tk::Form& window, StatsFilters& f, int top, const tk::Fo
   const struct {
     tk::DropDown** box;
     const char* caption;
-    const char* name;
+    const char* name;  // the box's own, where a reader asks for it
     std::vector<Text> items;
     int width;
   } rows[] = {
@@ -52,13 +52,14 @@ void CreateStatsFilters(tk::Form& window, StatsFilters& f, int top, const tk::Fo
   };
   int x = 16;
   for (const auto& r : rows) {
-    Build<tk::Label>(window, &window, {x, top + 4, 36, 20, labels, r.caption});
+    auto* label = Build<tk::Label>(window, &window, {x, top + 4, 36, 20, labels, r.caption});
     x += 40;
     *r.box = Build<tk::DropDown>(window, &window,
                                  {x, top, r.width, 26, tk::MakeFont("ＭＳ Ｐゴシック", 13)});
     (*r.box)->SetItems(r.items, 0);
     (*r.box)->OnChange = changed;
     tk::SetAccessibleName(*r.box, sj(r.name));
+    tk::SetLabelOf(*r.box, label);
     x += r.width + 16;
   }
 }

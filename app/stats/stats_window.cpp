@@ -98,6 +98,7 @@ TStatsWindow::TStatsWindow(TZashiki& owner) : Zashiki(owner) {
                                    {}, [this](tk::Object*) { Close(); }});
   CreateStatsWindowKeys(*this, Zashiki);
   tk::SetAccessibleName(PlayerBox, sj("名前"), sj("成績を見る人を選びます。"));
+  tk::SetLabelOf(PlayerBox, PlayerLabel);
   tk::SetAccessibleName(PoemTable, sj("歌ごとの成績"));
   tk::SetAccessibleName(Chart, sj("上達のグラフ"));
   tk::SetAccessibleDescriber(Chart, [this] { return ChartSummary; });
