@@ -50,7 +50,7 @@ HistoryChart::HistoryChart(Control* parent) : Control(new QChartView(parent->Con
     parts_->lines[i]->attachAxis(parts_->x);
     parts_->lines[i]->attachAxis(parts_->y[i]);
     parts_->lines[i]->setPointsVisible(true);
-    parts_->lines[i]->setMarkerSize(9);
+    parts_->lines[i]->setMarkerSize(7);
   }
   for (QValueAxis* axis : parts_->y) axis->setLabelFormat(QStringLiteral("%g"));
   // The view owns the chart from here; the default chart it made is handed back, not freed.
@@ -124,14 +124,24 @@ void HistoryChart::SetLines(const ChartLine& left, const ChartLine& right, bool 
     parts_->y[i]->setRange(low, high + (high - low) * 0.05);
     parts_->y[i]->applyNiceNumbers();
   }
-  // Half a day either side, so that the first and last points (or a single one) stand clear.
-  constexpr qint64 kHalfDay = 12LL * 3600 * 1000;
+  constexpr qint64 kHour = 3600LL * 1000, kDay = 24 * kHour;
   if (!any) first = last = QDateTime::currentDateTime().toMSecsSinceEpoch();
-  parts_->x->setRange(QDateTime::fromMSecsSinceEpoch(first - kHalfDay),
-                      QDateTime::fromMSecsSinceEpoch(last + kHalfDay));
-  parts_->x->setFormat(withTime ? QStringLiteral("MM/dd HH:mm") : QStringLiteral("MM/dd"));
-  qint64 days = (last - first) / (2 * kHalfDay) + 2;
-  parts_->x->setTickCount(static_cast<int>(std::clamp<qint64>(days, 2, withTime ? 6 : 8)));
+  if (withTime) {
+    // Within a day: an hour either side (half a day round a single point).
+    qint64 pad = first == last ? 12 * kHour : kHour;
+    parts_->x->setRange(QDateTime::fromMSecsSinceEpoch(first - pad),
+                        QDateTime::fromMSecsSinceEpoch(last + pad));
+    parts_->x->setFormat(QStringLiteral("MM/dd HH:mm"));
+    parts_->x->setTickCount(5);
+  } else {
+    // A day either side, and while the days are few a tick a day, at the points' noon, so
+    // that each point stands over its own date.
+    qint64 days = (last - first + kDay / 2) / kDay + 2;
+    parts_->x->setRange(QDateTime::fromMSecsSinceEpoch(first - kDay),
+                        QDateTime::fromMSecsSinceEpoch(first - kDay + days * kDay));
+    parts_->x->setFormat(QStringLiteral("MM/dd"));
+    parts_->x->setTickCount(static_cast<int>(days <= 10 ? days + 1 : 7));
+  }
 }
 
 Text HistoryChart::LineName(int line) const { return FromQString(parts_->lines[line]->name()); }

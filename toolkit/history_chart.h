@@ -38,7 +38,7 @@ class HistoryChart : public Control {
   void SetLook(const ChartLook& look);
   void SetTitle(const Text& title);
   void SetAxisTitles(const Text& x, const Text& left, const Text& right);
-  // `withTime`: the date axis shows the hour too (points a match apart, not a day).
+  // `withTime`: the date axis shows the hour too (points of a single day).
   void SetLines(const ChartLine& left, const ChartLine& right, bool withTime);
   // What is drawn, for tests: line 0 is the left one; x in ms since the epoch.
   Text LineName(int line) const;

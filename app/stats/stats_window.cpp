@@ -75,7 +75,7 @@ TStatsWindow::TStatsWindow(TZashiki& owner) : Zashiki(owner) {
   PoemTable->SetColumns({sj("番号"), sj("上の句"), sj("詠まれた"), sj("取った"), sj("取られた"),
                          sj("平均の時間（秒）"), sj("お手つき"), sj("次の復習")},
                         {52, 200, 84, 84, 84, 124, 84, 110});
-  Chart = Build<tk::HistoryChart>(*this, this, {16, 376, 968, 320});
+  Chart = Build<tk::HistoryChart>(*this, this, {16, 376, 968, 296});
   tk::ChartLook look;
   look.background = kPanelGreen;
   look.plot = tk::clWindow;
@@ -88,9 +88,9 @@ TStatsWindow::TStatsWindow(TZashiki& owner) : Zashiki(owner) {
   look.axisTitles = tk::MakeFont("ＭＳ Ｐゴシック", 14, true, false, tk::clWhite);
   Chart->SetLook(look);
   Chart->SetAxisTitles(sj("日付"), sj("取った割合（％）"), sj("平均の時間（秒）"));
-  PairsLabel = Build<tk::Label>(*this, this, {16, 704, 200, 20, brush, "取り違えた歌"});
+  PairsLabel = Build<tk::Label>(*this, this, {16, 680, 200, 20, brush, "取り違えた歌"});
   PairsTable = Build<tk::SortableTable>(*this, this,
-                                        {16, 728, 968, 104, tk::MakeFont("ＭＳ Ｐゴシック", 13)});
+                                        {16, 704, 968, 130, tk::MakeFont("ＭＳ Ｐゴシック", 13)});
   PairsTable->SetHeaderFont(tk::MakeFont("ＭＳ Ｐゴシック", 13, true));
   SetConfusedPairColumns(PairsTable);
   CloseButton = Build<tk::Button>(*this, this,
@@ -153,6 +153,7 @@ void TStatsWindow::ShowPlayer(const Text& name) {
 
   std::vector<HistoryPoint> history = HistoryPoints(matches);
   bool byMatch = !history.empty() && history.front().when.size() > 10;
+  bool oneDay = byMatch && history.front().when.substr(0, 10) == history.back().when.substr(0, 10);
   tk::ChartLine share{sj("取った割合（％）"), tk::clBlue, {}};
   tk::ChartLine seconds{sj("平均の時間（秒）"), tk::clRed, {}};
   for (const HistoryPoint& h : history) {
@@ -160,7 +161,7 @@ void TStatsWindow::ShowPlayer(const Text& name) {
     seconds.points.push_back({h.when, h.meanSeconds});
   }
   Chart->SetTitle(name.empty() ? sj("上達の記録") : name + sj(" の上達"));
-  Chart->SetLines(share, seconds, byMatch);
+  Chart->SetLines(share, seconds, oneDay);
   ChartSummary = history.empty()
                      ? sj("まだ点がありません。")
                      : Fmt("%s%d%s%s%s%.0f%s", sj(byMatch ? "対戦ごとに " : "日ごとに ").c_str(),
