@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <set>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -53,6 +55,15 @@ class StudyHistoryWindowTest : public DealtGameTest {
     return z().StatsWindow;
   }
   static void Choose(tk::DropDown* box, int item) { box->Choose(item); }
+  std::string Readings(int& status) {
+    std::string command = "cd '" + Folder().string() + "' && '" UTA_PROGRAM "' --readings";
+    std::string out;
+    FILE* p = ::popen(command.c_str(), "r");
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+    status = ::pclose(p);
+    return out;
+  }
 };
 
 TEST_F(StudyHistoryWindowTest, AWeekOfMatchesDrawsAPointADayWithDatesAndMarkers) {
@@ -169,7 +180,14 @@ TEST_F(StudyHistoryWindowTest, EscAndTheCloseButtonCloseItAndTheGamesKeysWork) {
   Array<int, 1, 100> before = z().HudaNo;
   tk::test::PressKeys(w, "Ctrl+N");
   EXPECT_FALSE(z().HudaNo == before);
+  tk::test::PressKeys(w, "F1");
+  EXPECT_TRUE(z().PanelKey->Visible());
   EXPECT_TRUE(tk::test::IsShown(w));
+  // Ctrl+Q is the game's "終了": the settings are saved and the game's window closes.
+  std::filesystem::remove(Folder() / "Data" / "ﾊﾟﾗﾒｰﾀ.dat");
+  tk::test::PressKeys(w, "Ctrl+Q");
+  EXPECT_TRUE(std::filesystem::exists(Folder() / "Data" / "ﾊﾟﾗﾒｰﾀ.dat"));
+  EXPECT_FALSE(tk::test::IsShown(&z()));
 }
 
 TEST_F(StudyHistoryWindowTest, EveryControlHasANameOfItsOwn) {
@@ -216,12 +234,9 @@ TEST_F(StudyHistoryWindowTest, ReadingsCommandPrintsEveryReadingAsCsv) {
   int poem = z().HudaNo[z().YomiNo[z().QuesNo]];
   int slot = z().YomiNo[z().QuesNo];
   tk::test::MouseDown(z().IG, ((slot - 1) % 10) * z().CellW + 5, ((slot - 1) / 10) * z().CellH + 5);
-  std::string command = "cd '" + Folder().string() + "' && '" UTA_PROGRAM "' --readings";
-  std::string out;
-  FILE* p = ::popen(command.c_str(), "r");
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-  EXPECT_EQ(::pclose(p), 0);
+  int status = -1;
+  std::string out = Readings(status);
+  EXPECT_EQ(status, 0);
   EXPECT_EQ(out.rfind("match,started,player_a,player_b,form,strength,practice,poem,position,"
                       "taken_by,take_ms,kimariji_ms,wrong_a,wrong_b\n",
                       0),
@@ -232,6 +247,15 @@ TEST_F(StudyHistoryWindowTest, ReadingsCommandPrintsEveryReadingAsCsv) {
   EXPECT_NE(line.find(",plain," + std::to_string(poem) + ",1,業平,"), std::string::npos) << line;
   EXPECT_EQ(line.substr(0, 2), "1,");
   EXPECT_EQ(line[12], 'T');  // "1,2026-12-25T20:..."
+
+  // A record that is no database: named on standard error, nothing printed, a failure.
+  game.reset();
+  for (const char* suffix : {"", "-wal", "-shm"})
+    std::filesystem::remove(Folder() / "Data" / (std::string("学習記録.db") + suffix));
+  std::ofstream(Folder() / "Data" / "学習記録.db", std::ios::binary) << "garbage";
+  EXPECT_TRUE(Readings(status).empty());
+  EXPECT_NE(status, 0);
+  EXPECT_EQ(ReadFile("Data/学習記録.db"), "garbage");
 }
 
 }  // namespace
