@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "records/study_history.h"
@@ -227,6 +228,7 @@ TEST_F(StudyStatisticsTest, HistoryHasAPointAMatchWhileFewThenADay) {
       many.push_back({"2026-12-0" + std::to_string(d) + " 1" + std::to_string(k) + ":00:00",
                       k == 0, 40, 5 * d, d == 6 ? 0 : 10, 20000});
   many.push_back({"2026-12-07 09:00:00", false, 0, 0, 0, 0});  // no reading ended: no point
+  std::swap(many[0], many[5]);  // recorded out of time order (a clock set back): still by day
   p = HistoryPoints(many);
   ASSERT_EQ(p.size(), 6u);
   EXPECT_EQ(p[0].when, "2026-12-01");
