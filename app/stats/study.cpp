@@ -65,6 +65,8 @@ void ReadingShown(TZashiki& z, int position) {
 }
 
 int TakeMs(const TZashiki& z) {
+  // A take before the reading is shown at all is at once.
+  if (z.ShownPosition != z.QuesNo) return 0;
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now() - z.ShownAt);
   return static_cast<int>(std::min<long long>(ms.count(), 24LL * 3600 * 1000));
