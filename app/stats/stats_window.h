@@ -4,10 +4,10 @@
 // header is clicked), the progress day by day and the pairs most often confused. A window
 // of its own beside the game, like the control panel.
 
+#include "app/stats/filters.h"
 #include "toolkit/controls.h"
 #include "toolkit/drop_down.h"
 #include "toolkit/form.h"
-#include "app/stats/filters.h"
 #include "toolkit/history_chart.h"
 #include "toolkit/sortable_table.h"
 
