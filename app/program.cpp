@@ -75,6 +75,9 @@ int main(int argc, char** argv) {
       return PrintStudyRecord();
     case LaunchRequest::Poems:
       return PrintPoems();
+    case LaunchRequest::Readings:
+      if (!EnterPlayFolder()) return 1;
+      return PrintReadings();
     case LaunchRequest::Play:
       break;
   }

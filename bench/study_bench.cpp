@@ -1,11 +1,13 @@
 // The study record's costs: one event written on the user-interface thread, opening the
-// statistics window on a record of 10,000 matches (400,000 readings), and `--stats` on the
-// same record. The record is made once in a start folder of the benchmark's own.
+// statistics window on a record of 10,000 matches (400,000 readings) with no filter and with
+// every filter set, and `--stats` and `--readings` on the same record. The record is made
+// once in a start folder of the benchmark's own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,7 +30,7 @@ constexpr int kMatches = 10000;
 // readings each, made through the record's own events (so the record is what play makes).
 const fs::path& BigRecordFolder() {
   static fs::path folder = [] {
-    fs::path f = fs::temp_directory_path() / ("uta-study-bench-" + std::to_string(kMatches));
+    fs::path f = fs::temp_directory_path() / ("uta-study-bench-v2-" + std::to_string(kMatches));
     if (!fs::exists(f / "Data" / "学習記録.db")) {
       fs::remove_all(f);
       fs::copy(UTA_SKELETON_DIR, f, fs::copy_options::recursive);
@@ -37,13 +39,17 @@ const fs::path& BigRecordFolder() {
       s.nameA = sj("業平");
       s.nameB = sj("小町");
       s.twoPlayers = true;
+      std::time_t now = std::time(nullptr);
       for (int m = 0; m < kMatches; ++m) {
+        // Spread over the last sixty days, so that the period filters have work to do.
+        r.SetClock([now, m] { return now - static_cast<std::time_t>(m % 60) * 24 * 3600; });
+        s.strength = 1 + m % 6;
         r.MatchStarted(s);
         for (int k = 1; k <= 40; ++k) {
           int poem = 1 + (m * 7 + k * 13) % 100;
           Taker who = k % 3 == 0 ? Taker::Computer : k % 3 == 1 ? Taker::PlayerA : Taker::PlayerB;
           if (k % 10 == 0) r.WrongTouch(Taker::PlayerA, k, 1 + (poem + 3) % 100, poem);
-          r.CardTaken(who, k, poem, 5 + (m + k) % 40, 10);
+          r.CardTaken(who, k, poem, 5 + (m + k) % 40, 10, 100 * (5 + (m + k) % 40));
           r.ReadingEnded(k, poem);
         }
         r.MatchEnded();
@@ -71,7 +77,7 @@ void BM_RecordOneTake(benchmark::State& state) {
       state.ResumeTiming();
     }
     ++k;
-    r.CardTaken(Taker::PlayerA, 1 + (k - 1) % 40, 1 + k % 100, k % 50, 10);
+    r.CardTaken(Taker::PlayerA, 1 + (k - 1) % 40, 1 + k % 100, k % 50, 10, 100 * (k % 50));
   }
   fs::remove_all(f);
 }
@@ -81,13 +87,25 @@ BENCHMARK(BM_RecordOneTake)->Unit(benchmark::kMicrosecond)->Repetitions(5)
     });
 
 // The menu item until the window is painted: the names, the hundred rows, the chart of
-// 10,000 matches.
+// 10,000 matches, the confused pairs; with state.range(0), every filter set first (神様, the
+// first quiz form, two players, plain practice, the last thirty days).
 void BM_OpenStatsWindowOnBigRecord(benchmark::State& state) {
   fs::path previous = fs::current_path();
   fs::current_path(BigRecordFolder());
   auto z = std::make_unique<TZashiki>();
   z->Show();
   tk::test::PaintPending();
+  if (state.range(0) != 0) {
+    z->StatsItemClick(nullptr);
+    StatsFilters& f = z->StatsWindow->Filters;
+    f.StrengthBox->Choose(6);
+    f.QuizFormBox->Choose(1);
+    f.OpponentBox->Choose(2);
+    f.PracticeBox->Choose(1);
+    f.PeriodBox->Choose(2);
+    z->StatsWindow->Close();
+    tk::test::PaintPending();
+  }
   bool first = true;
   for (auto _ : state) {
     z->StatsItemClick(nullptr);
@@ -102,7 +120,8 @@ void BM_OpenStatsWindowOnBigRecord(benchmark::State& state) {
   z.reset();
   fs::current_path(previous);
 }
-BENCHMARK(BM_OpenStatsWindowOnBigRecord)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OpenStatsWindowOnBigRecord)->Unit(benchmark::kMillisecond)->Iterations(10)
+    ->Arg(0)->Arg(1);
 
 // The whole command, a process of its own, on the same record.
 void BM_StatsCommandOnBigRecord(benchmark::State& state) {
@@ -112,5 +131,14 @@ void BM_StatsCommandOnBigRecord(benchmark::State& state) {
     if (std::system(command.c_str()) != 0) state.SkipWithError("--stats failed");
 }
 BENCHMARK(BM_StatsCommandOnBigRecord)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// `--readings`: all 400,000 lines.
+void BM_ReadingsCommandOnBigRecord(benchmark::State& state) {
+  std::string command = "cd '" + BigRecordFolder().string() + "' && '" UTA_PROGRAM
+                        "' --readings > /dev/null";
+  for (auto _ : state)
+    if (std::system(command.c_str()) != 0) state.SkipWithError("--readings failed");
+}
+BENCHMARK(BM_ReadingsCommandOnBigRecord)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

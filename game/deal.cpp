@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/weak_poems.h"
 #include "toolkit/random.h"
 
 namespace {
@@ -42,30 +43,22 @@ void DealReadingOrder(Array<int, 1, 100>& yomiNo, bool sorted) {
   if (!sorted) Shuffle(yomiNo, 40);
 }
 
-void DealWeightedCards(Array<int, 1, 100>& hudaNo, int rangeItem, bool sorted,
-                       const Array<int, 1, 100>& weight) {
+void DealForReview(Array<int, 1, 100>& hudaNo, int rangeItem, bool sorted, ReviewPlan plan) {
   if (rangeItem >= 1 && rangeItem <= 4) {
     DealCards(hudaNo, rangeItem, sorted);
     return;
   }
-  // Forty draws without replacement, each poem in proportion to its weight.
-  Array<bool, 1, 100> onBoard;
-  long long total = 0;
-  for (int p = 1; p <= 100; ++p) total += std::max(1, weight[p]);
-  for (int s = 1; s <= 40; ++s) {
-    long long x = tk::Random(static_cast<int>(total));
-    int p = 0;
-    for (int q = 1; q <= 100; ++q) {
-      if (onBoard[q]) continue;
-      p = q;
-      x -= std::max(1, weight[q]);
-      if (x < 0) break;
-    }
-    onBoard[p] = true;
-    total -= std::max(1, weight[p]);
-    hudaNo[s] = p;
+  // The new poems among themselves, as a deal shuffles: the first of them fill the board.
+  for (int k = plan.fresh; k > 1; --k) {
+    int j = tk::Random(k);
+    std::swap(plan.order[plan.due + k], plan.order[plan.due + 1 + j]);
   }
-  // The draw order puts heavy poems early; the board shuffles them as any deal does.
+  Array<bool, 1, 100> onBoard;
+  for (int s = 1; s <= 40; ++s) {
+    hudaNo[s] = plan.order[s];
+    onBoard[plan.order[s]] = true;
+  }
+  // The plan puts the most due first; the board shuffles them as any deal does.
   if (sorted)
     std::sort(&hudaNo[1], &hudaNo[40] + 1);
   else

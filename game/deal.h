@@ -2,6 +2,7 @@
 // Dealing the board and the reading order.
 
 #include "game/array.h"
+#include "game/weak_poems.h"
 
 // Fills HudaNo with a permutation of 1..100: the board's poems in 1..40, the other sixty in
 // ascending order in 41..100. rangeItem 0 deals from all poems, 1..4 from poems 1..40,
@@ -12,8 +13,8 @@ void DealCards(Array<int, 1, 100>& hudaNo, int rangeItem, bool sorted);
 // entries 41..100 hold 41..100.
 void DealReadingOrder(Array<int, 1, 100>& yomiNo, bool sorted);
 
-// As DealCards, with the board drawn from the range's poems by the given weights (each at
-// least 1): a heavier poem is more likely to be dealt. A range holds exactly forty poems,
-// so only a deal from all hundred has a choice to make.
-void DealWeightedCards(Array<int, 1, 100>& hudaNo, int rangeItem, bool sorted,
-                       const Array<int, 1, 100>& weight);
+// As DealCards, with the board taken from the front of a review order: the plan's due
+// poems first, then its new ones (in a shuffled order of their own, so that each deal
+// brings different new poems), then the rest. A range holds exactly forty poems, so only a
+// deal from all hundred has a choice to make.
+void DealForReview(Array<int, 1, 100>& hudaNo, int rangeItem, bool sorted, ReviewPlan plan);

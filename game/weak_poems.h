@@ -1,8 +1,9 @@
 #pragma once
-// How weak a player is on each poem, from the study record, and the weight a weak poem
-// gets in a deal that practises weak poems.
+// A player's history with each poem from the study record, the memory the record keeps of
+// it, and the order in which weak-poem practice brings poems back: the most due first.
 
 #include "game/array.h"
+#include "game/memory_model.h"
 
 // One player's history with one poem.
 struct PoemHistory {
@@ -11,14 +12,34 @@ struct PoemHistory {
   int other = 0;           // taken by the other side or the computer
   long long tickSum = 0;   // reading ticks of the player's takes, summed
   int wrong = 0;           // the player's wrong touches on the poem's card
+  int timed = 0;           // takes whose time is known (a record's first version kept none)
+  long long takeMsSum = 0; // their milliseconds from the reading's first showing, summed
 };
 using PoemHistories = Array<PoemHistory, 1, 100>;
 
 // The mean reading tick of the player's takes; only meaningful when taken > 0.
 double MeanTick(const PoemHistory& h);
+// The mean take time in seconds; only meaningful when timed > 0.
+double MeanSeconds(const PoemHistory& h);
 
-// The deal weight of a poem, 100 (always taken at once, never touched wrongly) to 800.
-int WeaknessWeight(const PoemHistory& h);
+// What the memory model knows of one poem for one player.
+struct PoemMemory {
+  bool met = false;  // false: never reviewed, a new poem
+  MemoryState state;
+  int lastDay = 0;   // the day of the last review (days since 1970-01-01, local)
+  int reviews = 0;
+};
+using PoemMemories = Array<PoemMemory, 1, 100>;
 
-// The hundred poem numbers, weakest first (equal weights by poem number).
-Array<int, 1, 100> WeakestFirst(const PoemHistories& histories);
+// The day a met poem falls due (its retrievability reaches 90 %).
+int DueDay(const PoemMemory& m);
+double RetrievabilityOn(const PoemMemory& m, int day);
+
+// The hundred poems in review order on `today`: the due ones, lowest retrievability first;
+// then the new ones (by number); then the rest, lowest retrievability first.
+struct ReviewPlan {
+  Array<int, 1, 100> order;
+  int due = 0;    // order[1..due] are due
+  int fresh = 0;  // order[due+1..due+fresh] are new
+};
+ReviewPlan PlanReviews(const PoemMemories& memories, int today);

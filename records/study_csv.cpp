@@ -21,3 +21,35 @@ std::string StudyCsv(const std::vector<std::pair<Text, PoemHistories>>& players)
   }
   return out;
 }
+
+namespace {
+
+const char* PracticeName(int practice) {
+  switch (practice) {
+    case 1:
+      return "weak-poem";
+    case 2:
+      return "kimariji";
+    default:
+      return "plain";
+  }
+}
+
+std::string Known(long long value) { return value >= 0 ? std::to_string(value) : ""; }
+
+}  // namespace
+
+std::string ReadingCsvLine(const ReadingLine& r) {
+  std::string started = r.started;
+  if (started.size() > 10 && started[10] == ' ') started[10] = 'T';
+  std::string takenBy = r.taker == 1   ? r.playerA
+                        : r.taker == 2 ? r.playerB
+                        : r.taker == 3 ? "computer"
+                                       : "";
+  return std::to_string(r.match) + "," + CsvField(started) + "," + CsvField(r.playerA) + "," +
+         CsvField(r.playerB) + "," + std::to_string(r.form) + "," + std::to_string(r.strength) +
+         "," + PracticeName(r.practice) + "," + std::to_string(r.poem) + "," +
+         std::to_string(r.position) + "," + CsvField(takenBy) + "," + Known(r.takeMs) + "," +
+         Known(r.kimarijiMs) + "," + std::to_string(r.wrongA) + "," + std::to_string(r.wrongB) +
+         "\n";
+}

@@ -1,6 +1,7 @@
 // The study record's events, its weak-poem switch and the reads for the statistics.
 #include "records/study_record.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,21 +38,75 @@ bool StudyRecord::AddToPoem(const std::string& name, int poem, int read, int tak
              .Step() == SQLITE_DONE;
 }
 
-bool StudyRecord::AddToSide(int side, int cards, int points, int takes, int tick) {
+bool StudyRecord::AddToSide(int side, int cards, int points, int takes, int tick, int takeMs) {
   return Statement(*this, side == 1 ? kAddToSideA : kAddToSideB)
              .Int(1, match_.id)
              .Int(2, cards)
              .Int(3, points)
              .Int(4, takes)
              .Int(5, tick)
+             .Int(6, takeMs >= 0 ? 1 : 0)
+             .Int(7, std::max(0, takeMs))
+             .Step() == SQLITE_DONE;
+}
+
+bool StudyRecord::AddToDay(const std::string& name, int poem, int read, int taken, int other,
+                           int tick, int takeMs, int wrong) {
+  const MatchSetup& m = match_.setup;
+  return Statement(*this, kAddToDay)
+             .Str(1, name)
+             .Str(2, match_.day)
+             .Int(3, m.quizForm)
+             .Int(4, m.strength)
+             .Int(5, m.twoPlayers ? 1 : 0)
+             .Int(6, m.practice)
+             .Int(7, poem)
+             .Int(8, read)
+             .Int(9, taken)
+             .Int(10, other)
+             .Int(11, tick)
+             .Int(12, takeMs >= 0 ? 1 : 0)
+             .Int(13, std::max(0, takeMs))
+             .Int(14, wrong)
+             .Step() == SQLITE_DONE;
+}
+
+bool StudyRecord::Review(const std::string& name, int poem, Grade grade) {
+  if (name.empty() || poem < 1 || poem > 100) return true;
+  int today = Today();
+  PoemMemory m;
+  {
+    Statement s(*this, kGetMemory);
+    s.Str(1, name).Int(2, poem);
+    int rc = s.Step();
+    if (rc == SQLITE_ROW) {
+      m.met = true;
+      m.state = {s.RealColumn(0), s.RealColumn(1)};
+      m.lastDay = static_cast<int>(s.Column(2));
+      m.reviews = static_cast<int>(s.Column(3));
+    } else if (rc != SQLITE_DONE) {
+      return false;
+    }
+  }
+  m.state = m.met ? NextReview(m.state, today - m.lastDay, grade) : FirstReview(grade);
+  return Statement(*this, kSetMemory)
+             .Str(1, name)
+             .Int(2, poem)
+             .Real(3, m.state.stability)
+             .Real(4, m.state.difficulty)
+             .Int(5, today)
+             .Int(6, m.reviews + 1)
              .Step() == SQLITE_DONE;
 }
 
 void StudyRecord::MatchStarted(const MatchSetup& setup) {
   match_ = {};
+  match_.setup = setup;
   match_.nameA = ToUtf8(setup.nameA);
   if (setup.twoPlayers) match_.nameB = ToUtf8(setup.nameB);
   match_.endedPosition = setup.firstPosition - 1;
+  std::string started = Now();
+  match_.day = started.substr(0, 10);
   long long id = 0;
   Transaction([&] {
     Statement s(*this, kInsertMatch);
@@ -61,6 +116,7 @@ void StudyRecord::MatchStarted(const MatchSetup& setup) {
       s.Str(5, match_.nameB);
     else
       s.Null(5);
+    s.Str(6, started).Int(7, setup.practice);
     if (s.Step() != SQLITE_DONE) return false;
     id = sqlite3_last_insert_rowid(db_);
     return true;
@@ -68,20 +124,28 @@ void StudyRecord::MatchStarted(const MatchSetup& setup) {
   match_.id = id;
 }
 
-void StudyRecord::CardTaken(Taker who, int position, int poem, int tick, int points) {
+void StudyRecord::CardTaken(Taker who, int position, int poem, int tick, int points,
+                            int takeMs) {
   if (match_.id == 0 || position <= match_.endedPosition) return;
   std::string taker = NameOf(who);
+  takeMs = std::max(0, takeMs);
   // Someone took it; the same name on both sides is one player.
   bool took = Transaction([&] {
     Statement s(*this, kInsertReading);
     s.Int(1, match_.id).Int(2, position).Int(3, poem).Int(4, static_cast<int>(who));
-    s.Int(5, tick).Int(6, points);
+    s.Int(5, tick).Int(6, points).Int(7, takeMs);
     if (s.Step() != SQLITE_DONE) return false;
-    if (who != Taker::Computer && !AddToSide(static_cast<int>(who), 1, points, 1, tick))
+    if (Statement(*this, kCountReading).Int(1, match_.id).Step() != SQLITE_DONE) return false;
+    if (who != Taker::Computer && !AddToSide(static_cast<int>(who), 1, points, 1, tick, takeMs))
       return false;
     for (const std::string& name : Participants()) {
       bool mine = name == taker;
-      if (!AddToPoem(name, poem, 1, mine ? 1 : 0, mine ? 0 : 1, mine ? tick : 0, 0))
+      if (!AddToPoem(name, poem, 1, mine ? 1 : 0, mine ? 0 : 1, mine ? tick : 0, 0) ||
+          !AddToDay(name, poem, 1, mine ? 1 : 0, mine ? 0 : 1, mine ? tick : 0,
+                    mine ? takeMs : -1, 0))
+        return false;
+      if (GradedAgain(name, position)) continue;
+      if (!Review(name, poem, GradeOf(mine ? TakeOutcome(takeMs) : Outcome::TakenByOther)))
         return false;
     }
     return true;
@@ -91,14 +155,25 @@ void StudyRecord::CardTaken(Taker who, int position, int poem, int tick, int poi
   match_.endedPosition = position;
 }
 
+bool StudyRecord::GradedAgain(const std::string& name, int position) const {
+  return match_.againPosition == position &&
+         std::find(match_.again.begin(), match_.again.end(), name) != match_.again.end();
+}
+
 void StudyRecord::ReadingEnded(int position, int poem) {
   if (match_.id == 0 || position <= match_.endedPosition) return;
   Transaction([&] {
     Statement s(*this, kInsertReading);
-    s.Int(1, match_.id).Int(2, position).Int(3, poem).Null(4).Null(5).Null(6);
+    s.Int(1, match_.id).Int(2, position).Int(3, poem).Null(4).Null(5).Null(6).Null(7);
     if (s.Step() != SQLITE_DONE) return false;
-    for (const std::string& name : Participants())
-      if (!AddToPoem(name, poem, 1, 0, 0, 0, 0)) return false;
+    if (Statement(*this, kCountReading).Int(1, match_.id).Step() != SQLITE_DONE) return false;
+    for (const std::string& name : Participants()) {
+      if (!AddToPoem(name, poem, 1, 0, 0, 0, 0) || !AddToDay(name, poem, 1, 0, 0, 0, -1, 0))
+        return false;
+      // Nobody took it: the player did not, which the model counts as not recalled.
+      if (!GradedAgain(name, position) && !Review(name, poem, GradeOf(Outcome::TakenByOther)))
+        return false;
+    }
     return true;
   });
   match_.endedPosition = position;
@@ -106,7 +181,8 @@ void StudyRecord::ReadingEnded(int position, int poem) {
 
 void StudyRecord::WrongTouch(Taker who, int position, int cardPoem, int readPoem) {
   if (match_.id == 0 || who == Taker::Computer) return;
-  Transaction([&] {
+  std::string name = NameOf(who);
+  bool kept = Transaction([&] {
     Statement s(*this, kInsertWrong);
     s.Int(1, match_.id).Int(2, position).Int(3, static_cast<int>(who)).Int(4, cardPoem);
     if (readPoem > 0)
@@ -114,9 +190,18 @@ void StudyRecord::WrongTouch(Taker who, int position, int cardPoem, int readPoem
     else
       s.Null(5);
     if (s.Step() != SQLITE_DONE) return false;
+    Grade again = GradeOf(Outcome::WrongTouch);
     return AddToSide(static_cast<int>(who), -1, -10, 0, 0) &&
-           AddToPoem(NameOf(who), cardPoem, 0, 0, 0, 0, 1);
+           AddToPoem(name, cardPoem, 0, 0, 0, 0, 1) &&
+           AddToDay(name, cardPoem, 0, 0, 0, 0, -1, 1) && Review(name, cardPoem, again) &&
+           (readPoem <= 0 || GradedAgain(name, position) || Review(name, readPoem, again));
   });
+  // The poem read is graded once for this reading: its end adds no second review.
+  if (kept && readPoem > 0) {
+    if (match_.againPosition != position) match_.again.clear();
+    match_.againPosition = position;
+    match_.again.push_back(name);
+  }
 }
 
 void StudyRecord::MatchEnded() {

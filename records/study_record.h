@@ -5,6 +5,7 @@
 // Trouble with the file (locked, damaged, read-only, disk full, a newer version's schema)
 // never stops the game: it is told once, through the trouble callback, naming the file.
 
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,9 +25,51 @@ struct MatchProgress {
   long long tickSum = 0;  // reading ticks of the takes, summed
 };
 
+// Which matches the statistics look at; each field's first value takes every match.
+struct StudyFilter {
+  int strength = 0;    // 0, or 1..6
+  int quizForm = 0;    // 0, or 1..4
+  int opponent = 0;    // 0; 1 the computer; 2 a second player
+  int practice = -1;   // -1; 0 plain, 1 weak-poem, 2 kimariji
+  int periodDays = 0;  // 0; or the last so many days, today included
+};
+
+// One match, finished or not, as one player saw it.
+struct MatchRecord {
+  std::string started;  // local time, "YYYY-MM-DD HH:MM:SS"
+  bool finished = false;
+  int readings = 0;     // readings that ended
+  int takes = 0;        // the player's takes
+  int timed = 0;        // those with a take time (a first-version record kept none)
+  long long takeMsSum = 0;
+};
+
+// A poem read while the player touched another card, and how often.
+struct ConfusedPair {
+  int readPoem = 0;
+  int cardPoem = 0;
+  int times = 0;
+};
+
+// One recorded reading, as `--readings` prints it.
+struct ReadingLine {
+  long long match = 0;
+  std::string started;
+  std::string playerA, playerB;  // UTF-8; playerB empty against the computer
+  int form = 0, strength = 0, practice = 0, poem = 0, position = 0;
+  int taker = 0;  // 0 nobody, else a Taker
+  long long takeMs = -1, kimarijiMs = -1;  // -1: not known
+  int wrongA = 0, wrongB = 0;
+};
+
+// The days of the memory model: days since 1970-01-01 of the local calendar.
+int DayNumber(int year, int month, int day);
+int DayOfText(const std::string& isoDate);  // "YYYY-MM-DD..."; 0 when it is none
+std::string DayText(int day);               // "YYYY-MM-DD"
+
 class StudyRecord final : public MatchListener {
  public:
-  static constexpr int kSchemaVersion = 1;
+  static constexpr int kSchemaVersion = 2;
   enum class Access { ReadWrite, ReadOnly };
   using Trouble = std::function<void(const std::string& utf8Message)>;
 
@@ -41,8 +84,14 @@ class StudyRecord final : public MatchListener {
   // False while the file cannot be used (each later event tries again to open it).
   bool IsOpen() const { return db_ != nullptr; }
 
+  // The time events are stamped with and the statistics count days from; the system's
+  // clock unless a test sets another.
+  using Clock = std::function<std::time_t()>;
+  void SetClock(Clock clock) { clock_ = std::move(clock); }
+  int Today() const;
+
   void MatchStarted(const MatchSetup& setup) override;
-  void CardTaken(Taker who, int position, int poem, int tick, int points) override;
+  void CardTaken(Taker who, int position, int poem, int tick, int points, int takeMs) override;
   void ReadingEnded(int position, int poem) override;
   void WrongTouch(Taker who, int position, int cardPoem, int readPoem) override;
   void MatchEnded() override;
@@ -54,8 +103,18 @@ class StudyRecord final : public MatchListener {
   // The names of everyone who has played a recorded reading, in code order.
   std::vector<Text> Players();
   PoemHistories HistoriesOf(const Text& name);
+  PoemHistories HistoriesOf(const Text& name, const StudyFilter& filter);
   // The player's finished matches, oldest first.
   std::vector<MatchProgress> ProgressOf(const Text& name);
+  // The player's matches, finished or not, oldest first.
+  std::vector<MatchRecord> MatchesOf(const Text& name, const StudyFilter& filter);
+  // The pairs the player confused most, most often first.
+  std::vector<ConfusedPair> ConfusedPairsOf(const Text& name, const StudyFilter& filter,
+                                            int most);
+  // The memory model's state of each poem for the player (never met: new).
+  PoemMemories MemoriesOf(const Text& name);
+  // Every recorded reading, in the order recorded; false when the record could not be read.
+  bool ForEachReading(const std::function<void(const ReadingLine&)>& line);
 
  private:
   class Statement;
@@ -71,7 +130,19 @@ class StudyRecord final : public MatchListener {
   bool Transaction(const std::function<bool()>& body);
   bool AddToPoem(const std::string& name, int poem, int read, int taken, int other,
                  int tick, int wrong);
-  bool AddToSide(int side, int cards, int points, int takes, int tick);
+  bool AddToSide(int side, int cards, int points, int takes, int tick, int takeMs = -1);
+  bool AddToDay(const std::string& name, int poem, int read, int taken, int other, int tick,
+                int takeMs, int wrong);
+  // The memory model's review of a poem by one player, from a reading's outcome.
+  bool Review(const std::string& name, int poem, Grade grade);
+  // Brings a record of an earlier version up to this one, inside the open transaction.
+  bool Upgrade(int version);
+  int UpgradeInOneTransaction(int version);
+  int CopyIntoMemory();
+  bool ReplayMemories();
+  bool GradedAgain(const std::string& name, int position) const;
+  bool FilterStatement(Statement& s, const Text& name, const StudyFilter& filter);
+  std::string Now() const;
   // The distinct players of the open match: A, then B when two different people play.
   std::vector<std::string> Participants() const;
   std::string NameOf(Taker who) const;
@@ -84,11 +155,17 @@ class StudyRecord final : public MatchListener {
   bool told_ = false;
   bool newer_ = false;  // a later version's record: left alone for the whole run
   bool weakPractice_ = false;
+  Clock clock_;
 
   struct OpenMatch {
     long long id = 0;  // 0: no match is being recorded
     std::string nameA, nameB;  // UTF-8; nameB empty against the computer
     int endedPosition = 0;     // the last reading written
+    MatchSetup setup;
+    std::string day;           // "YYYY-MM-DD" of its start
+    // The players already graded Again for the reading at againPosition (a wrong touch).
+    int againPosition = 0;
+    std::vector<std::string> again;
   } match_;
 };
 
@@ -96,3 +173,11 @@ class StudyRecord final : public MatchListener {
 // every player): player,poem,read,taken,other,mean_tick,wrong. Names are UTF-8, quoted when
 // they hold a comma, a quote or a line end.
 std::string StudyCsv(const std::vector<std::pair<Text, PoemHistories>>& players);
+
+// `--readings`: the header line, and one reading's line. `started` is written in ISO 8601
+// (local time), `taken_by` as a player's name, "computer" or nothing, unknown times as
+// nothing, the practice as "plain", "weak-poem" or "kimariji".
+inline constexpr const char* kReadingsHeader =
+    "match,started,player_a,player_b,form,strength,practice,poem,position,taken_by,take_ms,"
+    "kimariji_ms,wrong_a,wrong_b\n";
+std::string ReadingCsvLine(const ReadingLine& r);

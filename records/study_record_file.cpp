@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +17,7 @@
 
 namespace {
 
-// Version 1 of the record. Readings, takes and wrong touches are the record itself; the
+// Version 1 of the record (records/study_upgrade.cpp makes version 2 of it). Readings, takes and wrong touches are the record itself; the
 // per-player poem totals and the match totals are kept beside them in the same
 // transactions, so the statistics read a hundred rows instead of every reading.
 const char* const kSchema = R"sql(
@@ -157,15 +158,17 @@ bool StudyRecord::OpenFile() {
     // Write-ahead log: an event is one small append, and a reader never blocks the game.
     rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr,
                       nullptr, nullptr);
-    if (rc == SQLITE_OK && version < kSchemaVersion)
-      rc = sqlite3_exec(db_,
-                        (std::string("BEGIN IMMEDIATE;") + kSchema + "PRAGMA user_version=" +
-                         std::to_string(kSchemaVersion) + "; COMMIT;")
-                            .c_str(),
-                        nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && version < kSchemaVersion) rc = UpgradeInOneTransaction(version);
   }
-  if (rc == SQLITE_OK && readOnly && version < kSchemaVersion) {
+  bool copied = false;
+  if (rc == SQLITE_OK && readOnly && access_ == Access::ReadOnly && version >= 1 &&
+      version < kSchemaVersion) {
+    // A reader of an earlier version's record reads an upgraded copy; the file is left as it is.
+    rc = CopyIntoMemory();
+    if (rc == SQLITE_OK) rc = UpgradeInOneTransaction(version);
+    copied = true;
+  }
+  if (rc == SQLITE_OK && readOnly && !copied && version < kSchemaVersion) {
     // An empty or missing record read only: there is nothing in it.
     Close();
     if (access_ == Access::ReadWrite) Fail(SQLITE_READONLY);
@@ -182,6 +185,42 @@ bool StudyRecord::OpenFile() {
   Fail(rc);
   Close();
   return false;
+}
+
+// The whole upgrade or nothing of it: a step that fails leaves the earlier version as it was.
+int StudyRecord::UpgradeInOneTransaction(int version) {
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  if (version < 1) rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK && !Upgrade(std::max(version, 1))) {
+    rc = sqlite3_errcode(db_);
+    if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW) rc = SQLITE_ERROR;
+  }
+  if (rc == SQLITE_OK)
+    rc = sqlite3_exec(db_, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str(),
+                      nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return rc;
+}
+
+int StudyRecord::CopyIntoMemory() {
+  sqlite3* copy = nullptr;
+  int rc = sqlite3_open_v2(":memory:", &copy, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
+    rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    if (backup) sqlite3_backup_finish(backup);
+  }
+  if (rc != SQLITE_OK) {
+    sqlite3_close(copy);
+    return rc;
+  }
+  sqlite3_close(db_);
+  db_ = copy;
+  sqlite3_extended_result_codes(db_, 1);
+  return SQLITE_OK;
 }
 
 bool StudyRecord::Prepare() {

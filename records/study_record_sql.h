@@ -15,25 +15,41 @@ enum Stmt {
   kInsertReading,
   kInsertWrong,
   kAddToPoem,
+  kAddToDay,
   kAddToSideA,
   kAddToSideB,
+  kCountReading,
   kEndMatch,
+  kGetMemory,
+  kSetMemory,
   kGetOption,
   kSetOption,
   kPlayers,
   kHistories,
+  kFilteredHistories,
   kProgress,
+  kMatchesOf,
+  kConfusedPairs,
+  kMemories,
+  kReadings,
   kBegin,
   kCommit,
   kRollback,
   kStatementCount
 };
 
+// The statistics' filter on a match's columns: ?2 strength, ?3 quiz form, ?4 opponent
+// (1 the computer, 2 a player), ?5 practice, ?6 the first day; 0, -1 or '' for any.
+#define UTA_STUDY_FILTER(prefix, day)                                              \
+  "(?2 = 0 OR " prefix "strength = ?2) AND (?3 = 0 OR " prefix "quiz_form = ?3) "  \
+  "AND (?4 = 0 OR " prefix "two_players = ?4 - 1) AND (?5 < 0 OR " prefix          \
+  "practice = ?5) AND (?6 = '' OR " day " >= ?6)"
+
 inline constexpr const char* kStatements[kStatementCount] = {
-    "INSERT INTO matches(started, quiz_form, strength, two_players, player_a, player_b) "
-    "VALUES(datetime('now', 'localtime'), ?1, ?2, ?3, ?4, ?5)",
-    "INSERT INTO readings(match, position, poem, taker, tick, points) "
-    "VALUES(?1, ?2, ?3, ?4, ?5, ?6)",
+    "INSERT INTO matches(started, quiz_form, strength, two_players, player_a, player_b, "
+    "practice) VALUES(?6, ?1, ?2, ?3, ?4, ?5, ?7)",
+    "INSERT INTO readings(match, position, poem, taker, tick, points, take_ms) "
+    "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)",
     "INSERT INTO wrong_touches(match, position, toucher, card_poem, read_poem) "
     "VALUES(?1, ?2, ?3, ?4, ?5)",
     "INSERT INTO poem_totals(player, poem, read, taken, other, tick_sum, wrong) "
@@ -41,16 +57,34 @@ inline constexpr const char* kStatements[kStatementCount] = {
     "read = read + excluded.read, taken = taken + excluded.taken, "
     "other = other + excluded.other, tick_sum = tick_sum + excluded.tick_sum, "
     "wrong = wrong + excluded.wrong",
+    "INSERT INTO poem_days(player, day, quiz_form, strength, two_players, practice, poem, "
+    "read, taken, other, tick_sum, timed, take_ms_sum, wrong) "
+    "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14) "
+    "ON CONFLICT DO UPDATE SET read = read + excluded.read, taken = taken + excluded.taken, "
+    "other = other + excluded.other, tick_sum = tick_sum + excluded.tick_sum, "
+    "timed = timed + excluded.timed, take_ms_sum = take_ms_sum + excluded.take_ms_sum, "
+    "wrong = wrong + excluded.wrong",
     "UPDATE matches SET cards_a = cards_a + ?2, points_a = points_a + ?3, "
-    "takes_a = takes_a + ?4, tick_sum_a = tick_sum_a + ?5 WHERE id = ?1",
+    "takes_a = takes_a + ?4, tick_sum_a = tick_sum_a + ?5, timed_a = timed_a + ?6, "
+    "take_ms_a = take_ms_a + ?7 WHERE id = ?1",
     "UPDATE matches SET cards_b = cards_b + ?2, points_b = points_b + ?3, "
-    "takes_b = takes_b + ?4, tick_sum_b = tick_sum_b + ?5 WHERE id = ?1",
+    "takes_b = takes_b + ?4, tick_sum_b = tick_sum_b + ?5, timed_b = timed_b + ?6, "
+    "take_ms_b = take_ms_b + ?7 WHERE id = ?1",
+    "UPDATE matches SET readings = readings + 1 WHERE id = ?1",
     "UPDATE matches SET finished = 1 WHERE id = ?1",
+    "SELECT stability, difficulty, last_day, reviews FROM memory WHERE player = ?1 AND poem = ?2",
+    "INSERT INTO memory(player, poem, stability, difficulty, last_day, reviews) "
+    "VALUES(?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT(player, poem) DO UPDATE SET "
+    "stability = excluded.stability, difficulty = excluded.difficulty, "
+    "last_day = excluded.last_day, reviews = excluded.reviews",
     "SELECT value FROM options WHERE name = ?1",
     "INSERT INTO options(name, value) VALUES(?1, ?2) "
     "ON CONFLICT(name) DO UPDATE SET value = excluded.value",
     "SELECT DISTINCT player FROM poem_totals ORDER BY player",
     "SELECT poem, read, taken, other, tick_sum, wrong FROM poem_totals WHERE player = ?1",
+    "SELECT poem, sum(read), sum(taken), sum(other), sum(tick_sum), sum(wrong), sum(timed), "
+    "sum(take_ms_sum) FROM poem_days WHERE player = ?1 AND " UTA_STUDY_FILTER("", "day")
+    " GROUP BY poem",
     // A player who played both sides of a match under one name counts as side A.
     "SELECT CASE WHEN player_a = ?1 THEN points_a ELSE points_b END, "
     "CASE WHEN player_a = ?1 THEN cards_a ELSE cards_b END, "
@@ -58,10 +92,32 @@ inline constexpr const char* kStatements[kStatementCount] = {
     "CASE WHEN player_a = ?1 THEN tick_sum_a ELSE tick_sum_b END "
     "FROM matches WHERE finished = 1 AND (player_a = ?1 OR (two_players AND player_b = ?1)) "
     "ORDER BY id",
+    "SELECT started, finished, readings, "
+    "CASE WHEN player_a = ?1 THEN takes_a ELSE takes_b END, "
+    "CASE WHEN player_a = ?1 THEN timed_a ELSE timed_b END, "
+    "CASE WHEN player_a = ?1 THEN take_ms_a ELSE take_ms_b END "
+    "FROM matches WHERE (player_a = ?1 OR (two_players AND player_b = ?1)) AND "
+    UTA_STUDY_FILTER("", "substr(started, 1, 10)") " ORDER BY id",
+    "SELECT w.read_poem, w.card_poem, count(*) AS times FROM wrong_touches w "
+    "JOIN matches m ON m.id = w.match WHERE w.read_poem IS NOT NULL AND "
+    "((w.toucher = 1 AND m.player_a = ?1) OR (w.toucher = 2 AND m.player_b = ?1)) AND "
+    UTA_STUDY_FILTER("m.", "substr(m.started, 1, 10)")
+    " GROUP BY w.read_poem, w.card_poem ORDER BY times DESC, w.read_poem, w.card_poem "
+    "LIMIT ?7",
+    "SELECT poem, stability, difficulty, last_day, reviews FROM memory WHERE player = ?1",
+    "SELECT m.id, m.started, m.player_a, m.player_b, m.quiz_form, m.strength, m.practice, "
+    "r.poem, r.position, r.taker, r.take_ms, r.kimariji_ms, "
+    "(SELECT count(*) FROM wrong_touches w WHERE w.match = r.match AND "
+    "w.position = r.position AND w.toucher = 1), "
+    "(SELECT count(*) FROM wrong_touches w WHERE w.match = r.match AND "
+    "w.position = r.position AND w.toucher = 2) "
+    "FROM readings r JOIN matches m ON m.id = r.match ORDER BY r.id",
     "BEGIN IMMEDIATE",
     "COMMIT",
     "ROLLBACK",
 };
+
+#undef UTA_STUDY_FILTER
 
 // The file is damaged: it is set aside rather than told as trouble.
 inline bool Damaged(int code) {
@@ -87,12 +143,18 @@ class StudyRecord::Statement {
     sqlite3_bind_text(s_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
     return *this;
   }
+  Statement& Real(int index, double value) {
+    sqlite3_bind_double(s_, index, value);
+    return *this;
+  }
   Statement& Null(int index) {
     sqlite3_bind_null(s_, index);
     return *this;
   }
   int Step() { return sqlite3_step(s_); }
   long long Column(int i) const { return sqlite3_column_int64(s_, i); }
+  double RealColumn(int i) const { return sqlite3_column_double(s_, i); }
+  bool IsNull(int i) const { return sqlite3_column_type(s_, i) == SQLITE_NULL; }
   std::string ColumnText(int i) const {
     auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s_, i));
     return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(s_, i))) : "";

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QObject>
 #include <QWidget>
 #include <map>
@@ -43,6 +44,10 @@ QAccessibleInterface* DescribedFactory(const QString&, QObject* object) {
 void SetAccessibleName(Control* control, const Text& name, const Text& description) {
   control->Widget()->setAccessibleName(ToQString(name));
   control->Widget()->setAccessibleDescription(ToQString(description));
+}
+
+void SetLabelOf(Control* control, Control* label) {
+  if (auto* l = qobject_cast<QLabel*>(label->Widget())) l->setBuddy(control->Widget());
 }
 
 void SetAccessibleDescriber(Control* control, std::function<Text()> describe) {

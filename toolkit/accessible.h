@@ -11,6 +11,9 @@ namespace tk {
 class Control;
 
 void SetAccessibleName(Control* control, const Text& name, const Text& description = {});
+// The label a screen reader reads for a control whose own name is its value, as a drop-down's
+// is on this desktop ("labelled by").
+void SetLabelOf(Control* control, Control* label);
 // The description is asked for each time a screen reader reads the control, so it always
 // tells the state of the moment.
 void SetAccessibleDescriber(Control* control, std::function<Text()> describe);

@@ -3,8 +3,8 @@
 
 void TZashiki::SQZ() {
   if (WeakPractice)
-    DealWeightedCards(HudaNo, RGOfSet->ItemIndex(), RGSquiz->ItemIndex() == 1,
-                      WeakPoemWeights(*this));
+    DealForReview(HudaNo, RGOfSet->ItemIndex(), RGSquiz->ItemIndex() == 1,
+                  WeakPoemPlan(*this));
   else
     DealCards(HudaNo, RGOfSet->ItemIndex(), RGSquiz->ItemIndex() == 1);
 }

@@ -11,7 +11,7 @@ void NamePictureControls(TZashiki& z) {
     const char* description;
   } named[] = {
       {z.SpeedButton1, "ストップウォッチ", "詠み上げを一時停止します。もう一度押すと続けます。"},
-      {z.SBtnRes, "成績表", "成績の画面を開きます。"},
+      {z.SBtnRes, "成績の画面", "成績の画面を開きます。"},
       {z.SBtnGomi, "ごみ箱", "記録したすべての成績を、確かめてから消します。"},
       {z.SBtnRPrn, "印刷", "お手つきの記録を学習用に印刷します。"},
       {z.SBtnKPrn, "印刷", "説明を印刷します。"},

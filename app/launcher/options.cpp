@@ -12,6 +12,8 @@ LaunchRequest ParseLaunchOptions(const std::vector<std::string>& arguments) {
       kind = LaunchRequest::Stats;
     else if (a == "--poems")
       kind = LaunchRequest::Poems;
+    else if (a == "--readings")
+      kind = LaunchRequest::Readings;
     else if (!a.empty() && a[0] == '-')
       return {LaunchRequest::Error, "unknown option '" + a + "'"};
     else
@@ -24,7 +26,7 @@ LaunchRequest ParseLaunchOptions(const std::vector<std::string>& arguments) {
 
 std::string UsageText(const std::string& program) {
   return "Usage: " + program +
-         " [--help | --version | --stats | --poems]\n"
+         " [--help | --version | --stats | --readings | --poems]\n"
          "百人一首の歌がるた。 Uta-garuta: the Hyakunin Isshu card game.\n"
          "\n"
          "Started without options, the game opens its window. Records and settings are kept\n"
@@ -36,6 +38,7 @@ std::string UsageText(const std::string& program) {
          "  -V, --version  show the version and exit\n"
          "      --stats    print the study record (Data/学習記録.db) as CSV and exit:\n"
          "                 player,poem,read,taken,other,mean_tick,wrong\n"
+         "      --readings print every recorded reading as CSV and exit\n"
          "      --poems    print the hundred poems with their kana, poets and kimariji\n"
          "                 (決まり字) as CSV and exit:\n"
          "                 poem,poet,upper,lower,upper_kana,lower_kana,upper_recited,\n"

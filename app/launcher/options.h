@@ -6,7 +6,7 @@
 #include <vector>
 
 struct LaunchRequest {
-  enum Kind { Play, Help, Version, Error, Stats, Poems } kind = Play;
+  enum Kind { Play, Help, Version, Error, Stats, Poems, Readings } kind = Play;
   std::string error;  // Error only: what was wrong, naming the argument
 };
 

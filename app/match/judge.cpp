@@ -84,7 +84,7 @@ void TZashiki::Atari(Object* Sender, char Player, int Col, int Row) {
   ForSide(*this, Player, [score](Side& side) { side.Add(1, score, 0); });
   if (Player == 'b' || Player == 'g')
     Listener().CardTaken(Player == 'b' ? Taker::PlayerA : Taker::PlayerB, QuesNo, HudaNo[slot],
-                         YomiTick, score);
+                         YomiTick, score, TakeMs(*this));
   ShowAnswer(*this);
   YomiTick = 0;
   SubTick = 0;

@@ -36,7 +36,10 @@ void TZashiki::TimerPTimer(Object* Sender) {
     }
     Decoy = false;
   }
-  if (YomiTick == 0) Ques(slot);
+  if (YomiTick == 0) {
+    Ques(slot);
+    ReadingShown(*this, QuesNo);
+  }
   ++YomiTick;
   Life(YomiTick);
   LTime->SetCaption(CounterText(YomiTick));
@@ -52,7 +55,8 @@ void TZashiki::TimerPTimer(Object* Sender) {
   LblC->SetCaption(CounterText(HitCom));
   Torifuda[slot] = 1;
   PointCom += TakeScore(YomiTick);
-  Listener().CardTaken(Taker::Computer, QuesNo, HudaNo[slot], YomiTick, TakeScore(YomiTick));
+  Listener().CardTaken(Taker::Computer, QuesNo, HudaNo[slot], YomiTick, TakeScore(YomiTick),
+                       TakeMs(*this));
   LabelTC->SetCaption(CounterText(PointCom));
   BtnNextClick(Sender);
 }
@@ -80,12 +84,16 @@ void TZashiki::BtnNextClick(Object* Sender) {
 }
 
 void TZashiki::BtnStartClick(Object*) {
-  if (!Playing) Listener().MatchStarted(SetupOf(*this));
+  if (!Playing) {
+    Listener().MatchStarted(SetupOf(*this));
+    ShownPosition = 0;
+  }
   YomiTick = 0;
   Playing = true;
   TimerP->SetInterval(Interval);
   LabelF->SetCaption(TsuyosaName(Tsuyosa));
   Ques(YomiNo[QuesNo]);
+  ReadingShown(*this, QuesNo);
 }
 
 void TZashiki::SpeedButton1Click(Object*) {

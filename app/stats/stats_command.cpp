@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,13 +10,25 @@
 #include "app/stats/study.h"
 #include "records/file_io.h"
 
-int PrintStudyRecord() {
+namespace {
+
+std::string RecordPath() {
   std::string path = std::string(".") + kStudyRecordFile;
   std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
+bool Write(const std::string& text) {
+  return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+}
+
+}  // namespace
+
+int PrintStudyRecord() {
   std::vector<std::pair<Text, PoemHistories>> players;
   std::string trouble;
-  if (FileExists(path)) {
-    StudyRecord record(path, [&trouble](const std::string& m) { trouble = m; },
+  if (FileExists(RecordPath())) {
+    StudyRecord record(RecordPath(), [&trouble](const std::string& m) { trouble = m; },
                        StudyRecord::Access::ReadOnly);
     for (const Text& name : record.Players()) players.emplace_back(name, record.HistoriesOf(name));
   }
@@ -23,8 +36,31 @@ int PrintStudyRecord() {
     std::fprintf(stderr, "%s\n", trouble.c_str());
     return 1;
   }
-  std::string csv = StudyCsv(players);
-  return std::fwrite(csv.data(), 1, csv.size(), stdout) == csv.size() && std::fflush(stdout) == 0
-             ? 0
-             : 1;
+  return Write(StudyCsv(players)) && std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int PrintReadings() {
+  std::string trouble;
+  std::unique_ptr<StudyRecord> record;
+  if (FileExists(RecordPath()))
+    record = std::make_unique<StudyRecord>(
+        RecordPath(), [&trouble](const std::string& m) { trouble = m; },
+        StudyRecord::Access::ReadOnly);
+  bool written = trouble.empty() && Write(kReadingsHeader);
+  if (written && record) {
+    std::string block;
+    record->ForEachReading([&](const ReadingLine& r) {
+      block += ReadingCsvLine(r);
+      if (block.size() > (1u << 16)) {
+        written = Write(block) && written;
+        block.clear();
+      }
+    });
+    written = Write(block) && written;
+  }
+  if (!trouble.empty()) {
+    std::fprintf(stderr, "%s\n", trouble.c_str());
+    return 1;
+  }
+  return written && std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -8,8 +8,12 @@
 
 #include "app/common/build.h"
 #include "app/main.h"
+#include "app/stats/confused_pairs.h"
 #include "app/stats/poem_cells.h"
+#include "app/stats/stats_window_keys.h"
 #include "game/weak_poems.h"
+#include "records/study_history.h"
+#include "toolkit/accessible.h"
 
 namespace {
 
@@ -27,19 +31,27 @@ Text FirstPhrase(const Text& verse) {
   }
 }
 
-std::vector<std::vector<tk::TableCell>> PoemRows(const TZashiki& z, const PoemHistories& h) {
+// The day a poem is next due, "YYYY-MM-DD"; a new poem sorts last.
+tk::TableCell NextReview(const PoemMemory& m) {
+  if (!m.met) return {sj("未習"), std::numeric_limits<double>::max()};
+  int due = DueDay(m);
+  return {sj(DayText(due).c_str()), static_cast<double>(due)};
+}
+
+std::vector<std::vector<tk::TableCell>> PoemRows(const TZashiki& z, const PoemHistories& h,
+                                                 const PoemMemories& memories, int today) {
   std::vector<std::vector<tk::TableCell>> rows;
-  Array<int, 1, 100> order = WeakestFirst(h);
+  Array<int, 1, 100> order = PlanReviews(memories, today).order;
   for (int k = 1; k <= 100; ++k) {
     int p = order[k];
     const PoemHistory& s = h[p];
     auto count = [](int n) { return tk::TableCell{IntText(n), static_cast<double>(n)}; };
-    // A poem never taken sorts as the slowest.
+    // A poem never taken in a known time sorts as the slowest.
     tk::TableCell mean{Text(), std::numeric_limits<double>::max()};
-    if (s.taken > 0) mean = {Fmt("%.1f", MeanTick(s)), MeanTick(s)};
+    if (s.timed > 0) mean = {Fmt("%.1f", MeanSeconds(s)), MeanSeconds(s)};
     rows.push_back({count(p), UpperVerseCell(p, FirstPhrase(z.Uta[p][1])), count(s.read),
                     count(s.taken), count(s.other), mean, count(s.wrong), PoetCell(p),
-                    KimarijiCell(p)});
+                    KimarijiCell(p), NextReview(memories[p])});
   }
   return rows;
 }
@@ -51,32 +63,53 @@ TStatsWindow::TStatsWindow(TZashiki& owner) : Zashiki(owner) {
   SetCaption(sj("成績表"));
   SetColor(kWindowGreen);
   SetFont(tk::MakeFont("ＭＳ Ｐゴシック", 12));
-  SetOuterSize(1200, 700);
+  SetOuterSize(1320, 910);
   SetScreenCentred(true);
   const tk::Font brush = tk::MakeFont("ＤＦＰ行書体", 16, false, false, tk::clSilver);
   PlayerLabel = Build<tk::Label>(*this, this, {16, 14, 40, 20, brush, "名前"});
   PlayerBox = Build<tk::DropDown>(*this, this,
                                   {64, 10, 200, 26, tk::MakeFont("ＭＳ Ｐゴシック", 14)});
   SummaryLabel = Build<tk::Label>(*this, this, {284, 14, 300, 20, brush, " "});
+  CreateStatsFilters(*this, Filters, 44, brush, On(*this, &TStatsWindow::FilterChange));
   PoemTable = Build<tk::SortableTable>(*this, this,
-                                       {16, 46, 860, 316, tk::MakeFont("ＭＳ Ｐゴシック", 13)});
+                                       {16, 78, 968, 290, tk::MakeFont("ＭＳ Ｐゴシック", 13)});
   PoemTable->SetHeaderFont(tk::MakeFont("ＭＳ Ｐゴシック", 13, true));
   PoemTable->SetColumns({sj("番号"), sj("上の句"), sj("詠まれた"), sj("取った"), sj("取られた"),
-                         sj("平均の時間"), sj("お手つき"), sj("作者"), sj("決まり字")},
-                        {48, 128, 76, 64, 76, 90, 76, 150, 80});
+                         sj("平均の時間（秒）"), sj("お手つき"), sj("作者"), sj("決まり字"),
+                         sj("次の復習")},
+                        {48, 128, 76, 64, 76, 118, 76, 150, 80, 100});
   PoemTable->AlignLeft(1);
   PoemTable->AlignLeft(8);
-  Chart = Build<tk::ProgressChart>(*this, this, {16, 372, 860, 300});
-  ChosenPoem = std::make_unique<PoemView>(*this, this, 888, 46, 296, 626);
+  Chart = Build<tk::HistoryChart>(*this, this, {16, 376, 968, 296});
+  ChosenPoem = std::make_unique<PoemView>(*this, this, 996, 78, 308, 756);
   tk::ChartLook look;
   look.background = kPanelGreen;
   look.plot = tk::clWindow;
   look.text = tk::clSilver;
   look.grid = kGrid;
   look.title = tk::MakeFont("ＤＦ祥南行書体W5", 19, true, false, tk::clSilver);
-  look.labels = tk::MakeFont("ＤＦＰ行書体", 14, false, false, tk::clSilver);
+  // Labels and axis titles in plain writing, white on the green: read at a glance.
+  look.text = tk::clWhite;
+  look.labels = tk::MakeFont("ＭＳ Ｐゴシック", 13, false, false, tk::clWhite);
+  look.axisTitles = tk::MakeFont("ＭＳ Ｐゴシック", 14, true, false, tk::clWhite);
   Chart->SetLook(look);
-  Chart->SetAxisTitles(sj("対戦"), sj("得点"), sj("平均の時間"));
+  Chart->SetAxisTitles(sj("日付"), sj("取った割合（％）"), sj("平均の時間（秒）"));
+  PairsLabel = Build<tk::Label>(*this, this, {16, 680, 200, 20, brush, "取り違えた歌"});
+  PairsTable = Build<tk::SortableTable>(*this, this,
+                                        {16, 704, 968, 130, tk::MakeFont("ＭＳ Ｐゴシック", 13)});
+  PairsTable->SetHeaderFont(tk::MakeFont("ＭＳ Ｐゴシック", 13, true));
+  SetConfusedPairColumns(PairsTable);
+  CloseButton = Build<tk::Button>(*this, this,
+                                  {884, 842, 100, 28, tk::MakeFont("ＭＳ Ｐゴシック", 13), "閉じる",
+                                   {}, [this](tk::Object*) { Close(); }});
+  CreateStatsWindowKeys(*this, Zashiki);
+  tk::SetAccessibleName(PlayerBox, sj("名前"), sj("成績を見る人を選びます。"));
+  tk::SetLabelOf(PlayerBox, PlayerLabel);
+  tk::SetAccessibleName(PoemTable, sj("歌ごとの成績"));
+  tk::SetAccessibleName(Chart, sj("上達のグラフ"));
+  tk::SetAccessibleDescriber(Chart, [this] { return ChartSummary; });
+  tk::SetAccessibleName(PairsTable, sj("取り違えた歌の一覧"));
+  tk::SetAccessibleName(CloseButton, sj("閉じる"), sj("成績表を閉じます。"));
   PlayerBox->OnChange = On(*this, &TStatsWindow::PlayerBoxChange);
   PoemTable->OnChoose = On(*this, &TStatsWindow::PoemTableChoose);
   Hide();
@@ -96,6 +129,7 @@ void TStatsWindow::Refresh() {
 }
 
 void TStatsWindow::PlayerBoxChange(tk::Object*) { ShowPlayer(PlayerBox->Selected()); }
+void TStatsWindow::FilterChange(tk::Object*) { ShowPlayer(PlayerBox->Selected()); }
 
 void TStatsWindow::PoemTableChoose(tk::Object*) {
   int row = PoemTable->ChosenRow();
@@ -103,29 +137,47 @@ void TStatsWindow::PoemTableChoose(tk::Object*) {
 }
 
 void TStatsWindow::ShowPlayer(const Text& name) {
+  StudyFilter filter = Filters.Chosen();
   PoemHistories histories;
-  std::vector<MatchProgress> progress;
+  PoemMemories memories;
+  std::vector<MatchRecord> matches;
+  std::vector<ConfusedPair> pairs;
+  int today = 0;
   if (Zashiki.Study && !name.empty()) {
-    histories = Zashiki.Study->HistoriesOf(name);
-    progress = Zashiki.Study->ProgressOf(name);
+    histories = Zashiki.Study->HistoriesOf(name, filter);
+    memories = Zashiki.Study->MemoriesOf(name);
+    matches = Zashiki.Study->MatchesOf(name, filter);
+    pairs = Zashiki.Study->ConfusedPairsOf(name, filter, kShownPairs);
+    today = Zashiki.Study->Today();
   }
-  PoemTable->SetRows(PoemRows(Zashiki, histories));
+  PoemTable->SetRows(PoemRows(Zashiki, histories, memories, today));
+  PairsTable->SetRows(ConfusedPairRows(pairs, Zashiki.Uta));
 
   int readings = 0;
   for (int p = 1; p <= 100; ++p) readings += histories[p].read;
-  SummaryLabel->SetCaption(name.empty() ? sj("まだ記録がありません")
-                                        : Fmt("%s%d%s%d%s", sj("終えた対戦 ").c_str(),
-                                              static_cast<int>(progress.size()),
-                                              sj(" 回　詠み ").c_str(), readings,
-                                              sj(" 回").c_str()));
+  int finished = 0;
+  for (const MatchRecord& m : matches) finished += m.finished;
+  SummaryLabel->SetCaption(
+      name.empty() ? sj("まだ記録がありません")
+                   : Fmt("%s%d%s%d%s%d%s", sj("対戦 ").c_str(), static_cast<int>(matches.size()),
+                         sj(" 回（終えた ").c_str(), finished, sj(" 回）　詠み ").c_str(),
+                         readings, sj(" 回").c_str()));
 
-  tk::ChartLine points{sj("得点"), tk::clBlue, {}};
-  tk::ChartLine ticks{sj("平均の時間"), tk::clRed, {}};
-  for (const MatchProgress& m : progress) {
-    points.values.push_back(m.points);
-    ticks.values.push_back(m.takes > 0 ? static_cast<double>(m.tickSum) / m.takes
-                                       : std::nan(""));
+  std::vector<HistoryPoint> history = HistoryPoints(matches);
+  bool byMatch = !history.empty() && history.front().when.size() > 10;
+  bool oneDay = byMatch && history.front().when.substr(0, 10) == history.back().when.substr(0, 10);
+  tk::ChartLine share{sj("取った割合（％）"), tk::clBlue, {}};
+  tk::ChartLine seconds{sj("平均の時間（秒）"), tk::clRed, {}};
+  for (const HistoryPoint& h : history) {
+    share.points.push_back({h.when, h.takenPercent});
+    seconds.points.push_back({h.when, h.meanSeconds});
   }
   Chart->SetTitle(name.empty() ? sj("上達の記録") : name + sj(" の上達"));
-  Chart->SetLines(points, ticks);
+  Chart->SetLines(share, seconds, oneDay);
+  ChartSummary = history.empty()
+                     ? sj("まだ点がありません。")
+                     : Fmt("%s%d%s%s%s%.0f%s", sj(byMatch ? "対戦ごとに " : "日ごとに ").c_str(),
+                           static_cast<int>(history.size()), sj(" 点。最後は ").c_str(),
+                           history.back().when.c_str(), sj("、取った割合 ").c_str(),
+                           history.back().takenPercent, sj(" ％。").c_str());
 }

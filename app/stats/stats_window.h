@@ -1,15 +1,17 @@
 #pragma once
-// The statistics window "成績表": for a player chosen from the names in the study record,
-// the hundred poems (weakest first until a header is clicked) and the progress over the
-// matches. A window of its own beside the game, like the control panel.
+// The statistics window "成績表": for a player chosen from the names in the study record and
+// the matches the filters choose, the hundred poems (the most due for review first until a
+// header is clicked), the progress day by day and the pairs most often confused. A window
+// of its own beside the game, like the control panel.
 
 #include <memory>
 
 #include "app/stats/poem_view.h"
+#include "app/stats/filters.h"
 #include "toolkit/controls.h"
 #include "toolkit/drop_down.h"
 #include "toolkit/form.h"
-#include "toolkit/progress_chart.h"
+#include "toolkit/history_chart.h"
 #include "toolkit/sortable_table.h"
 
 class TZashiki;
@@ -23,15 +25,21 @@ class TStatsWindow : public tk::Form {
   tk::DropDown* PlayerBox = nullptr;    // the names in the record
   tk::Label* SummaryLabel = nullptr;    // how many matches and readings
   tk::SortableTable* PoemTable = nullptr;
-  tk::ProgressChart* Chart = nullptr;
   std::unique_ptr<PoemView> ChosenPoem;  // the poem chosen in the table, whole
+  tk::HistoryChart* Chart = nullptr;
+  StatsFilters Filters;
+  tk::Label* PairsLabel = nullptr;       // "取り違えた歌"
+  tk::SortableTable* PairsTable = nullptr;
+  tk::Button* CloseButton = nullptr;     // "閉じる"
 
   // Reads the names again and shows player A (甲) when recorded, else the first name.
   void Refresh();
   void PlayerBoxChange(tk::Object* Sender);
   void PoemTableChoose(tk::Object* Sender);
+  void FilterChange(tk::Object* Sender);
 
  private:
   void ShowPlayer(const Text& name);
+  Text ChartSummary;  // what a screen reader is told of the chart
   TZashiki& Zashiki;
 };

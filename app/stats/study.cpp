@@ -1,6 +1,8 @@
 // The study record: opening it, its two menu items and the weights of the weak-poem deal.
 #include "app/stats/study.h"
 
+#include <algorithm>
+
 #include "app/common/build.h"
 #include "app/main.h"
 #include "app/stats/stats_window.h"
@@ -43,6 +45,7 @@ MatchSetup SetupOf(const TZashiki& z) {
   s.nameA = z.NameA;
   if (s.twoPlayers) s.nameB = z.NameB;
   s.firstPosition = z.QuesNo;
+  s.practice = z.WeakPractice ? 1 : 0;
   return s;
 }
 
@@ -50,12 +53,23 @@ void RefreshShownStats(TZashiki& z) {
   if (z.StatsWindow != nullptr && z.StatsWindow->Visible()) z.StatsWindow->Refresh();
 }
 
-Array<int, 1, 100> WeakPoemWeights(TZashiki& z) {
-  Array<int, 1, 100> weight;
-  PoemHistories histories;
-  if (z.Study) histories = z.Study->HistoriesOf(z.NameA);
-  for (int p = 1; p <= 100; ++p) weight[p] = WeaknessWeight(histories[p]);
-  return weight;
+ReviewPlan WeakPoemPlan(TZashiki& z) {
+  if (!z.Study) return PlanReviews(PoemMemories(), 0);
+  return PlanReviews(z.Study->MemoriesOf(z.NameA), z.Study->Today());
+}
+
+void ReadingShown(TZashiki& z, int position) {
+  if (position == z.ShownPosition) return;
+  z.ShownPosition = position;
+  z.ShownAt = std::chrono::steady_clock::now();
+}
+
+int TakeMs(const TZashiki& z) {
+  // A take before the reading is shown at all is at once.
+  if (z.ShownPosition != z.QuesNo) return 0;
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - z.ShownAt);
+  return static_cast<int>(std::min<long long>(ms.count(), 24LL * 3600 * 1000));
 }
 
 // The next deal draws weak poems more often; the switch is kept in the record.

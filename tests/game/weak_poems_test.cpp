@@ -1,4 +1,4 @@
-// How weak a poem is, and the deal that draws weak poems more often.
+// The review order of weak-poem practice, and the deal that takes its front.
 #include "game/weak_poems.h"
 
 #include <gtest/gtest.h>
@@ -10,34 +10,54 @@
 
 namespace {
 
-TEST(WeaknessWeight, GrowsWithMissedLateAndWrongTakes) {
-  const struct {
-    PoemHistory h;
-    int weight;
-    const char* why;
-  } cases[] = {
-      {{10, 10, 0, 0, 0}, 100, "always taken at once"},
-      {{10, 10, 0, 250, 0}, 200, "always taken, at tick 25 on average"},
-      {{10, 10, 0, 600, 0}, 300, "always taken, later than tick 50"},
-      {{10, 5, 5, 50, 0}, 290, "half missed, the takes at tick 10"},
-      {{10, 0, 10, 0, 0}, 600, "read and never taken"},
-      {{0, 0, 0, 0, 0}, 600, "never read: counts as never taken"},
-      {{10, 10, 0, 0, 5}, 200, "taken at once, but touched wrongly every other time"},
-      {{2, 0, 2, 0, 9}, 800, "missed, and touched wrongly more often than read"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(WeaknessWeight(c.h), c.weight) << c.why;
+constexpr int kToday = 20000;
+
+// A poem reviewed `daysAgo` with the given stability.
+PoemMemory Met(int daysAgo, double stability) {
+  PoemMemory m;
+  m.met = true;
+  m.state = {stability, 5};
+  m.lastDay = kToday - daysAgo;
+  m.reviews = 1;
+  return m;
 }
 
-TEST(WeakestFirst, OrdersByWeightThenPoemNumber) {
-  PoemHistories h;
-  for (int p = 1; p <= 100; ++p) h[p] = {10, 10, 0, 0, 0};  // all strong
-  h[42] = {10, 0, 10, 0, 0};
-  h[7] = {10, 5, 5, 50, 0};
-  Array<int, 1, 100> order = WeakestFirst(h);
-  EXPECT_EQ(order[1], 42);
-  EXPECT_EQ(order[2], 7);
-  EXPECT_EQ(order[3], 1);
-  EXPECT_EQ(order[100], 100);
+TEST(PlanReviews, DueFirstByRetrievabilityThenNewThenTheRest) {
+  PoemMemories m;
+  for (int p = 1; p <= 100; ++p) m[p] = Met(0, 30);  // reviewed today, due in a month
+  m[50] = Met(10, 3);   // long overdue: lowest retrievability
+  m[20] = Met(4, 3);    // just over due
+  m[30] = Met(3, 3);    // due today
+  m[7] = PoemMemory();  // never met
+  m[8] = PoemMemory();
+  m[60] = Met(20, 30);  // not due, but the weakest of the rest
+  ReviewPlan plan = PlanReviews(m, kToday);
+  EXPECT_EQ(plan.due, 3);
+  EXPECT_EQ(plan.fresh, 2);
+  EXPECT_EQ(plan.order[1], 50);
+  EXPECT_EQ(plan.order[2], 20);
+  EXPECT_EQ(plan.order[3], 30);
+  EXPECT_EQ(plan.order[4], 7);
+  EXPECT_EQ(plan.order[5], 8);
+  EXPECT_EQ(plan.order[6], 60);
+  std::set<int> all(&plan.order[1], &plan.order[100] + 1);
+  EXPECT_EQ(all.size(), 100u);
+}
+
+TEST(PlanReviews, NeverMetIsNewNotMissed) {
+  // Nothing recorded: every poem is new and none is due.
+  ReviewPlan plan = PlanReviews(PoemMemories(), kToday);
+  EXPECT_EQ(plan.due, 0);
+  EXPECT_EQ(plan.fresh, 100);
+  EXPECT_EQ(plan.order[1], 1);
+  // A poem missed yesterday (Again: stability under a day) is due; one never met is not.
+  PoemMemories m;
+  m[99].met = true;
+  m[99].state = FirstReview(Grade::Again);
+  m[99].lastDay = kToday - 1;
+  plan = PlanReviews(m, kToday);
+  EXPECT_EQ(plan.due, 1);
+  EXPECT_EQ(plan.order[1], 99);
 }
 
 // Forty distinct poems on the board and the sixty others, ascending, after them.
@@ -48,50 +68,59 @@ void ExpectWholeDeal(const Array<int, 1, 100>& hudaNo) {
   for (int s = 42; s <= 100; ++s) EXPECT_LT(hudaNo[s - 1], hudaNo[s]) << s;
 }
 
-TEST(DealWeightedCards, HeavyPoemsAreDealtMoreOften) {
-  Array<int, 1, 100> weight;
-  for (int p = 1; p <= 100; ++p) weight[p] = p <= 20 ? 800 : 100;
-  tk::RandSeed(7);
-  int heavy = 0, deals = 200;
+// As the learner measured it: a record with forty poems due, a hundred deals.
+TEST(DealForReview, FortyDuePoemsFillAtLeastHalfOfEveryDeal) {
+  PoemMemories m;
+  for (int p = 1; p <= 100; ++p) m[p] = p % 5 < 2 ? Met(10, 2) : Met(1, 40);  // 40 due
+  ReviewPlan plan = PlanReviews(m, kToday);
+  ASSERT_EQ(plan.due, 40);
+  tk::RandSeed(5);
+  int due = 0, deals = 100;
   for (int d = 0; d < deals; ++d) {
     Array<int, 1, 100> hudaNo;
-    DealWeightedCards(hudaNo, 0, false, weight);
+    DealForReview(hudaNo, 0, false, plan);
     ExpectWholeDeal(hudaNo);
-    for (int s = 1; s <= 40; ++s) heavy += hudaNo[s] <= 20;
+    for (int s = 1; s <= 40; ++s) due += hudaNo[s] % 5 < 2;
   }
-  // Unweighted, 8 of the 40 cards would be from the first twenty poems; weighted, most are.
-  EXPECT_GT(heavy, deals * 15);
+  EXPECT_GE(due, deals * 20);
+  EXPECT_EQ(due, deals * 40);  // the due ones come first, so here they are the whole board
 }
 
-TEST(DealWeightedCards, EqualWeightsDealEveryPoemAlike) {
-  Array<int, 1, 100> weight;
-  weight.Fill(100);
-  tk::RandSeed(11);
-  Array<int, 1, 101> dealt{};
-  for (int d = 0; d < 500; ++d) {
+TEST(DealForReview, NewPoemsComeInADifferentOrderEachDeal) {
+  // Ten due poems, the rest new: the board holds the ten and thirty of the ninety new ones.
+  PoemMemories m;
+  for (int p = 1; p <= 10; ++p) m[p] = Met(10, 2);
+  ReviewPlan plan = PlanReviews(m, kToday);
+  tk::RandSeed(9);
+  std::set<int> newOnBoards;
+  for (int d = 0; d < 20; ++d) {
     Array<int, 1, 100> hudaNo;
-    DealWeightedCards(hudaNo, 0, false, weight);
-    for (int s = 1; s <= 40; ++s) ++dealt[hudaNo[s]];
+    DealForReview(hudaNo, 0, true, plan);
+    ExpectWholeDeal(hudaNo);
+    for (int s = 2; s <= 40; ++s) EXPECT_LT(hudaNo[s - 1], hudaNo[s]);  // "整列"
+    int dueOnBoard = 0;
+    for (int s = 1; s <= 40; ++s) {
+      if (hudaNo[s] <= 10)
+        ++dueOnBoard;
+      else
+        newOnBoards.insert(hudaNo[s]);
+    }
+    EXPECT_EQ(dueOnBoard, 10);
   }
-  for (int p = 1; p <= 100; ++p) EXPECT_NEAR(dealt[p], 200, 60) << p;
+  EXPECT_GT(newOnBoards.size(), 60u);
 }
 
-TEST(DealWeightedCards, ARangeDealsItsFortyPoemsAsEver) {
-  Array<int, 1, 100> weight;
-  for (int p = 1; p <= 100; ++p) weight[p] = p % 2 ? 800 : 100;
+TEST(DealForReview, ARangeDealsItsFortyPoemsAsEver) {
+  PoemMemories m;
+  for (int p = 1; p <= 100; ++p) m[p] = p % 2 ? Met(10, 2) : Met(0, 40);
   for (int range = 1; range <= 4; ++range) {
-    Array<int, 1, 100> plain, weighted;
+    Array<int, 1, 100> plain, review;
     tk::RandSeed(3);
     DealCards(plain, range, false);
     tk::RandSeed(3);
-    DealWeightedCards(weighted, range, false, weight);
-    EXPECT_EQ(plain, weighted) << range;
+    DealForReview(review, range, false, PlanReviews(m, kToday));
+    EXPECT_EQ(plain, review) << range;
   }
-  // Sorted, the drawn board lies in ascending order.
-  Array<int, 1, 100> sorted;
-  DealWeightedCards(sorted, 0, true, weight);
-  ExpectWholeDeal(sorted);
-  for (int s = 2; s <= 40; ++s) EXPECT_LT(sorted[s - 1], sorted[s]);
 }
 
 }  // namespace

@@ -10,9 +10,10 @@ headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@
 for option in --help -h; do
   out=$(headless "$option" 2>&1); status=$?
   [ "$status" -eq 0 ] || fail "$option exits with $status: $out"
-  grep -q '^Usage: uta-garuta \[--help | --version | --stats | --poems\]' <<<"$out" || fail "$option: no usage in: $out"
+  grep -q '^Usage: uta-garuta \[--help | --version | --stats | --readings | --poems\]' <<<"$out" || fail "$option: no usage in: $out"
   grep -q -- '--version' <<<"$out" || fail "$option does not list --version"
   grep -q -- '--poems' <<<"$out" || fail "$option does not list --poems"
+  grep -q -- '--readings' <<<"$out" || fail "$option does not list --readings"
 done
 
 for option in --version -V; do

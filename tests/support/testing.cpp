@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -296,13 +297,39 @@ void PressKeys(Form* form, const char* keys) {
 }
 
 namespace {
+// Qt drops a widget's interface from its cache only while a screen reader is active, so in a
+// test an interface may outlive its widget and be handed out for a new one at the same
+// address: such a stale one is dropped and asked for again.
+QAccessibleInterface* FreshInterface(QObject* object) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+  if (face != nullptr && face->object() != object) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    face = QAccessible::queryAccessibleInterface(object);
+  }
+  return face;
+}
+
 std::string AccessibleText(Control* control, QAccessible::Text which) {
-  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control->Widget());
+  QAccessibleInterface* face = FreshInterface(control->Widget());
   return face != nullptr ? face->text(which).toStdString() : std::string();
 }
 }  // namespace
 
 std::string ScreenReaderName(Control* control) { return AccessibleText(control, QAccessible::Name); }
+// The label a reader says with a control: a label whose buddy it is, as Qt's own relation
+// finds it, read through the label's interface.
+std::string ScreenReaderLabel(Control* control) {
+  QWidget* widget = control->Widget();
+  QWidget* parent = widget->parentWidget();
+  if (parent == nullptr) return {};
+  for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (label->buddy() != widget) continue;
+    QAccessibleInterface* face = FreshInterface(label);
+    return face != nullptr ? face->text(QAccessible::Name).toStdString() : std::string();
+  }
+  return {};
+}
+
 std::string ScreenReaderDescription(Control* control) {
   return AccessibleText(control, QAccessible::Description);
 }

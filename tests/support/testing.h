@@ -101,6 +101,8 @@ void PressKeys(Form* form, const char* keys);
 // What a screen reader is told of a control: its accessible name and description (UTF-8).
 std::string ScreenReaderName(Control* control);
 std::string ScreenReaderDescription(Control* control);
+// The text of the label a screen reader reads for the control ("labelled by"), if any.
+std::string ScreenReaderLabel(Control* control);
 
 // While one lives, the audio players built are recording ones: each keeps the list of
 // commands it was given ("close", "open <path>", "open <path>: failed", "play",

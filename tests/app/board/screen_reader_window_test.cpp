@@ -14,7 +14,7 @@ TEST_F(DealtGameTest, EveryPictureControlHasANameAndADescription) {
     std::string name;
   } pictures[] = {
       {z().SpeedButton1, "ストップウォッチ"},
-      {z().SBtnRes, "成績表"},
+      {z().SBtnRes, "成績の画面"},
       {z().SBtnGomi, "ごみ箱"},
       {z().SBtnRPrn, "印刷"},
       {z().SBtnKPrn, "印刷"},

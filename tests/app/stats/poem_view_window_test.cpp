@@ -30,7 +30,7 @@ class PoemViewTest : public DealtGameTest {
 
 TEST_F(PoemViewTest, PoetAndKimarijiFollowThePresentColumns) {
   std::vector<Text> headers = w->PoemTable->Headers();
-  ASSERT_EQ(headers.size(), 9u);
+  ASSERT_EQ(headers.size(), 10u);
   EXPECT_EQ(U8(headers[6]), "お手つき");
   EXPECT_EQ(U8(headers[7]), "作者");
   EXPECT_EQ(U8(headers[8]), "決まり字");

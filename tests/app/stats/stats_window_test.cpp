@@ -2,6 +2,7 @@
 // menu items, the statistics window, trouble with the file, and `--stats`.
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -82,13 +83,19 @@ TEST_F(StudyWindowTest, StatisticsWindowShowsThePlayersPoemsAndProgress) {
 
   EXPECT_EQ(w->PoemTable->RowCount(), 100);
   EXPECT_EQ(U8(w->PoemTable->Headers()[1]), "上の句");
-  // Forty poems taken at once, sixty never read: the one taken late is the weakest of the
-  // forty, and every unread poem comes before it.
+  EXPECT_EQ(U8(w->PoemTable->Headers()[5]), "平均の時間（秒）");
+  EXPECT_EQ(U8(w->PoemTable->Headers()[9]), "次の復習");
+  // Forty poems taken at once and sixty never met: none is due, the sixty new ones come
+  // first, then the forty, due in three days (a first fast take: stability 3.17 days).
   EXPECT_EQ(w->PoemTable->SortColumn(), -1);
-  EXPECT_EQ(w->PoemTable->CellText(60, 0), IntText(first));
-  EXPECT_EQ(w->PoemTable->CellText(60, 5), sj("20.0"));
   EXPECT_EQ(w->PoemTable->CellText(0, 2), sj("0"));
-  EXPECT_EQ(w->PoemTable->CellText(99, 5), sj("0.0"));
+  EXPECT_EQ(U8(w->PoemTable->CellText(0, 9)), "未習");
+  EXPECT_EQ(w->PoemTable->CellText(60, 3), sj("1"));
+  EXPECT_EQ(U8(w->PoemTable->CellText(60, 9)), DayText(z().Study->Today() + 3));
+  EXPECT_EQ(U8(w->PoemTable->CellText(60, 5)).find("."), 1u);  // seconds, "0.0"
+  bool firstListed = false;
+  for (int r = 60; r < 100; ++r) firstListed |= w->PoemTable->CellText(r, 0) == IntText(first);
+  EXPECT_TRUE(firstListed);
 
   w->PoemTable->ClickHeader(0);
   EXPECT_EQ(w->PoemTable->CellText(0, 0), sj("1"));
@@ -100,12 +107,14 @@ TEST_F(StudyWindowTest, StatisticsWindowShowsThePlayersPoemsAndProgress) {
   EXPECT_EQ(U8(w->PoemTable->CellText(0, 1)), "逢ひ見ての");
   EXPECT_EQ(U8(w->PoemTable->CellText(1, 1)), "秋風に");
 
-  // One finished match: one point on each line.
+  // One finished match: one marked point on each line, at the match's time.
   ASSERT_EQ(w->Chart->PointCount(0), 1);
-  EXPECT_EQ(w->Chart->PointY(0, 0), z().PointA);
+  EXPECT_TRUE(w->Chart->PointsMarked(0));
+  EXPECT_DOUBLE_EQ(w->Chart->PointY(0, 0), 100);  // every reading taken
   ASSERT_EQ(w->Chart->PointCount(1), 1);
-  EXPECT_DOUBLE_EQ(w->Chart->PointY(1, 0), 20.0 / 40);
-  EXPECT_EQ(U8(w->Chart->LineName(0)), "得点");
+  EXPECT_LT(w->Chart->PointY(1, 0), 3.0);
+  EXPECT_EQ(w->Chart->PointDay(0, 0), DayText(z().Study->Today()));
+  EXPECT_EQ(U8(w->Chart->LineName(0)), "取った割合（％）");
 
   // Closing by the frame hides it; the menu item brings it back.
   w->Close();
@@ -170,21 +179,35 @@ TEST_F(StudyWindowTest, WeakPracticeItemIsOffByDefaultAndKeptInTheRecord) {
             std::count(settings.begin(), settings.end(), '\n'));
 }
 
-TEST_F(StudyWindowTest, WeakPracticeDealsTheWeakPoems) {
-  // Poems 1..60 always taken at once by 業平; 61..100 never read.
-  for (int round = 0; round < 3; ++round) {
-    MatchSetup s = SetupOf(z());
-    z().Study->MatchStarted(s);
-    for (int p = 1; p <= 60; ++p) z().Study->CardTaken(Taker::PlayerA, p, p, 0, 25);
-  }
+// As the learner measured it: a record with forty poems due, a hundred deals.
+TEST_F(StudyWindowTest, WeakPracticeDealsTheDuePoemsFirst) {
+  // Ten days ago: poems 1..40 taken by the computer (due again the next day), 41..80 taken
+  // at once and taken again at once today (not due); 81..100 never met.
+  std::time_t now = std::time(nullptr);
+  z().Study->SetClock([now] { return now - 10 * 24 * 3600; });
+  z().Study->MatchStarted(SetupOf(z()));
+  for (int p = 1; p <= 80; ++p)
+    z().Study->CardTaken(p <= 40 ? Taker::Computer : Taker::PlayerA, p, p, 5, 20, 900);
+  z().Study->SetClock({});
+  z().Study->MatchStarted(SetupOf(z()));
+  for (int p = 41; p <= 80; ++p) z().Study->CardTaken(Taker::PlayerA, p - 40, p, 5, 20, 900);
+  int due = 0, deals = 100;
   z().WeakPracticeItem->Trigger();
-  int weak = 0;
-  for (int d = 0; d < 20; ++d) {
+  for (int d = 0; d < deals; ++d) {
     z().BtnHudaClick(nullptr);
-    for (int s = 1; s <= 40; ++s) weak += z().HudaNo[s] > 60;
+    for (int s = 1; s <= 40; ++s) due += z().HudaNo[s] <= 40;
   }
-  // Unweighted, 16 of 40 would be from 61..100; weighted six to one, about 32.
-  EXPECT_GT(weak, 20 * 26);
+  EXPECT_GE(due, deals * 20);  // at least half of every deal
+  // Off, a deal takes forty of the hundred alike: about sixteen due ones.
+  z().WeakPracticeItem->Trigger();
+  int plain = 0;
+  for (int d = 0; d < deals; ++d) {
+    z().BtnHudaClick(nullptr);
+    for (int s = 1; s <= 40; ++s) plain += z().HudaNo[s] <= 40;
+  }
+  EXPECT_LT(plain, deals * 20);
+  std::printf("due poems per 40-card deal: %.1f with the switch on, %.1f off\n",
+              due / double(deals), plain / double(deals));
 }
 
 TEST_F(StudyWindowTest, DamagedRecordIsToldOnceAndTheGamePlaysOn) {

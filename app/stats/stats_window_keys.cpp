@@ -1,0 +1,19 @@
+#include "app/stats/stats_window_keys.h"
+
+#include "app/main.h"
+#include "app/stats/stats_window.h"
+#include "toolkit/key_shortcut.h"
+
+void CreateStatsWindowKeys(TStatsWindow& w, TZashiki& z) {
+  const struct {
+    const char* keys;
+    tk::Notify press;
+  } keys[] = {
+      {"Esc", [&w](tk::Object*) { w.Close(); }},
+      {"F1", [&z](tk::Object*) { z.N11->Trigger(); }},
+      {"Ctrl+Q", [&z](tk::Object*) { z.Exit2->Trigger(); }},
+      {"Ctrl+N", [&z](tk::Object* sender) { z.BtnHudaClick(sender); }},
+      {"F5", [&z](tk::Object* sender) { z.BtnStartClick(sender); }},
+  };
+  for (const auto& k : keys) w.Own<tk::KeyShortcut>(&w, k.keys)->OnPress = k.press;
+}

@@ -1,0 +1,148 @@
+// The study record's filtered reads for the statistics window, its days, and the readings
+// as `--readings` prints them.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "records/study_record.h"
+#include "records/study_record_sql.h"
+
+int DayNumber(int year, int month, int day) {
+  using namespace std::chrono;
+  return static_cast<int>(
+      sys_days(year_month_day(std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                              std::chrono::day(static_cast<unsigned>(day))))
+          .time_since_epoch()
+          .count());
+}
+
+int DayOfText(const std::string& iso) {
+  int y = 0, m = 0, d = 0;
+  if (iso.size() < 10 || std::sscanf(iso.c_str(), "%4d-%2d-%2d", &y, &m, &d) != 3) return 0;
+  return DayNumber(y, m, d);
+}
+
+std::string DayText(int day) {
+  using namespace std::chrono;
+  year_month_day ymd{sys_days(days(day))};
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(ymd.year()),
+                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+  return text;
+}
+
+namespace {
+
+std::tm LocalTime(std::time_t t) {
+  std::tm local{};
+  localtime_r(&t, &local);
+  return local;
+}
+
+}  // namespace
+
+std::string StudyRecord::Now() const {
+  std::tm t = LocalTime(clock_ ? clock_() : std::time(nullptr));
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &t);
+  return text;
+}
+
+int StudyRecord::Today() const { return DayOfText(Now()); }
+
+bool StudyRecord::FilterStatement(Statement& s, const Text& name, const StudyFilter& f) {
+  s.Str(1, ToUtf8(name)).Int(2, f.strength).Int(3, f.quizForm).Int(4, f.opponent);
+  s.Int(5, f.practice);
+  s.Str(6, f.periodDays > 0 ? DayText(Today() - (f.periodDays - 1)) : std::string());
+  return true;
+}
+
+PoemHistories StudyRecord::HistoriesOf(const Text& name, const StudyFilter& filter) {
+  PoemHistories h;
+  if (!Open(false)) return h;
+  Statement s(*this, kFilteredHistories);
+  FilterStatement(s, name, filter);
+  while (ReadRows(s)) {
+    long long poem = s.Column(0);
+    if (poem < 1 || poem > 100) continue;
+    PoemHistory& p = h[static_cast<int>(poem)];
+    p.read = static_cast<int>(s.Column(1));
+    p.taken = static_cast<int>(s.Column(2));
+    p.other = static_cast<int>(s.Column(3));
+    p.tickSum = s.Column(4);
+    p.wrong = static_cast<int>(s.Column(5));
+    p.timed = static_cast<int>(s.Column(6));
+    p.takeMsSum = s.Column(7);
+  }
+  return h;
+}
+
+std::vector<MatchRecord> StudyRecord::MatchesOf(const Text& name, const StudyFilter& filter) {
+  std::vector<MatchRecord> out;
+  if (!Open(false)) return out;
+  Statement s(*this, kMatchesOf);
+  FilterStatement(s, name, filter);
+  while (ReadRows(s))
+    out.push_back({s.ColumnText(0), s.Column(1) != 0, static_cast<int>(s.Column(2)),
+                   static_cast<int>(s.Column(3)), static_cast<int>(s.Column(4)), s.Column(5)});
+  return out;
+}
+
+std::vector<ConfusedPair> StudyRecord::ConfusedPairsOf(const Text& name,
+                                                       const StudyFilter& filter, int most) {
+  std::vector<ConfusedPair> out;
+  if (!Open(false)) return out;
+  Statement s(*this, kConfusedPairs);
+  FilterStatement(s, name, filter);
+  s.Int(7, most);
+  while (ReadRows(s))
+    out.push_back({static_cast<int>(s.Column(0)), static_cast<int>(s.Column(1)),
+                   static_cast<int>(s.Column(2))});
+  return out;
+}
+
+PoemMemories StudyRecord::MemoriesOf(const Text& name) {
+  PoemMemories m;
+  if (!Open(false)) return m;
+  Statement s(*this, kMemories);
+  s.Str(1, ToUtf8(name));
+  while (ReadRows(s)) {
+    long long poem = s.Column(0);
+    if (poem < 1 || poem > 100) continue;
+    PoemMemory& p = m[static_cast<int>(poem)];
+    p.met = true;
+    p.state = {s.RealColumn(1), s.RealColumn(2)};
+    p.lastDay = static_cast<int>(s.Column(3));
+    p.reviews = static_cast<int>(s.Column(4));
+  }
+  return m;
+}
+
+bool StudyRecord::ForEachReading(const std::function<void(const ReadingLine&)>& line) {
+  if (!Open(false)) return !told_;
+  Statement s(*this, kReadings);
+  int rc;
+  while ((rc = s.Step()) == SQLITE_ROW) {
+    ReadingLine r;
+    r.match = s.Column(0);
+    r.started = s.ColumnText(1);
+    r.playerA = s.ColumnText(2);
+    r.playerB = s.ColumnText(3);
+    r.form = static_cast<int>(s.Column(4));
+    r.strength = static_cast<int>(s.Column(5));
+    r.practice = static_cast<int>(s.Column(6));
+    r.poem = static_cast<int>(s.Column(7));
+    r.position = static_cast<int>(s.Column(8));
+    r.taker = s.IsNull(9) ? 0 : static_cast<int>(s.Column(9));
+    r.takeMs = s.IsNull(10) ? -1 : s.Column(10);
+    r.kimarijiMs = s.IsNull(11) ? -1 : s.Column(11);
+    r.wrongA = static_cast<int>(s.Column(12));
+    r.wrongB = static_cast<int>(s.Column(13));
+    line(r);
+  }
+  if (rc == SQLITE_DONE) return true;
+  Fail(rc);
+  return false;
+}
