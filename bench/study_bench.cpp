@@ -43,7 +43,7 @@ const fs::path& BigRecordFolder() {
           int poem = 1 + (m * 7 + k * 13) % 100;
           Taker who = k % 3 == 0 ? Taker::Computer : k % 3 == 1 ? Taker::PlayerA : Taker::PlayerB;
           if (k % 10 == 0) r.WrongTouch(Taker::PlayerA, k, 1 + (poem + 3) % 100, poem);
-          r.CardTaken(who, k, poem, 5 + (m + k) % 40, 10);
+          r.CardTaken(who, k, poem, 5 + (m + k) % 40, 10, 0);
           r.ReadingEnded(k, poem);
         }
         r.MatchEnded();
@@ -71,7 +71,7 @@ void BM_RecordOneTake(benchmark::State& state) {
       state.ResumeTiming();
     }
     ++k;
-    r.CardTaken(Taker::PlayerA, 1 + (k - 1) % 40, 1 + k % 100, k % 50, 10);
+    r.CardTaken(Taker::PlayerA, 1 + (k - 1) % 40, 1 + k % 100, k % 50, 10, 0);
   }
   fs::remove_all(f);
 }

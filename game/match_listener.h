@@ -1,6 +1,6 @@
 #pragma once
-// What a match tells whoever keeps its history: the handlers call this at the moments
-// things happen, and know nothing of how or where it is kept.
+// What a match tells whoever keeps its history: the match calls this at the moments things
+// happen, and knows nothing of how or where it is kept.
 
 #include "toolkit/text.h"
 
@@ -14,6 +14,7 @@ struct MatchSetup {
   Text nameA;            // the players' names at the start of the match
   Text nameB;            // empty against the computer
   int firstPosition = 1; // the reading the match starts at
+  int practice = 0;  // 0 plain, 1 weak-poem, 2 kimariji
 };
 
 class MatchListener {
@@ -21,8 +22,10 @@ class MatchListener {
   virtual ~MatchListener() = default;
   // Start turns the reading on.
   virtual void MatchStarted(const MatchSetup& setup) = 0;
-  // A take: it ends the reading at `position`; `tick` is the reading tick of the take.
-  virtual void CardTaken(Taker who, int position, int poem, int tick, int points) = 0;
+  // A take: it ends the reading at `position`; `tick` is the reading tick of the take and
+  // takeMs the milliseconds since that reading was first shown (Start during a reading sets
+  // the ticks back, not this time).
+  virtual void CardTaken(Taker who, int position, int poem, int tick, int points, int takeMs) = 0;
   // Every reading that ends, after its take when there was one. Decoys are not readings.
   virtual void ReadingEnded(int position, int poem) = 0;
   // A touch on a card that was not the one read; readPoem is 0 while a decoy is read.

@@ -68,7 +68,7 @@ void StudyRecord::MatchStarted(const MatchSetup& setup) {
   match_.id = id;
 }
 
-void StudyRecord::CardTaken(Taker who, int position, int poem, int tick, int points) {
+void StudyRecord::CardTaken(Taker who, int position, int poem, int tick, int points, int) {
   if (match_.id == 0 || position <= match_.endedPosition) return;
   std::string taker = NameOf(who);
   // Someone took it; the same name on both sides is one player.

@@ -42,7 +42,7 @@ class StudyRecord final : public MatchListener {
   bool IsOpen() const { return db_ != nullptr; }
 
   void MatchStarted(const MatchSetup& setup) override;
-  void CardTaken(Taker who, int position, int poem, int tick, int points) override;
+  void CardTaken(Taker who, int position, int poem, int tick, int points, int takeMs) override;
   void ReadingEnded(int position, int poem) override;
   void WrongTouch(Taker who, int position, int cardPoem, int readPoem) override;
   void MatchEnded() override;

@@ -18,6 +18,7 @@ void OpenStudyRecord(TZashiki& z) {
       tk::ShowError(message);
   };
   z.Study = std::make_unique<StudyRecord>(z.Dir(kStudyRecordFile), tell);
+  z.match.SetListener(*z.Study);
   z.WeakPractice = z.Study->WeakPractice();
   if (z.WeakPracticeItem != nullptr) z.WeakPracticeItem->SetChecked(z.WeakPractice);
 }
@@ -35,16 +36,7 @@ void CreateStudyMenuItems(TZashiki& z) {
   z.StatsItem = add(z.N14, "成績表", On(z, &TZashiki::StatsItemClick));
 }
 
-MatchSetup SetupOf(const TZashiki& z) {
-  MatchSetup s;
-  s.quizForm = z.Keisiki;
-  s.strength = z.Tsuyosa;
-  s.twoPlayers = z.Taisen == 1;  // 1: two people on one keyboard
-  s.nameA = z.NameA;
-  if (s.twoPlayers) s.nameB = z.NameB;
-  s.firstPosition = z.QuesNo;
-  return s;
-}
+MatchSetup SetupOf(const TZashiki& z) { return z.match.Setup(); }
 
 void RefreshShownStats(TZashiki& z) {
   if (z.StatsWindow != nullptr && z.StatsWindow->Visible()) z.StatsWindow->Refresh();

@@ -20,11 +20,6 @@ struct StudyParts {
   tk::MenuItem* StatsItem = nullptr;         // "成績表", last in "対戦"
   tk::MenuItem* WeakPracticeItem = nullptr;  // "苦手な歌を多く出題ＯＮ／ＯＦＦ", last in "形式"
   bool WeakPractice = false;
-
-  // Where the match handlers report; before the record is open, nobody.
-  MatchListener& Listener() {
-    return Study ? static_cast<MatchListener&>(*Study) : NoMatchListener();
-  }
 };
 
 // The record's file in the start folder.

@@ -55,13 +55,13 @@ class StudyRecordTest : public ::testing::Test {
   // after A touched poem 3's card, B takes poem 7 again... (see the expectations).
   static void PlaySmallMatch(StudyRecord& r) {
     r.MatchStarted(Setup(true));
-    r.CardTaken(Taker::PlayerA, 1, 7, 12, 19);
+    r.CardTaken(Taker::PlayerA, 1, 7, 12, 19, 0);
     r.ReadingEnded(1, 7);  // after its take: not a second reading
     r.WrongTouch(Taker::PlayerA, 2, 3, 9);
-    r.CardTaken(Taker::Computer, 2, 9, 45, 2);
+    r.CardTaken(Taker::Computer, 2, 9, 45, 2, 0);
     r.ReadingEnded(2, 9);
     r.WrongTouch(Taker::PlayerB, 3, 7, 0);  // during a decoy
-    r.CardTaken(Taker::PlayerB, 3, 3, 20, 15);
+    r.CardTaken(Taker::PlayerB, 3, 3, 20, 15, 0);
     r.ReadingEnded(3, 3);
     r.ReadingEnded(4, 50);  // ended without a take
     r.MatchEnded();
@@ -171,10 +171,10 @@ TEST_F(StudyRecordTest, ARecordDeeperThanSqliteNamesIsKeptInTheCurrentFolder) {
 TEST_F(StudyRecordTest, AnUnfinishedMatchKeepsItsReadingsButIsNoProgressPoint) {
   auto r = Open();
   r->MatchStarted(Setup(false));
-  r->CardTaken(Taker::PlayerA, 1, 11, 5, 22);
+  r->CardTaken(Taker::PlayerA, 1, 11, 5, 22, 0);
   r->ReadingEnded(1, 11);
   r->MatchStarted(Setup(false));  // a new game before the end
-  r->CardTaken(Taker::Computer, 1, 12, 40, 5);
+  r->CardTaken(Taker::Computer, 1, 12, 40, 5, 0);
   r->ReadingEnded(1, 12);
   r->MatchEnded();
   PoemHistories a = r->HistoriesOf(sj("業平"));
@@ -187,7 +187,7 @@ TEST_F(StudyRecordTest, AnUnfinishedMatchKeepsItsReadingsButIsNoProgressPoint) {
 
 TEST_F(StudyRecordTest, EventsOutsideAMatchAreNotRecorded) {
   auto r = Open();
-  r->CardTaken(Taker::PlayerA, 1, 11, 5, 22);
+  r->CardTaken(Taker::PlayerA, 1, 11, 5, 22, 0);
   r->ReadingEnded(1, 11);
   r->WrongTouch(Taker::PlayerA, 1, 3, 11);
   EXPECT_TRUE(r->Players().empty());
@@ -288,14 +288,14 @@ TEST_F(StudyRecordTest, LockedFileLosesOnlyTheEventsWhileLocked) {
   sqlite3* other = nullptr;
   sqlite3_open(path_.c_str(), &other);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  r->CardTaken(Taker::PlayerA, 1, 11, 5, 22);
-  r->CardTaken(Taker::PlayerA, 2, 12, 5, 22);
+  r->CardTaken(Taker::PlayerA, 1, 11, 5, 22, 0);
+  r->CardTaken(Taker::PlayerA, 2, 12, 5, 22, 0);
   ASSERT_EQ(told.size(), 1u);
   EXPECT_NE(told[0].find("ほかのプログラム"), std::string::npos) << told[0];
   EXPECT_NE(told[0].find(path_), std::string::npos);
   sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(other);
-  r->CardTaken(Taker::PlayerA, 3, 13, 5, 22);
+  r->CardTaken(Taker::PlayerA, 3, 13, 5, 22, 0);
   PoemHistories a = r->HistoriesOf(sj("業平"));
   EXPECT_EQ(a[11].taken + a[12].taken, 0);
   EXPECT_EQ(a[13].taken, 1);
@@ -322,7 +322,7 @@ TEST_F(StudyRecordTest, FullDiskIsToldOnceAndTheRecordStaysWhole) {
     {
       StudyRecord r(path_, [&](const std::string& m) { said += m + "\n"; });
       r.MatchStarted(Setup(false));
-      for (int i = 1; i <= 400; ++i) r.CardTaken(Taker::PlayerA, i, 1 + i % 100, 5, 22);
+      for (int i = 1; i <= 400; ++i) r.CardTaken(Taker::PlayerA, i, 1 + i % 100, 5, 22, 0);
     }
     (void)!::write(pipeFds[1], said.data(), said.size());
     ::_exit(0);
@@ -354,7 +354,7 @@ TEST_F(StudyRecordTest, KilledMidMatchLosesAtMostTheEventBeingWritten) {
     for (int match = 0;; ++match) {
       r.MatchStarted(Setup(true));
       for (int i = 1; i <= 40; ++i) {
-        r.CardTaken(i % 2 ? Taker::PlayerA : Taker::PlayerB, i, i, i, 10);
+        r.CardTaken(i % 2 ? Taker::PlayerA : Taker::PlayerB, i, i, i, 10, 0);
         char done = 1;
         (void)!::write(pipeFds[1], &done, 1);  // this take is committed
       }

@@ -16,7 +16,9 @@ namespace {
 
 class StudyWindowTest : public DealtGameTest {
  protected:
-  int CurrentPoem() { return z().HudaNo[z().YomiNo[z().QuesNo]]; }
+  int CurrentPoem() {
+    return z().match.State().HudaNo[z().match.State().YomiNo[z().match.State().QuesNo]];
+  }
   void Touch(int slot) {
     int col = (slot - 1) % 10, row = (slot - 1) / 10;
     tk::test::MouseDown(z().IG, col * z().CellW + z().CellW / 2, row * z().CellH + z().CellH / 2);
@@ -24,12 +26,14 @@ class StudyWindowTest : public DealtGameTest {
   // A slot still on the board that is not the one being read.
   int OtherSlot() {
     for (int s = 1; s <= 40; ++s)
-      if (s != z().YomiNo[z().QuesNo] && z().Torifuda[s] == 0) return s;
+      if (s != z().match.State().YomiNo[z().match.State().QuesNo] &&
+          z().match.State().Torifuda[s] == 0)
+        return s;
     return 0;
   }
   // Runs the reading timer until the reading tick reaches `tick`.
   void TickTo(int tick) {
-    for (int i = 0; i < 200 && z().YomiTick < tick; ++i) z().TimerP->Fire();
+    for (int i = 0; i < 200 && z().match.State().YomiTick < tick; ++i) z().TimerP->Fire();
   }
   std::string Stats() {
     std::string command = "cd '" + Folder().string() + "' && '" UTA_PROGRAM "' --stats";
@@ -47,12 +51,12 @@ TEST_F(StudyWindowTest, TakesAndWrongTouchesOfTheMatchAreRecorded) {
   z().BtnStartClick(nullptr);
   int first = CurrentPoem();
   int wrongSlot = OtherSlot();
-  int wrongPoem = z().HudaNo[wrongSlot];
+  int wrongPoem = z().match.State().HudaNo[wrongSlot];
   TickTo(6);
   Touch(wrongSlot);
-  Touch(z().YomiNo[z().QuesNo]);
+  Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
   int second = CurrentPoem();
-  Touch(z().YomiNo[z().QuesNo]);
+  Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
 
   PoemHistories a = z().Study->HistoriesOf(z().NameA);
   EXPECT_EQ(a[first].read, 1);
@@ -68,8 +72,9 @@ TEST_F(StudyWindowTest, StatisticsWindowShowsThePlayersPoemsAndProgress) {
   z().BtnStartClick(nullptr);
   int first = CurrentPoem();
   TickTo(20);
-  for (int k = 1; k <= 40; ++k) Touch(z().YomiNo[z().QuesNo]);  // the whole match
-  ASSERT_FALSE(z().Playing);
+  for (int k = 1; k <= 40; ++k)
+    Touch(z().match.State().YomiNo[z().match.State().QuesNo]);  // the whole match
+  ASSERT_FALSE(z().match.State().Playing);
 
   z().StatsItem->Trigger();
   TStatsWindow* w = z().StatsWindow;
@@ -102,7 +107,7 @@ TEST_F(StudyWindowTest, StatisticsWindowShowsThePlayersPoemsAndProgress) {
 
   // One finished match: one point on each line.
   ASSERT_EQ(w->Chart->PointCount(0), 1);
-  EXPECT_EQ(w->Chart->PointY(0, 0), z().PointA);
+  EXPECT_EQ(w->Chart->PointY(0, 0), z().match.State().PointA);
   ASSERT_EQ(w->Chart->PointCount(1), 1);
   EXPECT_DOUBLE_EQ(w->Chart->PointY(1, 0), 20.0 / 40);
   EXPECT_EQ(U8(w->Chart->LineName(0)), "得点");
@@ -120,19 +125,19 @@ TEST_F(StudyWindowTest, AnOpenStatisticsWindowShowsTheMatchJustEnded) {
   EXPECT_EQ(U8(w->SummaryLabel->Caption()), "まだ記録がありません");
   EXPECT_EQ(w->Chart->PointCount(0), 0);
   z().BtnStartClick(nullptr);
-  for (int k = 1; k <= 40; ++k) Touch(z().YomiNo[z().QuesNo]);
+  for (int k = 1; k <= 40; ++k) Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
   EXPECT_EQ(w->Chart->PointCount(0), 1);
   EXPECT_EQ(w->PlayerBox->Selected(), z().NameA);
 }
 
 TEST_F(StudyWindowTest, DropDownChoosesAmongTheRecordedPlayers) {
   z().BtnStartClick(nullptr);
-  Touch(z().YomiNo[z().QuesNo]);
+  Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
   z().NameA = sj("定家");
   z().BtnHudaClick(nullptr);
   z().BtnStartClick(nullptr);
-  Touch(z().YomiNo[z().QuesNo]);
-  Touch(z().YomiNo[z().QuesNo]);
+  Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
+  Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
   z().StatsItem->Trigger();
   TStatsWindow* w = z().StatsWindow;
   std::vector<Text> items = w->PlayerBox->Items();
@@ -175,13 +180,13 @@ TEST_F(StudyWindowTest, WeakPracticeDealsTheWeakPoems) {
   for (int round = 0; round < 3; ++round) {
     MatchSetup s = SetupOf(z());
     z().Study->MatchStarted(s);
-    for (int p = 1; p <= 60; ++p) z().Study->CardTaken(Taker::PlayerA, p, p, 0, 25);
+    for (int p = 1; p <= 60; ++p) z().Study->CardTaken(Taker::PlayerA, p, p, 0, 25, 0);
   }
   z().WeakPracticeItem->Trigger();
   int weak = 0;
   for (int d = 0; d < 20; ++d) {
     z().BtnHudaClick(nullptr);
-    for (int s = 1; s <= 40; ++s) weak += z().HudaNo[s] > 60;
+    for (int s = 1; s <= 40; ++s) weak += z().match.State().HudaNo[s] > 60;
   }
   // Unweighted, 16 of 40 would be from 61..100; weighted six to one, about 32.
   EXPECT_GT(weak, 20 * 26);
@@ -199,7 +204,7 @@ TEST_F(StudyWindowTest, DamagedRecordIsToldOnceAndTheGamePlaysOn) {
   EXPECT_NE(tk::ShownBoxes()[0].text.find("壊れ"), std::string::npos);
   z().BtnStartClick(nullptr);
   int poem = CurrentPoem();
-  Touch(z().YomiNo[z().QuesNo]);
+  Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
   EXPECT_EQ(z().Study->HistoriesOf(z().NameA)[poem].taken, 1);
   EXPECT_EQ(tk::ShownBoxes().size(), 1u);
   EXPECT_EQ(ReadFile("Data/学習記録.db.壊れ"), "this is no database");
@@ -210,7 +215,7 @@ TEST_F(StudyWindowTest, StatsCommandPrintsTheRecordAsCsv) {
   z().BtnStartClick(nullptr);
   int poem = CurrentPoem();
   TickTo(3);
-  Touch(z().YomiNo[z().QuesNo]);
+  Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
   std::string csv = Stats();
   EXPECT_EQ(status, 0);
   EXPECT_EQ(csv.rfind("player,poem,read,taken,other,mean_tick,wrong\n", 0), 0u) << csv;
