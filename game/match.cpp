@@ -54,12 +54,15 @@ void Match::NewGame() {
   s_.YomiTick = 0;
   s_.OteCount = 0;
   s_.Playing = false;
+  ended_ = false;
   recording_ = false;
   shownPosition_ = 0;
 }
 
 void Match::BtnStartClick() {
-  if (!s_.Playing) {
+  // After the last reading Start reads it again, but that is no new match to keep.
+  if (!s_.Playing && !ended_) {
+    twoPlayers_ = o_.Taisen == 1;
     listener_->MatchStarted(Setup());
     recording_ = true;
   }
@@ -130,6 +133,7 @@ void Match::BtnNextClick() {
       recording_ = false;
       view_.MatchRecorded();
     }
+    ended_ = true;
     s_.Playing = false;
     view_.ShowResults();
   }
@@ -260,6 +264,7 @@ int Match::TakeMs() const {
   return static_cast<int>(clock_() - shownAt_);
 }
 
-bool Match::Reported(char) const {
-  return recording_;
+bool Match::Reported(char player) const {
+  // Player B's keys work against the computer too, but B is no player of that match.
+  return recording_ && (player != 'g' || twoPlayers_);
 }

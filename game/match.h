@@ -146,7 +146,7 @@ class Match {
   void ShowReading(int slot);  // the reading's first showing starts its clock
   int TakeMs() const;
   // Whether the listener hears of this side's touches: only during a match it has been
-  // told of.
+  // told of, and player B only when two people play.
   bool Reported(char player) const;
 
   const MatchOptions& o_;
@@ -155,7 +155,9 @@ class Match {
   MatchListener* listener_;
   MatchState s_;
   int practice_ = 0;
+  bool ended_ = false;      // the last reading has ended since the new game
   bool recording_ = false;  // the listener was told this match started and not yet ended
+  bool twoPlayers_ = false; // as the match started
   int shownPosition_ = 0;   // the reading whose first showing is shownAt_
   long long shownAt_ = 0;
 };

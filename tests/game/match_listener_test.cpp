@@ -70,6 +70,56 @@ TEST_F(MatchListenerTest, AWholeMatchIsToldReadingByReading) {
   EXPECT_EQ(listener.events.back(), "match ended");
 }
 
+// A press of Start after the end reads the last card again, and the computer takes it
+// again on the screen; the record hears of no second match.
+TEST_F(MatchListenerTest, StartAfterTheEndRecordsNoMatch) {
+  LastReadingAt(21);
+  ASSERT_FALSE(S().Playing);
+  ASSERT_EQ(listener.events.back(), "match ended");
+  for (int press = 1; press <= 3; ++press) {
+    SCOPED_TRACE(press);
+    Forget();
+    match.BtnStartClick();
+    EXPECT_TRUE(S().Playing);
+    for (int n = 0; n < 2000 && S().Playing; ++n) Tick();
+    match.MouseTouch(Col(5), Row(5), true);
+    EXPECT_FALSE(S().Playing);
+    EXPECT_EQ(S().HitCom, 1 + press) << "the screen counts the take again";
+    EXPECT_TRUE(view.Saw("results"));
+    EXPECT_TRUE(listener.events.empty()) << listener.events.front();
+  }
+  match.NewGame();
+  match.BtnStartClick();
+  EXPECT_EQ(listener.events, std::vector<std::string>{"started at 1"})
+      << "a new game's match is recorded again";
+}
+
+// Against the computer player B's keys still score on the screen, but B is no player of
+// the match: nothing of B's touches reaches the record.
+TEST_F(MatchListenerTest, PlayerBsKeysInAOnePlayerMatchAreNotRecorded) {
+  for (int taisen : {0, 1}) {
+    SCOPED_TRACE(taisen);
+    options.Taisen = taisen;
+    match.NewGame();
+    match.BtnStartClick();
+    Forget();
+    for (int n = 0; n < 4; ++n) match.Hantei('g', Col(5), Row(5));
+    match.Hantei('g', Col(1), Row(1));
+    EXPECT_EQ(S().MissB, 4);
+    EXPECT_EQ(S().HitB, -3);
+    EXPECT_EQ(S().PointB, -40 + TakeScore(0));
+    std::vector<std::string> told;
+    if (taisen == 1) {
+      for (int n = 0; n < 4; ++n) told.push_back("wrong B 1 card 96 read 100");
+      told.push_back("taken B 1 poem 100 tick 0 points 25 ms 0");
+    }
+    told.push_back("ended 1 poem 100");
+    EXPECT_EQ(listener.events, told);
+    match.MouseTouch(Col(6), Row(6), true);
+    EXPECT_EQ(listener.events.back(), "wrong A 2 card 95 read 99") << "player A is recorded";
+  }
+}
+
 TEST_F(MatchListenerTest, TakeTimesRunFromTheReadingsFirstShowing) {
   // The first reading is shown at Start; a second Start sets the ticks back, not the time.
   match.BtnStartClick();
