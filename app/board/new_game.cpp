@@ -43,9 +43,13 @@ void FinishNewGame(TZashiki& z) {
 
 void TZashiki::BtnHudaClick(Object*) {
   DealNewGame(*this);
-  // A strength or size the panel does not show yet runs its handler here; a new size
-  // deals a whole game inside this one.
-  SelectControlPanelItems(*this);
+  // A strength the panel does not show yet runs its handler here. A size it did not show
+  // is a new layout whose whole game is dealt and drawn before this one finishes, as a
+  // choice of size would, but without that choice's handler running this one again.
+  if (SelectControlPanelItems(*this)) {
+    DealNewGame(*this);
+    FinishNewGame(*this);
+  }
   FinishNewGame(*this);
 }
 
