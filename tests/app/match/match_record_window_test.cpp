@@ -1,6 +1,7 @@
 // What the study record keeps of matches played in the window: a press of Start after the
 // end is no match, and player B's keys are no player against the computer.
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_recording.h"
 #include "toolkit/testing.h"
 
 namespace {
@@ -45,4 +46,17 @@ TEST_F(MatchRecordTest, PlayerBsKeysAgainstTheComputerAreNotRecorded) {
   std::vector<MatchProgress> a = z().Study->ProgressOf(z().NameA);
   ASSERT_EQ(a.size(), 1u);
   EXPECT_EQ(a[0].points, M().PointA);
+}
+
+TEST_F(MatchRecordTest, TheWeakPoemSwitchIsToldAsTheMatchsPractice) {
+  match_test::RecordingListener heard;
+  z().match.SetListener(heard);
+  for (bool weak : {false, true}) {
+    if (z().WeakPractice != weak) z().WeakPracticeItem->Trigger();
+    z().BtnHudaClick(nullptr);
+    z().BtnStartClick(nullptr);
+    EXPECT_EQ(heard.setup.practice, weak ? 1 : 0);
+    EXPECT_EQ(heard.setup.nameA, z().NameA);
+  }
+  z().match.SetListener(NoMatchListener());
 }
