@@ -8,6 +8,7 @@
 #include "app/board/board_area.h"
 #include "app/board/side_panel.h"
 #include "app/instructions/instructions_panel.h"
+#include "app/match/match_screen.h"
 #include "app/match/score_strip.h"
 #include "app/match/timers.h"
 #include "app/options/control_panel.h"
@@ -18,6 +19,7 @@
 #include "app/results/results_panel.h"
 #include "app/sound/sound.h"
 #include "app/stats/study.h"
+#include "game/match.h"
 #include "game/state.h"
 #include "toolkit/form.h"
 
@@ -42,6 +44,10 @@ class TZashiki : public tk::Form,
   TZashiki();  // creating the window runs FormCreate (app/main.cpp)
   ~TZashiki() override;
 
+  // The match and what it shows: the handlers below turn events into its calls.
+  MatchScreen matchScreen{*this};
+  Match match{*this, matchScreen, SteadyMilliseconds};
+
   // Start-up and exit: app/startup/startup.cpp.
   void FormCreate(Object* Sender);
   void BtnExitClick(Object* Sender);
@@ -62,21 +68,18 @@ class TZashiki : public tk::Form,
   void Ques(int slot);
   void Life(int n);
 
-  // Reading timer: app/match/reading_timer.cpp.
+  // Reading timer: app/match/reading_timer.cpp (the rules: game/match.cpp).
   void TimerPTimer(Object* Sender);
   void BtnStartClick(Object* Sender);
   void BtnNextClick(Object* Sender);
   void SpeedButton1Click(Object* Sender);
 
-  // Judging: app/match/judge.cpp.
+  // Judging: app/match/judge.cpp (the rules: game/match.cpp).
   void IGMouseDown(Object* Sender, int X, int Y);
   void Atari(Object* Sender, char Player, int Col, int Row);
   void Hazure(char Player, int Col, int Row);
   void BtnAnsClick(Object* Sender);
   void PanelGClick(Object* Sender);
-
-  // Wrong-touch log: app/match/ote_log.cpp.
-  void Mada(int Col, int Row, int Kind);
 
   // Results screen: app/results/results_screen.cpp.
   void SBtnResClick(Object* Sender);

@@ -33,7 +33,7 @@ void StartMatch(TZashiki& z) {
 
 // Once a match has ended, a new one is dealt and started, untimed.
 void StartAgainAtTheEnd(benchmark::State& state, TZashiki& z) {
-  if (z.Playing) return;
+  if (z.match.State().Playing) return;
   state.PauseTiming();
   z.BtnReturnClick(nullptr);
   StartMatch(z);
@@ -99,9 +99,9 @@ BENCHMARK(NewGameButton)->Unit(benchmark::kMillisecond);
 
 void QuesRedraw(benchmark::State& state) {
   auto z = ReadyGame();
-  z->YomiTick = 30;
+  z->match.State().YomiTick = 30;
   for (auto _ : state) {
-    z->Ques(z->YomiNo[1]);
+    z->Ques(z->match.State().YomiNo[1]);
     tk::test::PaintPending();
   }
 }
@@ -127,10 +127,10 @@ void ReadingTickWithQues(benchmark::State& state) {
   auto z = ReadyGame();
   z->Tsuyosa = 1;
   z->BtnStartClick(nullptr);
-  z->SubTick = 10;
+  z->match.State().SubTick = 10;
   bool second = false;
   for (auto _ : state) {
-    z->YomiTick = second ? 29 : 14;
+    z->match.State().YomiTick = second ? 29 : 14;
     second = !second;
     z->TimerPTimer(nullptr);
     tk::test::PaintPending();
@@ -143,7 +143,7 @@ void Take(benchmark::State& state) {
   auto z = ReadyGame();
   StartMatch(*z);
   for (auto _ : state) {
-    int slot = z->YomiNo[z->QuesNo];
+    int slot = z->match.State().YomiNo[z->match.State().QuesNo];
     z->Atari(nullptr, 'b', (slot - 1) % 10, (slot - 1) / 10);
     tk::test::PaintPending();
     StartAgainAtTheEnd(state, *z);
@@ -158,7 +158,7 @@ void ClickToMark(benchmark::State& state) {
   StartMatch(*z);
   {
     // Once, untimed: the click does put the blue mark on the screen.
-    int slot = z->YomiNo[z->QuesNo];
+    int slot = z->match.State().YomiNo[z->match.State().QuesNo];
     auto [x, y] = SlotCentre(*z, slot);
     tk::test::MouseDown(z->IG, x, y);
     tk::test::PaintPending();
@@ -173,7 +173,7 @@ void ClickToMark(benchmark::State& state) {
     }
   }
   for (auto _ : state) {
-    auto [x, y] = SlotCentre(*z, z->YomiNo[z->QuesNo]);
+    auto [x, y] = SlotCentre(*z, z->match.State().YomiNo[z->match.State().QuesNo]);
     tk::test::MouseDown(z->IG, x, y);
     tk::test::PaintPending();
     StartAgainAtTheEnd(state, *z);
@@ -188,7 +188,7 @@ void ClickWrongCard(benchmark::State& state) {
   StartMatch(*z);
   int touches = 0;
   for (auto _ : state) {
-    int right = z->YomiNo[z->QuesNo];
+    int right = z->match.State().YomiNo[z->match.State().QuesNo];
     int slot = right % 40 + 1;  // the next slot: never the one being read
     auto [x, y] = SlotCentre(*z, slot);
     tk::test::MouseDown(z->IG, x, y);
@@ -225,7 +225,7 @@ void WholeMatch(benchmark::State& state) {
   for (auto _ : state) {
     StartMatch(*z);
     long ticks = 0;
-    while (z->Playing) {
+    while (z->match.State().Playing) {
       z->TimerPTimer(nullptr);
       tk::test::PaintPending();
       ++ticks;

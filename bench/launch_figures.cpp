@@ -53,7 +53,7 @@ void PlayOneMatch(TZashiki& z) {
   z.BtnHudaClick(nullptr);
   z.BtnStartClick(nullptr);
   tk::test::PaintPending();
-  while (z.Playing) {
+  while (z.match.State().Playing) {
     z.TimerPTimer(nullptr);
     tk::test::PaintPending();
   }

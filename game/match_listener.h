@@ -1,6 +1,6 @@
 #pragma once
-// What a match tells whoever keeps its history: the handlers call this at the moments
-// things happen, and know nothing of how or where it is kept.
+// What a match tells whoever keeps its history: the match calls this at the moments things
+// happen, and knows nothing of how or where it is kept.
 
 #include "toolkit/text.h"
 

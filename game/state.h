@@ -6,37 +6,19 @@
 #include <string>
 
 #include "game/array.h"
+#include "game/match.h"
 #include "game/seiseki.h"
 #include "toolkit/text.h"
 
-inline constexpr int kPoems = 100;
-inline constexpr int kSlots = 40;
-
-struct GameState {
-  // Poem and deal tables.
+// The options the match plays by are a base (game/match.h); the match itself, with the deal,
+// the readings and the scores, is the window's `match`.
+struct GameState : MatchOptions {
+  // The poem table.
   Array<Array<Text, 1, 2>, 1, 100> Uta;
-  Array<int, 1, 100> HudaNo;
-  Array<int, 1, 100> YomiNo;
-  Array<int, 1, 40> Torifuda;
 
-  // Match progress.
+  // The reading timer: the first tick deals the first game; the period while a match runs.
   bool FirstTick = true;
-  bool Playing = false;
-  int QuesNo = 1;
-  int QuesMax = 40;
-  int YomiTick = 0;
-  int SubTick = 0;
   int Interval = 900;
-  std::uint8_t Pause = 0;
-  bool Decoy = false;
-  int DecoyWait = 0;
-  int Logged = 0;
-  int OteCount = 0;
-
-  // Scores: A is 甲 (mouse and first keyboard player), B is 乙, Com is the computer.
-  int HitA = 0, HitB = 0, HitCom = 0;
-  int PointA = 0, PointB = 0, PointCom = 0;
-  int MissA = 0, MissB = 0;
 
   // Board geometry.
   int GamenSize = 3;
@@ -52,12 +34,8 @@ struct GameState {
   int CharaMax = 10;
 
   // Options.
-  int Keisiki = 1;
   int AnsIdx = 2;
   int QuesIdx = 1;
-  int Tsuyosa = 3;
-  int Taisen = 1;
-  int LearnSign = -1;
   int ToriSign = -1;
   int MusicSign = 1;
   int KanjiSign = 1;
@@ -73,21 +51,12 @@ struct GameState {
   // Paths, names and sounds. The start folder is a text of any length.
   std::string StartDir;  // as the file system names it (UTF-8)
   int DirSize = 144;
-  Text NameA = sj("業平");
-  Text NameB = sj("小町");
   Array<Text, 1, 40> OtoName;
 
   // Results.
   SeisekiTable Seiseki;
   Array<Text, 1, 101> ResLine;
   Text ResDate;
-
-  GameState() {
-    for (int n = 1; n <= kPoems; ++n) {
-      HudaNo[n] = n;
-      YomiNo[n] = n;
-    }
-  }
 };
 
 // Strength names, strongest first.

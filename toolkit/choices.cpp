@@ -145,14 +145,18 @@ void RadioGroup::ClickItem(int i) {
 }
 
 void RadioGroup::SetItemIndex(int index) {
-  if (Count() == 0) return;
+  if (SelectQuietly(index) && OnClick) Dispatch([this] { OnClick(this); });
+}
+
+bool RadioGroup::SelectQuietly(int index) {
+  if (Count() == 0) return false;
   if (index >= Count()) index = Count() - 1;
   if (index < -1) index = -1;
-  if (index == index_) return;
+  if (index == index_) return false;
   index_ = index;
   for (int i = 0; i < Count(); ++i)
     static_cast<QRadioButton*>(buttons_[static_cast<std::size_t>(i)])->setChecked(i == index);
-  if (OnClick) Dispatch([this] { OnClick(this); });
+  return true;
 }
 
 TabSheet::TabSheet(PageControl* pages, const Text& caption) : Control(new QWidget) {

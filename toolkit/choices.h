@@ -18,6 +18,8 @@ class RadioGroup : public Control {
   int Count() const { return static_cast<int>(buttons_.size()); }
   int ItemIndex() const { return index_; }
   void SetItemIndex(int index);
+  // Selects as SetItemIndex does but raises no click; true when the selection changed.
+  bool SelectQuietly(int index);
   Notify OnClick;
   // What a user's click on item i does (tests use it too).
   void ClickItem(int i);

@@ -32,7 +32,7 @@ void DrawBoard(TZashiki& z) {
   for (int i = 0; i <= 3; ++i) {
     for (int j = 0; j <= 9; ++j) {
       int s = i * 10 + j + 1;
-      const Text& verse = z.Uta[z.HudaNo[s]][columns.verse];
+      const Text& verse = z.Uta[z.match.State().HudaNo[s]][columns.verse];
       for (const Glyph& g : CardGlyphs(verse, j * z.CellW, i * z.CellH + 4, columns, z.LineStep, z.Col2Drop))
         c.TextOut(g.x, g.y, g.ch);
     }

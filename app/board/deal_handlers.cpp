@@ -3,10 +3,10 @@
 
 void TZashiki::SQZ() {
   if (WeakPractice)
-    DealForReview(HudaNo, RGOfSet->ItemIndex(), RGSquiz->ItemIndex() == 1,
+    DealForReview(match.State().HudaNo, RGOfSet->ItemIndex(), RGSquiz->ItemIndex() == 1,
                   WeakPoemPlan(*this));
   else
-    DealCards(HudaNo, RGOfSet->ItemIndex(), RGSquiz->ItemIndex() == 1);
+    DealCards(match.State().HudaNo, RGOfSet->ItemIndex(), RGSquiz->ItemIndex() == 1);
 }
 
-void TZashiki::SqzU() { DealReadingOrder(YomiNo, RGyomi->ItemIndex() == 1); }
+void TZashiki::SqzU() { DealReadingOrder(match.State().YomiNo, RGyomi->ItemIndex() == 1); }

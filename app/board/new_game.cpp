@@ -4,44 +4,53 @@
 #include "game/board_layout.h"
 #include "toolkit/dispatch.h"
 
-void TZashiki::BtnHudaClick(Object*) {
-  SQZ();
-  SqzU();
-  QuesNo = 1;
-  Logged = 0;
-  DecoyWait = 10;
-  Decoy = false;
-  HitA = HitB = HitCom = PointA = PointB = PointCom = MissA = MissB = 0;
-  for (tk::Label* label : {LblA, LblB, LblC, LabelTA, LabelTB, LabelTC}) label->SetCaption(" 0");
-  LabelN->SetCaption("1");
-  CellW = LayoutFor(GamenSize).cellW;
-  CellH = LayoutFor(GamenSize).cellH;
-  MemoOte->Clear();
-  Torifuda.Fill(0);
-  if (Keisiki % 2 != 0) {
-    AnsIdx = 2;
-    QuesIdx = 1;
+namespace {
+
+// The deal and the resets, up to the control panel's selections.
+void DealNewGame(TZashiki& z) {
+  z.SQZ();
+  z.SqzU();
+  z.match.NewGame();
+  for (tk::Label* label : {z.LblA, z.LblB, z.LblC, z.LabelTA, z.LabelTB, z.LabelTC})
+    label->SetCaption(" 0");
+  z.LabelN->SetCaption("1");
+  z.CellW = LayoutFor(z.GamenSize).cellW;
+  z.CellH = LayoutFor(z.GamenSize).cellH;
+  z.MemoOte->Clear();
+  if (z.Keisiki % 2 != 0) {
+    z.AnsIdx = 2;
+    z.QuesIdx = 1;
   } else {
-    AnsIdx = 1;
-    QuesIdx = 2;
+    z.AnsIdx = 1;
+    z.QuesIdx = 2;
   }
-  LabelF->SetCaption(TsuyosaName(Tsuyosa));
-  // A strength or size the panel does not show yet runs its handler here; a new size
-  // deals a whole game inside this one.
-  SelectControlPanelItems(*this);
+  z.LabelF->SetCaption(TsuyosaName(z.Tsuyosa));
+}
 
-  ClearReader(*this);
-  ClearGauge(*this);
-
-  YomiTick = 0;
-  OteCount = 0;
-  Playing = false;
-  ApplyLayout(*this);
+// The blank reader and gauge, the layout and the board.
+void FinishNewGame(TZashiki& z) {
+  ClearReader(z);
+  ClearGauge(z);
+  ApplyLayout(z);
   // A drawing error ends the drawing; the game goes on with what was drawn.
   try {
-    DrawBoard(*this);
+    DrawBoard(z);
   } catch (...) {
   }
+}
+
+}  // namespace
+
+void TZashiki::BtnHudaClick(Object*) {
+  DealNewGame(*this);
+  // A strength the panel does not show yet runs its handler here. A size it did not show
+  // is a new layout whose whole game is dealt and drawn before this one finishes, as a
+  // choice of size would, but without that choice's handler running this one again.
+  if (SelectControlPanelItems(*this)) {
+    DealNewGame(*this);
+    FinishNewGame(*this);
+  }
+  FinishNewGame(*this);
 }
 
 void ApplyLayout(TZashiki& z) {

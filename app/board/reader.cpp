@@ -23,10 +23,10 @@ void TZashiki::Ques(int slot) {
   Interval = l.interval;
   // A slot, poem or verse out of range leaves the display cleared (a decoy may name 0).
   if (!Array<int, 1, 100>::InRange(slot)) return;
-  int poem = HudaNo[slot];
+  int poem = match.State().HudaNo[slot];
   if (!Array<int, 1, 100>::InRange(poem)) return;
   const Text& verse = Uta[poem][l.verse];
-  int stages = StagesFor(YomiTick);
+  int stages = StagesFor(match.State().YomiTick);
   for (int s = 2; s <= stages; ++s) song1();  // the cue sounds once per phrase
   for (const Glyph& g : ReaderGlyphs(verse, stages, l)) c.TextOut(g.x, g.y, g.ch);
 }

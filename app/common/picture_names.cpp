@@ -26,5 +26,5 @@ void NamePictureControls(TZashiki& z) {
   };
   for (const auto& n : named) tk::SetAccessibleName(n.control, sj(n.name), sj(n.description));
   tk::SetAccessibleName(z.IG, sj("札の盤"));
-  tk::SetAccessibleDescriber(z.IG, [&z] { return BoardReadingState(z); });
+  tk::SetAccessibleDescriber(z.IG, [&z] { return BoardReadingState(z, z.match.State()); });
 }

@@ -36,6 +36,3 @@ struct ScoreStripControls {
 void CreateScoreStrip(TZashiki& z);
 // Player B's icon, points, cards, name, frame and the "VS" before player A.
 void ShowScoreStripPlayerB(TZashiki& z, bool on);
-
-// The answer labels: the verse on the card and the verse read, for the current reading.
-void ShowAnswer(TZashiki& z);

@@ -38,16 +38,22 @@ void TCpanel::RGrpFightClick(tk::Object*) {
 }
 
 void TCpanel::RGrpsizeClick(tk::Object* Sender) {
-  if (RGrpsize->ItemIndex() < 0) return;
+  // Lays the window out for the new size and deals again.
+  if (TakeSize()) Zashiki.BtnHudaClick(Sender);
+}
+
+bool TCpanel::TakeSize() {
+  if (RGrpsize->ItemIndex() < 0) return false;
   Zashiki.GamenSize = RGrpsize->ItemIndex() + 1;
   Hide();
-  Zashiki.BtnHudaClick(Sender);  // lays the window out for the new size and deals again
+  return true;
 }
 
 void TZashiki::N3Click(Object*) { Cpanel->Show(); }
 
-void SelectControlPanelItems(TZashiki& z) {
-  if (z.Cpanel == nullptr) return;
+bool SelectControlPanelItems(TZashiki& z) {
+  if (z.Cpanel == nullptr) return false;
   z.Cpanel->RGrpFight->SetItemIndex(z.Tsuyosa - 1);
-  z.Cpanel->RGrpsize->SetItemIndex(z.GamenSize - 1);
+  // The size is selected without its click, whose new game would run inside the caller's.
+  return z.Cpanel->RGrpsize->SelectQuietly(z.GamenSize - 1) && z.Cpanel->TakeSize();
 }

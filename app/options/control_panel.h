@@ -19,6 +19,8 @@ class TCpanel : public tk::Form {
 
   void RGrpFightClick(tk::Object* Sender);
   void RGrpsizeClick(tk::Object* Sender);
+  // The size selected becomes the screen size and the panel hides; false when none is.
+  bool TakeSize();
 
  private:
   TZashiki& Zashiki;
@@ -30,5 +32,6 @@ struct OptionWindows {
   tk::FontChoice FontDialog = tk::FirstDialogFont();  // what the font dialog opens with
 };
 
-// The groups show the strength and size in force; a changed selection runs its handler.
-void SelectControlPanelItems(TZashiki& z);
+// The groups show the strength and size in force. A changed strength runs its handler; a
+// changed size is taken, and true tells the caller that the new size needs a new game.
+bool SelectControlPanelItems(TZashiki& z);

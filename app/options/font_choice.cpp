@@ -13,5 +13,5 @@ void TZashiki::Font1Click(Object* Sender) {
     FontToggle = !FontToggle;
   }
   BtnHudaClick(Sender);
-  Ques(QuesNo);  // the first reading's verse in the new face, with its cue
+  Ques(match.State().QuesNo);  // the first reading's verse in the new face, with its cue
 }

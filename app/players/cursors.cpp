@@ -37,7 +37,7 @@ void TZashiki::Move(tk::Bitmap* A, tk::Bitmap* B) {
   tk::Canvas& c = IG->GetCanvas();
   auto erase = [&](int col, int row, Offset at) {
     int x = col * CellW + at.dx, y = row * CellH + at.dy;
-    if (ToriSign < 0 && Torifuda[row * 10 + col + 1] == 1) {
+    if (ToriSign < 0 && match.State().Torifuda[row * 10 + col + 1] == 1) {
       // On a card marked as taken the white tile would cut into the marks: a plain block.
       c.SetBrushStyle(tk::BrushStyle::Solid);
       c.SetBrushColor(tk::clBtnFace);
@@ -60,25 +60,9 @@ void TZashiki::Move(tk::Bitmap* A, tk::Bitmap* B) {
   }
 }
 
-void TZashiki::Hantei(Object* Sender, char Player) {
-  Cell cell;
-  if (Player == 'b') {
-    song2();
-    cell = {ColA, RowA};
-  } else if (Player == 'g') {
-    cell = {ColB, RowB};
-  } else {
-    return;
-  }
-  int slot = SlotOf(cell);
-  if (!Playing) {
-    YomiTick = 30;
-    Ques(slot);
-    return;
-  }
-  // Unlike a mouse click, the select key does not look at the decoy flag.
-  if (slot == YomiNo[QuesNo])
-    Atari(Sender, Player, cell.col, cell.row);
-  else
-    Hazure(Player, cell.col, cell.row);
+void TZashiki::Hantei(Object*, char Player) {
+  if (Player == 'b')
+    match.Hantei(Player, ColA, RowA);
+  else if (Player == 'g')
+    match.Hantei(Player, ColB, RowB);
 }

@@ -18,12 +18,13 @@ void TZashiki::SBtnResClick(Object*) {
   ResDate = ResDateText(now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
   PConRes->SetActivePage(TSheetEnt);
   PanelResult->Show();
-  int total = PointA + PointB;
+  const MatchState& m = match.State();
+  int total = m.PointA + m.PointB;
   if (total >= 0) {
     try {
       int place = PlaceOf(Seiseki, total);
       LabelDay->SetCaption(LabelDayText(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_wday));
-      EditN->SetText(ProposedName(Taisen, NameA, HitA, NameB, HitB, TsuyosaName(Tsuyosa)));
+      EditN->SetText(ProposedName(Taisen, NameA, m.HitA, NameB, m.HitB, TsuyosaName(Tsuyosa)));
       EditN->SetFocus();
       LabelPoint->SetCaption(IntText(total));
       LabelOder->SetCaption(sj("第 ") + IntText(place) + sj(" 位"));
@@ -53,16 +54,17 @@ void TZashiki::PConResChange(Object*) {
 void TZashiki::Order() {
   Text name = OneLineName(EditN->GetText());
   if (name.empty()) name = "No name";
-  Tseiseki match;
-  match.Name = name;
-  match.Hit = HitA + HitB;
-  match.Miss = MissA + MissB;
-  match.Point = PointA + PointB;
-  match.DateText = ResDate;
-  MergeMatch(Seiseki, match);
+  MatchState& m = match.State();
+  Tseiseki result;
+  result.Name = name;
+  result.Hit = m.HitA + m.HitB;
+  result.Miss = m.MissA + m.MissB;
+  result.Point = m.PointA + m.PointB;
+  result.DateText = ResDate;
+  MergeMatch(Seiseki, result);
   // The totals are cleared, so a later merge of this match adds a row of 0 points that
   // sorts to the merge slot and touches no stored result, erased or not.
-  PointA = HitA = MissA = PointB = HitB = MissB = 0;
+  m.PointA = m.HitA = m.MissA = m.PointB = m.HitB = m.MissB = 0;
   for (int m = 1; m <= 101; ++m) ResLine[m] = RankingLine(m, Seiseki[m]);
 }
 

@@ -37,18 +37,11 @@ void TZashiki::FormCreate(Object*) {
   ColA = PrevColA = ColB = PrevColB = 4;
   RowA = PrevRowA = RowB = PrevRowB = 2;
   TimerP->SetInterval(600);
-  Playing = false;
+  match.State() = MatchState();  // not playing, the first reading, every counter 0
   AnsIdx = 2;
   QuesIdx = 1;
-  QuesNo = 1;
   FontToggle = 0;
-  YomiTick = 0;
   LearnSign = -1;
-  HitA = HitB = HitCom = PointA = PointB = PointCom = 0;
-  SubTick = 0;
-  MissA = MissB = 0;
-  QuesMax = 40;
-  Decoy = false;
   Keisiki = 1;
   Tsuyosa = 3;
   KanjiSign = 1;
@@ -95,8 +88,8 @@ void TZashiki::FormCreate(Object*) {
   for (int n = 1; n <= kPoems; ++n) {
     Uta[n][1] = UtaInit(n, 1);
     Uta[n][2] = UtaInit(n, 2);
-    HudaNo[n] = n;
-    YomiNo[n] = n;
+    match.State().HudaNo[n] = n;
+    match.State().YomiNo[n] = n;
   }
   for (tk::Label* label : {LblA, LblB, LblC, LabelTA, LabelTB, LabelTC})
     label->SetCaption(kZeroCaption);

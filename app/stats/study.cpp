@@ -20,6 +20,7 @@ void OpenStudyRecord(TZashiki& z) {
       tk::ShowError(message);
   };
   z.Study = std::make_unique<StudyRecord>(z.Dir(kStudyRecordFile), tell);
+  z.match.SetListener(*z.Study);
   z.WeakPractice = z.Study->WeakPractice();
   if (z.WeakPracticeItem != nullptr) z.WeakPracticeItem->SetChecked(z.WeakPractice);
 }
@@ -37,17 +38,7 @@ void CreateStudyMenuItems(TZashiki& z) {
   z.StatsItem = add(z.N14, "成績表", On(z, &TZashiki::StatsItemClick));
 }
 
-MatchSetup SetupOf(const TZashiki& z) {
-  MatchSetup s;
-  s.quizForm = z.Keisiki;
-  s.strength = z.Tsuyosa;
-  s.twoPlayers = z.Taisen == 1;  // 1: two people on one keyboard
-  s.nameA = z.NameA;
-  if (s.twoPlayers) s.nameB = z.NameB;
-  s.firstPosition = z.QuesNo;
-  s.practice = z.WeakPractice ? 1 : 0;
-  return s;
-}
+MatchSetup SetupOf(const TZashiki& z) { return z.match.Setup(); }
 
 void RefreshShownStats(TZashiki& z) {
   if (z.StatsWindow != nullptr && z.StatsWindow->Visible()) z.StatsWindow->Refresh();
@@ -56,20 +47,6 @@ void RefreshShownStats(TZashiki& z) {
 ReviewPlan WeakPoemPlan(TZashiki& z) {
   if (!z.Study) return PlanReviews(PoemMemories(), 0);
   return PlanReviews(z.Study->MemoriesOf(z.NameA), z.Study->Today());
-}
-
-void ReadingShown(TZashiki& z, int position) {
-  if (position == z.ShownPosition) return;
-  z.ShownPosition = position;
-  z.ShownAt = std::chrono::steady_clock::now();
-}
-
-int TakeMs(const TZashiki& z) {
-  // A take before the reading is shown at all is at once.
-  if (z.ShownPosition != z.QuesNo) return 0;
-  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now() - z.ShownAt);
-  return static_cast<int>(std::min<long long>(ms.count(), 24LL * 3600 * 1000));
 }
 
 // The next deal draws weak poems more often; the switch is kept in the record.

@@ -2,7 +2,6 @@
 // The study record as the main window uses it: opened at start-up, told of every reading,
 // take and wrong touch, read back by the statistics window and the weak-poem deal.
 
-#include <chrono>
 #include <memory>
 
 #include "game/array.h"
@@ -21,15 +20,6 @@ struct StudyParts {
   tk::MenuItem* StatsItem = nullptr;         // "成績表", last in "対戦"
   tk::MenuItem* WeakPracticeItem = nullptr;  // "苦手な歌を多く出題ＯＮ／ＯＦＦ", last in "形式"
   bool WeakPractice = false;
-  // When the reading at ShownPosition was first shown: takes are timed from there, whatever
-  // 開始 does to the reading ticks meanwhile.
-  int ShownPosition = 0;
-  std::chrono::steady_clock::time_point ShownAt;
-
-  // Where the match handlers report; before the record is open, nobody.
-  MatchListener& Listener() {
-    return Study ? static_cast<MatchListener&>(*Study) : NoMatchListener();
-  }
 };
 
 // The record's file in the start folder.
@@ -45,7 +35,3 @@ MatchSetup SetupOf(const TZashiki& z);
 void RefreshShownStats(TZashiki& z);
 // The review order of the poems for player A (甲), the mouse and first keyboard player.
 ReviewPlan WeakPoemPlan(TZashiki& z);
-// The reading at `position` is shown: the first showing starts its take time.
-void ReadingShown(TZashiki& z, int position);
-// Milliseconds since the reading being read was first shown.
-int TakeMs(const TZashiki& z);

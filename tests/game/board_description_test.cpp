@@ -5,19 +5,22 @@
 
 namespace {
 
-std::string Described(const GameState& s) { return ToUtf8(BoardReadingState(s)); }
+// The options and the match as the window holds them.
+struct Board : MatchOptions, MatchState {};
+
+std::string Described(const Board& s) { return ToUtf8(BoardReadingState(s, s)); }
 
 }  // namespace
 
 TEST(BoardDescriptionTest, BeforeTheMatchItSaysHowToBegin) {
-  GameState s;
+  Board s;
   EXPECT_EQ(Described(s),
             "試合の前です。札は 40 枚。札を選ぶとその歌が読み手の欄に出ます。"
             "「開　始」で詠み始めます。");
 }
 
 TEST(BoardDescriptionTest, DuringTheMatchItTellsTheReadingTheCardsLeftAndEachSide) {
-  GameState s;
+  Board s;
   s.Playing = true;
   s.QuesNo = 7;
   for (int slot : {3, 9, 12, 30, 31, 40}) s.Torifuda[slot] = 1;
@@ -36,7 +39,7 @@ TEST(BoardDescriptionTest, DuringTheMatchItTellsTheReadingTheCardsLeftAndEachSid
 }
 
 TEST(BoardDescriptionTest, AfterTheLastReadingTheMatchIsOver) {
-  GameState s;
+  Board s;
   s.QuesNo = 40;
   for (int slot = 1; slot <= 40; ++slot) s.Torifuda[slot] = 1;
   s.HitA = 25;

@@ -77,6 +77,15 @@ TEST(RadioGroup, MouseClicksAndArrowKeysFollowTheGroupsRules) {
     EXPECT_EQ(clicked, s.clicked);
     EXPECT_EQ(rg->ItemIndex(), s.clicked.back());
   }
+  // Selecting quietly raises nothing and says whether the selection changed; past the last
+  // item it selects the last.
+  clicked.clear();
+  EXPECT_TRUE(rg->SelectQuietly(7));
+  EXPECT_EQ(rg->ItemIndex(), 2);
+  EXPECT_FALSE(rg->SelectQuietly(2));
+  EXPECT_TRUE(clicked.empty());
+  rg->SetItemIndex(0);
+  EXPECT_EQ(clicked, std::vector<int>{0}) << "the program's selection still raises its click";
 }
 
 namespace {

@@ -40,7 +40,7 @@ TEST_F(BoardTest, FirstTickDealsDrawsAndStopsTheTimer) {
   FirstTick();
   EXPECT_FALSE(z.FirstTick);
   EXPECT_EQ(z.TimerP->Interval(), 0);
-  EXPECT_EQ(z.QuesMax, 40);
+  EXPECT_EQ(z.match.State().QuesMax, 40);
   EXPECT_EQ(z.LabelN->Caption(), "1");
   EXPECT_EQ(z.IG->Width(), 802);
   EXPECT_EQ(z.IG->Height(), 680);
@@ -51,7 +51,7 @@ TEST_F(BoardTest, FirstTickDealsDrawsAndStopsTheTimer) {
 
 TEST_F(BoardTest, WorkedExampleOfPoemOneInSlotOne) {
   TZashiki& z = NewGame(3, true);
-  ASSERT_EQ(z.HudaNo[1], 1);
+  ASSERT_EQ(z.match.State().HudaNo[1], 1);
   auto calls = TextsAt(z.IG->GetCanvas(), 0, 80, 0, 160);
   std::vector<std::pair<int, int>> points;
   std::string text;
@@ -133,21 +133,21 @@ TEST_F(BoardTest, DamagedScreenSizeTakesTheNearestLayout) {
 
 TEST_F(BoardTest, NewGameResetsTheMatch) {
   TZashiki& z = NewGame(3);
-  z.PointA = 30;
-  z.HitCom = 3;
-  z.QuesNo = 12;
-  z.Torifuda[5] = 1;
-  z.Playing = true;
+  z.match.State().PointA = 30;
+  z.match.State().HitCom = 3;
+  z.match.State().QuesNo = 12;
+  z.match.State().Torifuda[5] = 1;
+  z.match.State().Playing = true;
   z.MemoOte->Add("x");
   z.Tsuyosa = 5;
   NewGame(3);
-  EXPECT_EQ(z.PointA, 0);
-  EXPECT_EQ(z.HitCom, 0);
-  EXPECT_EQ(z.QuesNo, 1);
-  EXPECT_EQ(z.Torifuda[5], 0);
-  EXPECT_FALSE(z.Playing);
+  EXPECT_EQ(z.match.State().PointA, 0);
+  EXPECT_EQ(z.match.State().HitCom, 0);
+  EXPECT_EQ(z.match.State().QuesNo, 1);
+  EXPECT_EQ(z.match.State().Torifuda[5], 0);
+  EXPECT_FALSE(z.match.State().Playing);
   EXPECT_EQ(z.MemoOte->Count(), 0);
-  EXPECT_EQ(z.DecoyWait, 10);
+  EXPECT_EQ(z.match.State().DecoyWait, 10);
   EXPECT_EQ(z.LabelTA->Caption(), " 0");
   EXPECT_EQ(U8(z.LabelF->Caption()), "赤ちゃん");
 }
@@ -158,14 +158,14 @@ TEST_F(BoardTest, ClickBeforeAMatchPreviewsTheWholeVerse) {
   u.SetRecording(true);
   ForgetSounds(z);
   tk::test::MouseDown(z.IG, 85, 10);  // slot 2
-  EXPECT_EQ(z.YomiTick, 30);
+  EXPECT_EQ(z.match.State().YomiTick, 30);
   std::string shown;
   for (const auto& c : u.Calls())
     if (c.kind == tk::DrawCall::Text) shown += U8(c.text);
-  EXPECT_EQ(shown, U8(z.Uta[z.HudaNo[2]][1]));
+  EXPECT_EQ(shown, U8(z.Uta[z.match.State().HudaNo[2]][1]));
   EXPECT_EQ(Commands(z, z.MPly1), (std::vector<std::string>{"play", "play", "play"}))
       << "the reading cue sounds once per phrase";
   EXPECT_TRUE(Commands(z, z.MPly2).empty()) << "no take sound outside a match";
-  EXPECT_EQ(z.PointA, 0);
-  EXPECT_EQ(z.Torifuda[2], 0);
+  EXPECT_EQ(z.match.State().PointA, 0);
+  EXPECT_EQ(z.match.State().Torifuda[2], 0);
 }

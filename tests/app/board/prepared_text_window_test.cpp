@@ -62,7 +62,7 @@ class PreparedTextTest : public DealtGameTest {
   }
   Picture Reader(int slot, tk::TextDrawing how) {
     z().IU->GetCanvas().SetTextDrawing(how);
-    z().YomiTick = 30;
+    z().match.State().YomiTick = 30;
     z().Ques(slot);
     return Read(z().IU->GetCanvas());
   }

@@ -28,7 +28,7 @@ class ReaderTest : public GameTest {
 
 TEST_F(ReaderTest, UpperVerseInThreeColumnsAtTickThirty) {
   TZashiki& z = *game;
-  z.YomiTick = 30;
+  z.match.State().YomiTick = 30;
   z.Ques(1);
   auto t = Texts();
   ASSERT_EQ(t.size(), 18u);
@@ -56,7 +56,7 @@ TEST_F(ReaderTest, StageBoundaries) {
     std::size_t characters;
   } table[] = {{0, 5}, {14, 5}, {15, 12}, {29, 12}, {30, 18}, {45, 18}};
   for (auto row : table) {
-    z.YomiTick = row.tick;
+    z.match.State().YomiTick = row.tick;
     z.Ques(1);
     EXPECT_EQ(Texts().size(), row.characters) << "tick " << row.tick;
   }
@@ -64,9 +64,9 @@ TEST_F(ReaderTest, StageBoundaries) {
 
 TEST_F(ReaderTest, EveryCallRedrawsFromACleanDisplay) {
   TZashiki& z = *game;
-  z.YomiTick = 30;
+  z.match.State().YomiTick = 30;
   z.Ques(1);
-  z.YomiTick = 0;
+  z.match.State().YomiTick = 0;
   z.Ques(2);
   tk::Canvas& u = z.IU->GetCanvas();
   const auto& calls = u.Calls();
@@ -81,7 +81,7 @@ TEST_F(ReaderTest, EveryCallRedrawsFromACleanDisplay) {
 TEST_F(ReaderTest, OutOfRangeSlotLeavesAnEmptyDisplay) {
   TZashiki& z = *game;
   z.Tsuyosa = 2;
-  z.YomiTick = 30;
+  z.match.State().YomiTick = 30;
   z.Ques(0);
   EXPECT_TRUE(Texts().empty());
   EXPECT_EQ(Commands(z, z.MPly1), (std::vector<std::string>{"play"})) << "the cue sounds once";
@@ -93,7 +93,7 @@ TEST_F(ReaderTest, OutOfRangeSlotLeavesAnEmptyDisplay) {
 TEST_F(ReaderTest, LowerVerseFormsAndAnUnknownForm) {
   TZashiki& z = *game;
   z.Keisiki = 2;
-  z.YomiTick = 30;
+  z.match.State().YomiTick = 30;
   z.Ques(1);
   auto t = Texts();
   EXPECT_EQ(t.front().x1, 68);

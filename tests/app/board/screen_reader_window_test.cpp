@@ -44,7 +44,7 @@ TEST_F(DealtGameTest, TheBoardDescribesWhereTheMatchStands) {
             "1 首目を詠んでいます（全 40 首）。盤に残る札は 40 枚。業平 0枚、小町 0枚、召上 0枚。");
 
   // Player A takes the card being read: the next reading, one card fewer.
-  int slot = z().YomiNo[z().QuesNo];
+  int slot = z().match.State().YomiNo[z().match.State().QuesNo];
   z().Atari(nullptr, 'b', (slot - 1) % 10, (slot - 1) / 10);
   z().SpeedButton1Click(nullptr);  // pause
   EXPECT_EQ(ScreenReaderDescription(z().IG),

@@ -176,7 +176,7 @@ TEST_F(InstructionsTest, AClearedKeyFieldShiftsTheLaterKeys) {
   EXPECT_EQ(w.RowA, 1);
   Press('c');  // at 5: player A's select; it previews and plays the take sound
   EXPECT_EQ(w.ColB, 4);
-  EXPECT_EQ(w.YomiTick, 30);
+  EXPECT_EQ(w.match.State().YomiTick, 30);
   Press(' ');  // at 9: player B up; position 10 has no key
   EXPECT_EQ(w.RowB, 1);
 }

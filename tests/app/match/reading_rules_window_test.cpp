@@ -28,8 +28,8 @@ Text FirstPhrase(const Text& verse) {
 
 class ReadingRulesTest : public DealtGameTest {
  protected:
-  int Slot() { return z().YomiNo[z().QuesNo]; }
-  int Poem() { return z().HudaNo[Slot()]; }
+  int Slot() { return z().match.State().YomiNo[z().match.State().QuesNo]; }
+  int Poem() { return z().match.State().HudaNo[Slot()]; }
   // The middle of a slot's cell, as a board-picture point.
   std::pair<int, int> PointOf(int slot) {
     int col = (slot - 1) % 10, row = (slot - 1) / 10;
@@ -42,7 +42,7 @@ class ReadingRulesTest : public DealtGameTest {
   // A card still on the board that is not the one being read.
   int OtherSlot() {
     for (int s = 1; s <= 40; ++s)
-      if (s != Slot() && z().Torifuda[s] == 0) return s;
+      if (s != Slot() && z().match.State().Torifuda[s] == 0) return s;
     return 0;
   }
   // Fires ticks while `going` holds, at most `limit`; false when the limit was reached.
@@ -52,16 +52,19 @@ class ReadingRulesTest : public DealtGameTest {
     return !going();
   }
   bool TickUntilYomiTick(int tick) {
-    int q = z().QuesNo;
-    return TickWhile([&] { return z().YomiTick < tick && z().QuesNo == q && z().Playing; });
+    int q = z().match.State().QuesNo;
+    return TickWhile([&] {
+      return z().match.State().YomiTick < tick && z().match.State().QuesNo == q &&
+             z().match.State().Playing;
+    });
   }
   // The reading tick at which the computer takes the current card.
   int ComputerTakeTick() {
-    int hits = z().HitCom, last = 0;
+    int hits = z().match.State().HitCom, last = 0;
     for (int n = 0; n < 500; ++n) {
-      last = z().YomiTick;
+      last = z().match.State().YomiTick;
       z().TimerP->Fire();
-      if (z().HitCom != hits) return last + 1;
+      if (z().match.State().HitCom != hits) return last + 1;
     }
     return -1;
   }
@@ -83,7 +86,8 @@ class ReadingRulesTest : public DealtGameTest {
     return {std::to_string(n) + mark + U8(z().Uta[poem][1]), "　　　　" + U8(z().Uta[poem][2]),
             "   "};
   }
-  static std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
+  static std::vector<std::string> Join(std::vector<std::string> a,
+                                       const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
   }
@@ -95,30 +99,6 @@ class ReadingRulesTest : public DealtGameTest {
 
 }  // namespace
 
-// Replays the generator: at position q the threshold is drawn afresh on each reading tick,
-// so the computer takes at the first tick m with m > r + 40 - q/2, r drawn from 0..39-q.
-TEST_F(ReadingRulesTest, ComputerTakesAtTheTickItsFreshDrawsGive) {
-  for (int position : {1, 2, 20}) {
-    std::set<int> ticks;
-    for (unsigned seed = 1; seed <= 8; ++seed) {
-      z().BtnHudaClick(nullptr);
-      z().QuesNo = position;
-      z().BtnStartClick(nullptr);
-      tk::RandSeed(seed);
-      int expected = 0;
-      for (int m = 1; expected == 0 && m < 100; ++m)
-        if (m > tk::Random(40 - position) + 40 - position / 2) expected = m;
-      tk::RandSeed(seed);
-      int tick = ComputerTakeTick();
-      SCOPED_TRACE(testing::Message() << "position " << position << " seed " << seed);
-      EXPECT_EQ(tick, expected);
-      EXPECT_EQ(z().PointCom, TakeScore(tick));
-      ticks.insert(tick);
-    }
-    EXPECT_GE(ticks.size(), 3u) << "position " << position << ": the take time varies";
-  }
-}
-
 TEST_F(ReadingRulesTest, ComputerTakeIsMarkedByTheTakenCardSwitch) {
   struct {
     int toriSign;
@@ -128,7 +108,7 @@ TEST_F(ReadingRulesTest, ComputerTakeIsMarkedByTheTakenCardSwitch) {
     SCOPED_TRACE(testing::Message() << "ToriSign " << row.toriSign);
     z().BtnHudaClick(nullptr);
     z().ToriSign = row.toriSign;
-    z().QuesNo = 39;
+    z().match.State().QuesNo = 39;
     z().BtnStartClick(nullptr);
     int slot = Slot(), poem = Poem();
     int x0 = (slot - 1) % 10 * 80, y0 = (slot - 1) / 10 * 160;
@@ -160,7 +140,7 @@ TEST_F(ReadingRulesTest, ComputerTakeIsMarkedByTheTakenCardSwitch) {
 // A seed whose first decoy decision reads card b (r even, b not the real card, b on no
 // empty slot), found by replaying the generator.
 TEST_F(ReadingRulesTest, DecoyVerseIsShownAndTheRealLastCardCanBeTakenAfterTheDecoys) {
-  z().QuesNo = 40;
+  z().match.State().QuesNo = 40;
   z().BtnStartClick(nullptr);
   const int slot = Slot();
   unsigned seed = 0;
@@ -175,21 +155,21 @@ TEST_F(ReadingRulesTest, DecoyVerseIsShownAndTheRealLastCardCanBeTakenAfterTheDe
   ReaderText();
   z().IU->GetCanvas().SetRecording(true);
   tk::RandSeed(seed);
-  ASSERT_TRUE(TickWhile([&] { return z().DecoyWait != 0; }));
-  EXPECT_TRUE(z().Decoy);
-  EXPECT_EQ(z().YomiTick, 0);
-  EXPECT_EQ(ReaderText(), U8(FirstPhrase(z().Uta[z().HudaNo[decoy]][1])))
+  ASSERT_TRUE(TickWhile([&] { return z().match.State().DecoyWait != 0; }));
+  EXPECT_TRUE(z().match.State().Decoy);
+  EXPECT_EQ(z().match.State().YomiTick, 0);
+  EXPECT_EQ(ReaderText(), U8(FirstPhrase(z().Uta[z().match.State().HudaNo[decoy]][1])))
       << "the decoy's first phrase, card " << decoy;
 
-  ASSERT_TRUE(TickWhile([&] { return z().YomiTick == 0; }, 2000));
-  EXPECT_FALSE(z().Decoy) << "the decoy phase is over once the real reading begins";
+  ASSERT_TRUE(TickWhile([&] { return z().match.State().YomiTick == 0; }, 2000));
+  EXPECT_FALSE(z().match.State().Decoy) << "the decoy phase is over once the real reading begins";
   EXPECT_TRUE(ReaderText().ends_with(U8(FirstPhrase(z().Uta[Poem()][1]))))
       << "the real last reading's first phrase";
   Touch(slot);
-  EXPECT_EQ(z().HitA, 1);
-  EXPECT_EQ(z().MissA, 0);
-  EXPECT_EQ(z().Torifuda[slot], 1);
-  EXPECT_FALSE(z().Playing);
+  EXPECT_EQ(z().match.State().HitA, 1);
+  EXPECT_EQ(z().match.State().MissA, 0);
+  EXPECT_EQ(z().match.State().Torifuda[slot], 1);
+  EXPECT_FALSE(z().match.State().Playing);
   EXPECT_TRUE(z().PanelResult->Visible());
 }
 
@@ -198,29 +178,30 @@ TEST_F(ReadingRulesTest, PlayersTakeShowsTheAnswerAndClearsTheGauge) {
   ASSERT_TRUE(TickUntilYomiTick(10));
   int poem = Poem();
   Touch(Slot());
-  ASSERT_EQ(z().HitA, 1);
+  ASSERT_EQ(z().match.State().HitA, 1);
   ExpectAnswerShown(poem);
   tk::Canvas& g = z().IT->GetCanvas();
   for (int x = 1; x < 243; ++x) ASSERT_EQ(g.Pixel(x, 4), tk::clWhite) << "gauge x " << x;
 
-  z().QuesNo = 39;
+  z().match.State().QuesNo = 39;
   ASSERT_EQ(ComputerTakeTick(), 22);
-  for (int x = 1; x < 243; ++x) ASSERT_EQ(g.Pixel(x, 4), tk::clWhite) << "after the computer, x " << x;
+  for (int x = 1; x < 243; ++x)
+    ASSERT_EQ(g.Pixel(x, 4), tk::clWhite) << "after the computer, x " << x;
 }
 
 TEST_F(ReadingRulesTest, TouchingATakenCardChangesNothingAndLogsNothing) {
   z().BtnStartClick(nullptr);
   int taken = Slot();
   Touch(taken);
-  ASSERT_EQ(z().QuesNo, 2);
+  ASSERT_EQ(z().match.State().QuesNo, 2);
   int x0 = (taken - 1) % 10 * 80, y0 = (taken - 1) / 10 * 160;
   Touch(taken);
   z().Hazure('g', (taken - 1) % 10, (taken - 1) / 10);
   EXPECT_EQ(z().MemoOte->Count(), 0);
-  EXPECT_EQ(z().OteCount, 0) << "no entry number is used up";
-  EXPECT_EQ(z().MissA + z().MissB, 0);
-  EXPECT_EQ(z().PointA, 25);
-  EXPECT_EQ(z().PointB, 0);
+  EXPECT_EQ(z().match.State().OteCount, 0) << "no entry number is used up";
+  EXPECT_EQ(z().match.State().MissA + z().match.State().MissB, 0);
+  EXPECT_EQ(z().match.State().PointA, 25);
+  EXPECT_EQ(z().match.State().PointB, 0);
   EXPECT_NE(z().IG->GetCanvas().Pixel(x0 + 3, y0 + 60), tk::clYellow);
   EXPECT_NE(z().IG->GetCanvas().Pixel(x0 + 3, y0 + 60), tk::clFuchsia);
 }
@@ -244,20 +225,20 @@ TEST_F(ReadingRulesTest, EachReadingAndEachGameStartsItsLogAfresh) {
     z().BtnHudaClick(nullptr);
     z().BtnStartClick(nullptr);
     Touch(OtherSlot());
-    ASSERT_EQ(z().Logged, 1);
+    ASSERT_EQ(z().match.State().Logged, 1);
     row.moveOn();
-    int n = z().OteCount + 1, from = z().MemoOte->Count();
+    int n = z().match.State().OteCount + 1, from = z().MemoOte->Count();
     int poem = Poem(), other = OtherSlot();
     Touch(other);
     EXPECT_EQ(LogLines(from),
-              Join(Entry(n, ":正　", poem), Entry(n, ":誤　", z().HudaNo[other])));
+              Join(Entry(n, ":正　", poem), Entry(n, ":誤　", z().match.State().HudaNo[other])));
   }
   // And the computer's take after a new game that followed a wrong touch.
   z().BtnHudaClick(nullptr);
   z().BtnStartClick(nullptr);
   Touch(OtherSlot());
   z().BtnHudaClick(nullptr);
-  z().QuesNo = 39;
+  z().match.State().QuesNo = 39;
   z().BtnStartClick(nullptr);
   int poem = Poem();
   ASSERT_EQ(ComputerTakeTick(), 22);
@@ -271,38 +252,39 @@ TEST_F(ReadingRulesTest, StartShowsTheFirstPhraseAndTheStrengthAtOnce) {
   tk::test::Click(z().BtnStart);
   EXPECT_EQ(U8(z().LabelF->Caption()), "宿敵");
   EXPECT_EQ(ReaderText(), U8(FirstPhrase(z().Uta[Poem()][1])));
-  EXPECT_TRUE(z().Playing);
-  EXPECT_EQ(z().YomiTick, 0) << "before any tick";
+  EXPECT_TRUE(z().match.State().Playing);
+  EXPECT_EQ(z().match.State().YomiTick, 0) << "before any tick";
 }
 
 TEST_F(ReadingRulesTest, StartAfterTheEndRunsTheLastReadingAgain) {
-  z().QuesNo = 40;
+  z().match.State().QuesNo = 40;
   z().BtnStartClick(nullptr);
   int slot = Slot();
   ASSERT_EQ(ComputerTakeTick(), 21);
-  ASSERT_FALSE(z().Playing);
+  ASSERT_FALSE(z().match.State().Playing);
   ASSERT_TRUE(z().PanelResult->Visible());
   z().PanelResult->Hide();
 
-  z().DecoyWait = 0;  // so that the decoy step shows itself by waiting
+  z().match.State().DecoyWait = 0;  // so that the decoy step shows itself by waiting
   z().BtnStartClick(nullptr);
-  EXPECT_TRUE(z().Playing);
-  EXPECT_EQ(z().QuesNo, 40);
+  EXPECT_TRUE(z().match.State().Playing);
+  EXPECT_EQ(z().match.State().QuesNo, 40);
   bool decoyStep = false;
   ASSERT_TRUE(TickWhile(
       [&] {
-        decoyStep = decoyStep || z().Decoy;
-        return z().YomiTick == 0;
+        decoyStep = decoyStep || z().match.State().Decoy;
+        return z().match.State().YomiTick == 0;
       },
       2000));
   EXPECT_TRUE(decoyStep) << "through the decoy step again";
   Touch(slot);
-  EXPECT_EQ(z().HitA + z().MissA + z().PointA, 0) << "the taken card cannot be touched";
+  EXPECT_EQ(z().match.State().HitA + z().match.State().MissA + z().match.State().PointA, 0)
+      << "the taken card cannot be touched";
   ASSERT_EQ(ComputerTakeTick(), 21);
-  EXPECT_EQ(z().HitCom, 2);
-  EXPECT_EQ(z().PointCom, 2 * TakeScore(21));
+  EXPECT_EQ(z().match.State().HitCom, 2);
+  EXPECT_EQ(z().match.State().PointCom, 2 * TakeScore(21));
   EXPECT_EQ(z().LblC->Caption(), CounterText(2));
-  EXPECT_FALSE(z().Playing);
+  EXPECT_FALSE(z().match.State().Playing);
   EXPECT_TRUE(z().PanelResult->Visible()) << "the results screen opens again";
 }
 
@@ -312,13 +294,13 @@ TEST_F(ReadingRulesTest, NewGameDuringAMatchEndsItWithoutTheResultsScreen) {
   Touch(OtherSlot());
   int period = z().TimerP->Interval();
   tk::test::Click(z().BtnHuda);
-  EXPECT_FALSE(z().Playing);
+  EXPECT_FALSE(z().match.State().Playing);
   EXPECT_FALSE(z().PanelResult->Visible());
   EXPECT_EQ(z().TimerP->Interval(), period) << "the timer keeps its period";
   for (int n = 0; n < 200; ++n) z().TimerP->Fire();
-  EXPECT_EQ(z().YomiTick, 0) << "no reading until Start";
-  EXPECT_EQ(z().HitCom, 0);
-  EXPECT_EQ(z().QuesNo, 1);
+  EXPECT_EQ(z().match.State().YomiTick, 0) << "no reading until Start";
+  EXPECT_EQ(z().match.State().HitCom, 0);
+  EXPECT_EQ(z().match.State().QuesNo, 1);
   EXPECT_EQ(z().MemoOte->Count(), 0);
   EXPECT_EQ(z().LabelTA->Caption(), " 0");
   EXPECT_FALSE(z().PanelResult->Visible());
@@ -362,7 +344,7 @@ TEST_F(ReadingRulesTest, ReadingTimerPeriodAfterATake) {
     z().BtnStartClick(nullptr);
     EXPECT_EQ(z().TimerP->Interval(), before);
     Touch(Slot());
-    ASSERT_EQ(z().QuesNo, 2);
+    ASSERT_EQ(z().match.State().QuesNo, 2);
     EXPECT_EQ(z().TimerP->Interval(), row.period);
   }
 }

@@ -21,13 +21,13 @@ class ControlPanelTest : public DealtGameTest {
     tk::test::ClickItem(cp().RGrpsize, item);
   }
   void TakeCurrentCard() {
-    int slot = z().YomiNo[z().QuesNo];
+    int slot = z().match.State().YomiNo[z().match.State().QuesNo];
     int col = (slot - 1) % 10, row = (slot - 1) / 10;
     tk::test::MouseDown(z().IG, col * z().CellW + z().CellW / 2, row * z().CellH + z().CellH / 2);
   }
   void TickUntilYomiTick(int tick) {
-    for (int n = 0; n < 200 && z().YomiTick < tick; ++n) z().TimerP->Fire();
-    ASSERT_GE(z().YomiTick, tick);
+    for (int n = 0; n < 200 && z().match.State().YomiTick < tick; ++n) z().TimerP->Fire();
+    ASSERT_GE(z().match.State().YomiTick, tick);
   }
 };
 
@@ -58,7 +58,7 @@ TEST_F(ControlPanelTest, StrengthSetsTheTimerAtOnceAndTheReaderValueAfterTheNext
     EXPECT_FALSE(tk::test::IsShown(&cp()));
     TickUntilYomiTick(15);  // the reader display draws its second phrase
     TakeCurrentCard();
-    ASSERT_EQ(z().QuesNo, 2);
+    ASSERT_EQ(z().match.State().QuesNo, 2);
     EXPECT_EQ(z().TimerP->Interval(), c.afterTake);
   }
 }
@@ -76,27 +76,27 @@ TEST_F(ControlPanelTest, StrengthChosenDuringAPauseStartsTheTimerAgain) {
 TEST_F(ControlPanelTest, ClickingTheSelectedItemDoesNothingAndThePanelStaysOpen) {
   z().BtnStartClick(nullptr);
   TakeCurrentCard();
-  ASSERT_EQ(z().QuesNo, 2);
+  ASSERT_EQ(z().match.State().QuesNo, 2);
   const int interval = z().TimerP->Interval();
   ChooseStrength(2);
   ChooseSize(2);
   EXPECT_TRUE(tk::test::IsShown(&cp()));
   EXPECT_EQ(z().Tsuyosa, 3);
   EXPECT_EQ(z().TimerP->Interval(), interval);
-  EXPECT_EQ(z().QuesNo, 2) << "no new game";
-  EXPECT_TRUE(z().Playing);
+  EXPECT_EQ(z().match.State().QuesNo, 2) << "no new game";
+  EXPECT_TRUE(z().match.State().Playing);
 }
 
 TEST_F(ControlPanelTest, ANewSizeDealsANewGameEvenDuringAMatch) {
   z().BtnStartClick(nullptr);
   TakeCurrentCard();
-  ASSERT_EQ(z().HitA, 1);
+  ASSERT_EQ(z().match.State().HitA, 1);
   ChooseSize(0);
   EXPECT_EQ(z().GamenSize, 1);
   EXPECT_FALSE(tk::test::IsShown(&cp()));
-  EXPECT_FALSE(z().Playing);
-  EXPECT_EQ(z().QuesNo, 1);
-  EXPECT_EQ(z().HitA, 0);
+  EXPECT_FALSE(z().match.State().Playing);
+  EXPECT_EQ(z().match.State().QuesNo, 1);
+  EXPECT_EQ(z().match.State().HitA, 0);
   EXPECT_EQ(z().CellW, 64);
   EXPECT_EQ(z().IG->Width(), LayoutFor(1).ig.w);
   EXPECT_FALSE(z().ImgS->Visible());
@@ -163,9 +163,9 @@ TEST_F(ControlPanelTest, RealWindowIsSeparateAndNotModal) {
   EXPECT_EQ(tk::test::OuterHeight(&cp()), 211);
 
   // The main window stays usable while the panel is open.
-  z().QuesNo = 9;
+  z().match.State().QuesNo = 9;
   tk::test::Click(z().BtnHuda);
-  EXPECT_EQ(z().QuesNo, 1);
+  EXPECT_EQ(z().match.State().QuesNo, 1);
   EXPECT_TRUE(tk::test::IsShown(&cp()));
 
   cp().Close();

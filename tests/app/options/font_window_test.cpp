@@ -28,7 +28,7 @@ class FontTest : public DealtGameTest {
       image->GetCanvas().SetRecording(true);
       image->GetCanvas().Calls().clear();
     }
-    z().QuesNo = 9;
+    z().match.State().QuesNo = 9;
     z().Font1->Trigger();
   }
   std::vector<std::string> FacesDrawn(tk::Image* image) {
@@ -61,7 +61,7 @@ TEST_F(FontTest, ChosenFaceDrawsCardsAndReaderAsChosen) {
   EXPECT_EQ(U8(z().FontName), "IPAGothic");
   EXPECT_EQ(z().FontSize, 20);
   EXPECT_EQ(z().FontColor, 0x336699);
-  EXPECT_EQ(z().QuesNo, 1) << "a new game";
+  EXPECT_EQ(z().match.State().QuesNo, 1) << "a new game";
   EXPECT_EQ(FacesDrawn(z().IG), std::vector<std::string>{"IPAGothic"});
   EXPECT_EQ(FacesDrawn(z().IU), std::vector<std::string>{"IPAGothic"});
   EXPECT_EQ(tk::test::DrawnFamily(z().FontName), "IPAGothic");
@@ -71,7 +71,7 @@ TEST_F(FontTest, ChosenFaceDrawsCardsAndReaderAsChosen) {
   Text read;
   for (const tk::DrawCall& c : z().IU->GetCanvas().Calls())
     if (c.kind == tk::DrawCall::Text) read += c.text;
-  const Text& verse = z().Uta[z().HudaNo[1]][z().QuesIdx];
+  const Text& verse = z().Uta[z().match.State().HudaNo[1]][z().QuesIdx];
   EXPECT_EQ(read, verse.substr(0, verse.find(sj("　")) + 2));
 
   // The next time the dialog opens with the font last chosen in it.
@@ -87,7 +87,7 @@ TEST_F(FontTest, CancelsAlternateTheTwoBrushFaces) {
   for (const char* face : expected) {
     ChooseFont();
     EXPECT_EQ(U8(z().FontName), face);
-    EXPECT_EQ(z().QuesNo, 1) << "a new game";
+    EXPECT_EQ(z().match.State().QuesNo, 1) << "a new game";
     EXPECT_EQ(FacesDrawn(z().IG), std::vector<std::string>{face});
   }
   EXPECT_EQ(z().FontSize, 12) << "a cancel keeps the size";

@@ -24,7 +24,7 @@ class MenuTest : public DealtGameTest {
  protected:
   // The card of the current reading, taken by a click in its middle.
   void TakeCurrentCard() {
-    int slot = z().YomiNo[z().QuesNo];
+    int slot = z().match.State().YomiNo[z().match.State().QuesNo];
     int col = (slot - 1) % 10, row = (slot - 1) / 10;
     tk::test::MouseDown(z().IG, col * z().CellW + z().CellW / 2, row * z().CellH + z().CellH / 2);
   }
@@ -71,11 +71,12 @@ TEST_F(MenuTest, ItemsWithoutAnActionCanBeChosenAndDoNothing) {
   z().BtnStartClick(nullptr);
   TakeCurrentCard();
   const GameState before = z();
+  const MatchState match = z().match.State();
   const int interval = z().TimerP->Interval();
   for (tk::MenuItem* item : {z().MemoPrn, z().N20, z().N22, z().N23}) item->Trigger();
-  EXPECT_EQ(z().QuesNo, before.QuesNo);
-  EXPECT_EQ(z().HitA, before.HitA);
-  EXPECT_TRUE(z().Playing);
+  EXPECT_EQ(z().match.State().QuesNo, match.QuesNo);
+  EXPECT_EQ(z().match.State().HitA, match.HitA);
+  EXPECT_TRUE(z().match.State().Playing);
   EXPECT_EQ(z().TimerP->Interval(), interval);
   EXPECT_EQ(z().Keisiki, before.Keisiki);
   EXPECT_EQ(z().FontName, before.FontName);
@@ -106,12 +107,12 @@ TEST_F(MenuTest, QuizFormsChooseTheVerseOnTheCardsAndTheVerseRead) {
         break;
       }
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->text, z().Uta[z().HudaNo[1]][f.ansIdx].substr(0, 2));
+    EXPECT_EQ(first->text, z().Uta[z().match.State().HudaNo[1]][f.ansIdx].substr(0, 2));
 
     z().IU->GetCanvas().SetRecording(true);
     z().IU->GetCanvas().Calls().clear();
     z().BtnStartClick(nullptr);
-    const int poem = z().HudaNo[z().YomiNo[1]];
+    const int poem = z().match.State().HudaNo[z().match.State().YomiNo[1]];
     Text read;
     for (const tk::DrawCall& c : z().IU->GetCanvas().Calls())
       if (c.kind == tk::DrawCall::Text) read += c.text;
@@ -136,21 +137,21 @@ TEST_F(MenuTest, FormThreeDealsAndDrawsLikeFormOne) {
     return z().IG->GetCanvas().Calls();
   };
   const auto one = boardCalls(z().N6);
-  const auto deal = z().HudaNo;
+  const auto deal = z().match.State().HudaNo;
   const auto three = boardCalls(z().N8);
   EXPECT_EQ(z().Keisiki, 3);
   EXPECT_EQ(one, three);
-  for (int s = 1; s <= 40; ++s) EXPECT_EQ(z().HudaNo[s], deal[s]) << s;
+  for (int s = 1; s <= 40; ++s) EXPECT_EQ(z().match.State().HudaNo[s], deal[s]) << s;
 }
 
 TEST_F(MenuTest, SameFormAgainStartsANewGame) {
   z().BtnStartClick(nullptr);
   TakeCurrentCard();
-  ASSERT_EQ(z().QuesNo, 2);
+  ASSERT_EQ(z().match.State().QuesNo, 2);
   z().N6->Trigger();
-  EXPECT_EQ(z().QuesNo, 1);
-  EXPECT_EQ(z().HitA, 0);
-  EXPECT_FALSE(z().Playing);
+  EXPECT_EQ(z().match.State().QuesNo, 1);
+  EXPECT_EQ(z().match.State().HitA, 0);
+  EXPECT_FALSE(z().match.State().Playing);
 }
 
 TEST_F(MenuTest, SwitchesFlipBetweenMinusOneAndOne) {
@@ -175,15 +176,15 @@ TEST_F(MenuTest, SwitchesFlipBetweenMinusOneAndOne) {
 // before keeps its characters.
 TEST_F(MenuTest, MarkingSwitchedDuringAMatchAppliesToTheNextTake) {
   z().BtnStartClick(nullptr);
-  const int firstSlot = z().YomiNo[1];
+  const int firstSlot = z().match.State().YomiNo[1];
   TakeCurrentCard();
   const auto firstMarked = CardPixels(firstSlot);
   z().N5->Trigger();
   z().IG->GetCanvas().SetRecording(true);
   z().IG->GetCanvas().Calls().clear();
-  const int secondSlot = z().YomiNo[2];
+  const int secondSlot = z().match.State().YomiNo[2];
   TakeCurrentCard();
-  ASSERT_EQ(z().HitA, 2);
+  ASSERT_EQ(z().match.State().HitA, 2);
   int frames = 0, marks = 0;
   for (const tk::DrawCall& c : z().IG->GetCanvas().Calls()) {
     if (c.kind == tk::DrawCall::Rect && c.pen == tk::clBlue) ++frames;
@@ -198,7 +199,8 @@ TEST_F(MenuTest, MarkingSwitchedDuringAMatchAppliesToTheNextTake) {
 TEST_F(MenuTest, LearningModeFromTheMenuShowsTheAnswerOnTheScoreStrip) {
   z().N13->Trigger();
   tk::test::Click(z().PanelG);
-  EXPECT_EQ(z().LblKaitou->Caption(), z().Uta[z().HudaNo[z().YomiNo[1]]][2]);
+  EXPECT_EQ(z().LblKaitou->Caption(),
+            z().Uta[z().match.State().HudaNo[z().match.State().YomiNo[1]]][2]);
 }
 
 // The edit fields' own menu, like the standard dialogs, speaks Japanese.

@@ -9,11 +9,11 @@ class RangePanelTest : public DealtGameTest {
  protected:
   void SetUp() override {
     DealtGameTest::SetUp();
-    z().QuesNo = 9;  // a new game sets it back to 1
+    z().match.State().QuesNo = 9;  // a new game sets it back to 1
     z().N18->Trigger();
     ASSERT_TRUE(z().PnlOfSet->Visible());
   }
-  bool NewGameRan() { return z().QuesNo == 1; }
+  bool NewGameRan() { return z().match.State().QuesNo == 1; }
 };
 
 }  // namespace
@@ -44,7 +44,7 @@ TEST_F(RangePanelTest, AChangedSelectionDealsWithItAndCloses) {
     int item;
   } cases[] = {{&TZashiki::RGOfSet, 1}, {&TZashiki::RGSquiz, 1}, {&TZashiki::RGyomi, 1}};
   for (const auto& c : cases) {
-    z().QuesNo = 9;
+    z().match.State().QuesNo = 9;
     z().N18->Trigger();
     tk::test::ClickItem(z().*c.group, c.item);
     EXPECT_TRUE(NewGameRan());
@@ -52,8 +52,8 @@ TEST_F(RangePanelTest, AChangedSelectionDealsWithItAndCloses) {
   }
   // Poems 1 to 40, laid out in order and read in board order.
   for (int s = 1; s <= 40; ++s) {
-    EXPECT_EQ(z().HudaNo[s], s);
-    EXPECT_EQ(z().YomiNo[s], s);
+    EXPECT_EQ(z().match.State().HudaNo[s], s);
+    EXPECT_EQ(z().match.State().YomiNo[s], s);
   }
 }
 

@@ -24,7 +24,7 @@ class ShortcutTest : public DealtGameTest {
   void Press(const char* keys) { tk::test::PressKeys(&z(), keys); }
   std::array<int, 41> Deal() {
     std::array<int, 41> slots{};
-    for (int s = 1; s <= 40; ++s) slots[s] = z().HudaNo[s];
+    for (int s = 1; s <= 40; ++s) slots[s] = z().match.State().HudaNo[s];
     return slots;
   }
 };
@@ -62,17 +62,17 @@ TEST_F(ShortcutTest, CtrlQSavesTheSettingsAndQuits) {
 
 TEST_F(ShortcutTest, CtrlNDealsANewGameEvenDuringAMatch) {
   z().BtnStartClick(nullptr);
-  ASSERT_TRUE(z().Playing);
+  ASSERT_TRUE(z().match.State().Playing);
   const auto before = Deal();
   Press("Ctrl+N");
-  EXPECT_FALSE(z().Playing);
+  EXPECT_FALSE(z().match.State().Playing);
   EXPECT_NE(Deal(), before);
 }
 
 TEST_F(ShortcutTest, F5StartsTheMatchWithTheFirstReading) {
-  ASSERT_FALSE(z().Playing);
+  ASSERT_FALSE(z().match.State().Playing);
   Press("F5");
-  EXPECT_TRUE(z().Playing);
+  EXPECT_TRUE(z().match.State().Playing);
   EXPECT_EQ(z().TimerP->Interval(), z().Interval);
 }
 
@@ -159,7 +159,7 @@ TEST_F(ShortcutTest, PlayersKeysStillActAndNoShortcutMovesACursor) {
   EXPECT_EQ(z().RowB, 2);
   EXPECT_TRUE(z().PanelEnt->Visible());
   EXPECT_FALSE(z().PanelKey->Visible());
-  EXPECT_FALSE(z().Playing);
+  EXPECT_FALSE(z().match.State().Playing);
   EXPECT_EQ(Deal(), deal);
   EXPECT_TRUE(tk::test::IsShown(&z()));
 }

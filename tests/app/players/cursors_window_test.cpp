@@ -60,7 +60,7 @@ class CursorTest : public DealtGameTest {
         texts.push_back(std::to_string(c.x1) + "," + std::to_string(c.y1) + ":" + U8(c.text));
     return texts;
   }
-  int OtherSlot() { return z().YomiNo[z().QuesNo] == 1 ? 2 : 1; }
+  int OtherSlot() { return z().match.State().YomiNo[z().match.State().QuesNo] == 1 ? 2 : 1; }
 };
 
 }  // namespace
@@ -134,7 +134,7 @@ TEST_F(CursorTest, PlayerBsCursorIsErasedAtItsPreviousRowAfterAMove) {
 }
 
 TEST_F(CursorTest, OnATakenCardTheOldCellIsErasedByAButtonFaceBlock) {
-  z().Torifuda[SlotOf({5, 2})] = 1;
+  z().match.State().Torifuda[SlotOf({5, 2})] = 1;
   Press("]c");  // both onto the taken card
   Press(":z");  // and off it again
   EXPECT_TRUE(FilledWith(tk::clBtnFace, AX(5), AY(2), 20, 20));
@@ -198,39 +198,39 @@ TEST_F(CursorTest, BeforeStartTheSelectKeysPreviewTheCardUnderTheCursor) {
     std::vector<std::string> byMouse = TextsOf(reader.Calls());
     reader.Calls().clear();
     if (c.key == ';') PlaceA(c.slot); else PlaceB(c.slot);
-    z().YomiTick = 0;
+    z().match.State().YomiTick = 0;
     int sounds = Plays(z(), z().MPly2);
     Press(c.key);
-    EXPECT_EQ(z().YomiTick, 30);
+    EXPECT_EQ(z().match.State().YomiTick, 30);
     EXPECT_EQ(TextsOf(reader.Calls()), byMouse) << "the whole read verse, as a click shows it";
     EXPECT_GE(byMouse.size(), 10u);
     EXPECT_EQ(Plays(z(), z().MPly2) - sounds, c.takeSounds);
     reader.Calls().clear();
   }
-  EXPECT_EQ(z().HitA, 0);
-  EXPECT_EQ(z().HitB, 0);
-  EXPECT_EQ(z().MissA + z().MissB, 0);
+  EXPECT_EQ(z().match.State().HitA, 0);
+  EXPECT_EQ(z().match.State().HitB, 0);
+  EXPECT_EQ(z().match.State().MissA + z().match.State().MissB, 0);
 }
 
 TEST_F(CursorTest, DuringAMatchTheSelectKeysTakeOrTouchWronglyForTheirPlayer) {
   z().BtnStartClick(nullptr);
-  const int first = z().YomiNo[1];
+  const int first = z().match.State().YomiNo[1];
   PlaceB(OtherSlot());
   Press(' ');  // B on a wrong card
-  EXPECT_EQ(z().MissB, 1);
-  EXPECT_EQ(z().PointB, -10);
+  EXPECT_EQ(z().match.State().MissB, 1);
+  EXPECT_EQ(z().match.State().PointB, -10);
   EXPECT_EQ(U8(z().LblB->Caption()), " -1");
-  EXPECT_EQ(z().MissA, 0);
-  EXPECT_EQ(z().QuesNo, 1) << "the reading goes on";
+  EXPECT_EQ(z().match.State().MissA, 0);
+  EXPECT_EQ(z().match.State().QuesNo, 1) << "the reading goes on";
 
   int sounds = Plays(z(), z().MPly2);
   PlaceA(first);
   Press(';');  // A on the card being read, at reading tick 0
   EXPECT_EQ(Plays(z(), z().MPly2) - sounds, 1);
-  EXPECT_EQ(z().Torifuda[first], 1);
-  EXPECT_EQ(z().HitA, 1);
-  EXPECT_EQ(z().PointA, 25);
-  EXPECT_EQ(z().QuesNo, 2);
+  EXPECT_EQ(z().match.State().Torifuda[first], 1);
+  EXPECT_EQ(z().match.State().HitA, 1);
+  EXPECT_EQ(z().match.State().PointA, 25);
+  EXPECT_EQ(z().match.State().QuesNo, 2);
 
   // On the card already taken neither select counts, and nothing is logged.
   int lines = z().MemoOte->Count();
@@ -238,22 +238,22 @@ TEST_F(CursorTest, DuringAMatchTheSelectKeysTakeOrTouchWronglyForTheirPlayer) {
   Press(' ');
   PlaceA(first);
   Press(';');
-  EXPECT_EQ(z().HitA, 1);
-  EXPECT_EQ(z().PointA, 25);
-  EXPECT_EQ(z().MissA, 0);
-  EXPECT_EQ(z().MissB, 1);
+  EXPECT_EQ(z().match.State().HitA, 1);
+  EXPECT_EQ(z().match.State().PointA, 25);
+  EXPECT_EQ(z().match.State().MissA, 0);
+  EXPECT_EQ(z().match.State().MissB, 1);
   EXPECT_EQ(z().MemoOte->Count(), lines);
-  EXPECT_EQ(z().QuesNo, 2);
+  EXPECT_EQ(z().match.State().QuesNo, 2);
 }
 
 TEST_F(CursorTest, AfterATakeBothCursorsAreDrawnAgainOverTheMarks) {
   z().BtnStartClick(nullptr);
   Press("]c");  // both players have a sprite now
-  const int slot = z().YomiNo[1];
+  const int slot = z().match.State().YomiNo[1];
   PlaceA(slot);
   PlaceB(slot);
   Press(';');  // the take writes 正 and 解 across the cell
-  ASSERT_EQ(z().Torifuda[slot], 1);
+  ASSERT_EQ(z().match.State().Torifuda[slot], 1);
   const int col = (slot - 1) % 10, row = (slot - 1) / 10;
   EXPECT_TRUE(Shows(z().Chara[3], AX(col), AY(row)));
   EXPECT_TRUE(Shows(z().Chara[7], BX(col), BY(row)));
@@ -261,17 +261,17 @@ TEST_F(CursorTest, AfterATakeBothCursorsAreDrawnAgainOverTheMarks) {
 
 TEST_F(CursorTest, DuringADecoyTheSelectKeyTakesWhereAMouseClickTouchesWrongly) {
   z().BtnStartClick(nullptr);
-  const int slot = z().YomiNo[z().QuesNo];
+  const int slot = z().match.State().YomiNo[z().match.State().QuesNo];
   const int col = (slot - 1) % 10, row = (slot - 1) / 10;
-  z().Decoy = true;
+  z().match.State().Decoy = true;
   z().IGMouseDown(nullptr, col * 80 + 40, row * 160 + 80);
-  EXPECT_EQ(z().MissA, 1) << "the mouse looks at the decoy flag";
-  EXPECT_EQ(z().Torifuda[slot], 0);
+  EXPECT_EQ(z().match.State().MissA, 1) << "the mouse looks at the decoy flag";
+  EXPECT_EQ(z().match.State().Torifuda[slot], 0);
   PlaceA(slot);
   Press(';');
-  EXPECT_EQ(z().MissA, 1) << "the select key does not";
-  EXPECT_EQ(z().HitA, 0) << "one card lost, one taken";
-  EXPECT_EQ(z().Torifuda[slot], 1);
+  EXPECT_EQ(z().match.State().MissA, 1) << "the select key does not";
+  EXPECT_EQ(z().match.State().HitA, 0) << "one card lost, one taken";
+  EXPECT_EQ(z().match.State().Torifuda[slot], 1);
 }
 
 TEST_F(CursorTest, KeysTypedIntoANameFieldAlsoMoveTheCursors) {

@@ -5,7 +5,7 @@
 
 TEST_F(DealtGameTest, KeyTypedIntoTheNameFieldAlsoMovesTheCursor) {
   tk::test::ShowActive(&z());
-  z().PointA = 10;
+  z().match.State().PointA = 10;
   z().SBtnResClick(nullptr);  // focuses the name field
   z().EditN->SetText("");
   z().EditN->SetFocus();
@@ -21,17 +21,19 @@ TEST_F(DealtGameTest, PlayersKeysNeverPressTheButtonLastClicked) {
   tk::test::ShowActive(&z());
   ASSERT_NE(z().KeyMap.find(' '), std::string::npos) << "space is player B's select key";
   tk::test::Click(z().BtnStart);
-  ASSERT_TRUE(z().Playing);
+  ASSERT_TRUE(z().match.State().Playing);
   ASSERT_TRUE(z().BtnStart->Focused());
   for (int n = 0; n < 20; ++n) z().TimerP->Fire();
-  const int reading = z().QuesNo, tick = z().YomiTick;
+  const int reading = z().match.State().QuesNo, tick = z().match.State().YomiTick;
   ASSERT_GT(tick, 0);
-  ASSERT_NE(z().YomiNo[reading], z().RowB * 10 + z().ColB + 1) << "B's cursor is on another card";
+  ASSERT_NE(z().match.State().YomiNo[reading], z().RowB * 10 + z().ColB + 1)
+      << "B's cursor is on another card";
   tk::test::Type(z().BtnStart, " ");
-  EXPECT_EQ(z().QuesNo, reading);
-  EXPECT_EQ(z().YomiTick, tick) << "the reading runs on: Start was not pressed again";
-  EXPECT_TRUE(z().Playing);
-  EXPECT_EQ(z().MissB, 1) << "the key was player B's, touching the card under the cursor";
+  EXPECT_EQ(z().match.State().QuesNo, reading);
+  EXPECT_EQ(z().match.State().YomiTick, tick) << "the reading runs on: Start was not pressed again";
+  EXPECT_TRUE(z().match.State().Playing);
+  EXPECT_EQ(z().match.State().MissB, 1)
+      << "the key was player B's, touching the card under the cursor";
 
   // The registration panel's OK, clicked, keeps the focus as well.
   z().BtnHudaClick(nullptr);

@@ -80,7 +80,7 @@ TEST_F(DataFilesTest, SavingThroughALinkKeepsTheLinkAndClearsCutOffSaves) {
   } table[] = {
       {"記録.dat", FormatRecords(SeisekiTable{}),
        [](TZashiki& z) {
-         z.PointA = 40;
+         z.match.State().PointA = 40;
          z.SBtnResClick(nullptr);
          tk::test::Click(z.BtnSave);
        }},

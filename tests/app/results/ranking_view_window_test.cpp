@@ -13,7 +13,7 @@ TEST_F(DealtGameTest, RankingListOpensAtItsFirstLine) {
     stored[i].Point = 200 - i;
   }
   std::ofstream(Folder() / "Data" / "記録.dat", std::ios::binary) << FormatRecords(stored);
-  z().PointA = 10;
+  z().match.State().PointA = 10;
   z().SBtnResClick(nullptr);
   tk::test::SelectPage(z().PConRes, 1);  // the ranking sheet, shown and filled
   ASSERT_EQ(z().MemoR->Count(), 100);

@@ -47,18 +47,18 @@ TEST_F(ResultsTest, PlaceWalkAgainstStoredResults) {
     const char* place;
   } table[] = {{45, "第 2 位"}, {40, "第 2 位"}, {60, "第 1 位"}, {0, "第 4 位"}};
   for (auto row : table) {
-    z().PointA = row.total;
+    z().match.State().PointA = row.total;
     z().SBtnResClick(nullptr);
     EXPECT_EQ(U8(z().LabelOder->Caption()), row.place) << row.total;
     EXPECT_EQ(U8(z().LabelPoint->Caption()), std::to_string(row.total));
   }
   // After a merge the equal total stands after the stored 40.
-  z().PointA = 40;
+  z().match.State().PointA = 40;
   z().SBtnResClick(nullptr);
   z().EditN->SetText(sj("新人"));
   tk::test::SelectPage(z().PConRes, 1);
   EXPECT_EQ(U8(z().MemoR->Line(2)).find("新人") != std::string::npos, true) << U8(z().MemoR->Line(2));
-  EXPECT_EQ(z().PointA, 0) << "the match totals are cleared by the merge";
+  EXPECT_EQ(z().match.State().PointA, 0) << "the match totals are cleared by the merge";
   EXPECT_EQ(z().PanelResult->Width(), 564);
 }
 
@@ -86,15 +86,15 @@ TEST_F(ResultsTest, ProposedNamesInBothModes) {
                {0, 12, 0, "対[平凡]戦／"}};
   for (auto row : table) {
     z().Taisen = row.taisen;
-    z().HitA = row.hitA;
-    z().HitB = row.hitB;
+    z().match.State().HitA = row.hitA;
+    z().match.State().HitB = row.hitB;
     z().SBtnResClick(nullptr);
     EXPECT_EQ(U8(z().EditN->GetText()), row.expected);
   }
 }
 
 TEST_F(ResultsTest, NegativeTotalKeepsTheOldProposal) {
-  z().PointA = -5;
+  z().match.State().PointA = -5;
   z().SBtnResClick(nullptr);
   EXPECT_EQ(U8(z().LabelOder->Caption()), "00");
   EXPECT_EQ(U8(z().EditN->GetText()), " ");
@@ -104,9 +104,9 @@ TEST_F(ResultsTest, SaveStoresTheMatchOnceWithItsNameAndSpare) {
   SeisekiTable stored = Stored({50, 40, 30});
   stored[3].Spare = 7;
   WriteRecords(stored);
-  z().PointA = 45;
-  z().HitA = 15;
-  z().MissA = 2;
+  z().match.State().PointA = 45;
+  z().match.State().HitA = 15;
+  z().match.State().MissA = 2;
   z().SBtnResClick(nullptr);
   z().EditN->SetText(sj("名\r\n人"));
   tk::test::SelectPage(z().PConRes, 1);  // merges
@@ -134,7 +134,7 @@ TEST_F(ResultsTest, SaveStoresTheMatchOnceWithItsNameAndSpare) {
 
 TEST_F(ResultsTest, AMergeAfterEraseAllLeavesTheErasedSlotsEmpty) {
   WriteRecords(Stored({50, 40, 30}));
-  z().PointA = 45;
+  z().match.State().PointA = 45;
   z().SBtnResClick(nullptr);
   tk::test::SelectPage(z().PConRes, 1);  // the match is merged at place 2
   tk::test::SelectPage(z().PConRes, 0);
@@ -157,7 +157,7 @@ TEST_F(ResultsTest, AMergeAfterEraseAllLeavesTheErasedSlotsEmpty) {
 }
 
 TEST_F(ResultsTest, NameCharactersShiftJisCannotHoldBecomeQuestionMarks) {
-  z().PointA = 10;
+  z().match.State().PointA = 10;
   z().SBtnResClick(nullptr);
   z().EditN->SetText("");
   tk::test::TypeUtf8(z().EditN, "名😀");
@@ -168,7 +168,7 @@ TEST_F(ResultsTest, NameCharactersShiftJisCannotHoldBecomeQuestionMarks) {
 }
 
 TEST_F(ResultsTest, EmptyNameIsStoredAsNoName) {
-  z().PointA = 10;
+  z().match.State().PointA = 10;
   z().SBtnResClick(nullptr);
   z().EditN->SetText("");
   tk::test::Click(z().BtnSave);
@@ -207,12 +207,12 @@ TEST_F(ResultsTest, EraseAllAsksFirst) {
 }
 
 TEST_F(ResultsTest, ReturnStartsANewGame) {
-  z().PointA = 30;
+  z().match.State().PointA = 30;
   z().SBtnResClick(nullptr);
   tk::test::Click(z().BtnReturn);
   EXPECT_FALSE(z().PanelResult->Visible());
   EXPECT_EQ(z().TimerP->Interval(), z().Interval);
-  EXPECT_EQ(z().PointA, 0);
+  EXPECT_EQ(z().match.State().PointA, 0);
   EXPECT_EQ(z().LabelN->Caption(), "1");
 }
 
@@ -231,7 +231,7 @@ TEST_F(ResultsTest, BadRecordFileIsReportedAndTheScreenStaysClosed) {
 
 TEST_F(ResultsTest, SavingWithoutTheDataFolderFailsClearlyAndKeepsNothingHalfWritten) {
   fs::remove_all(Folder() / "Data");
-  z().PointA = 10;
+  z().match.State().PointA = 10;
   z().SBtnResClick(nullptr);
   tk::test::Click(z().BtnSave);
   EXPECT_NE(Errors().find("Data"), std::string::npos) << Errors();
@@ -261,7 +261,7 @@ TEST_F(ResultsTest, ReadOnlyRecordFileIsReportedAndKept) {
   fs::path file = Folder() / "Data" / "記録.dat";
   std::string before = ReadFile("Data/記録.dat");
   fs::permissions(file, fs::perms::owner_read);
-  z().PointA = 60;
+  z().match.State().PointA = 60;
   z().SBtnResClick(nullptr);
   tk::test::Click(z().BtnSave);
   EXPECT_NE(Errors().find("記録.dat"), std::string::npos) << Errors();
@@ -326,8 +326,8 @@ TEST_F(ResultsTest, TabsLookTheSameFromKeptPicturesAtOtherPixelRatios) {
 // player is to type over or after should.
 TEST_F(ResultsTest, ProposedNameShowsFromItsFirstCharacter) {
   tk::test::ShowActive(&z());
-  z().HitA = 25;
-  z().HitB = 15;
+  z().match.State().HitA = 25;
+  z().match.State().HitB = 15;
   z().SBtnResClick(nullptr);
   tk::test::PaintPending();
   ASSERT_EQ(U8(z().EditN->GetText()), "勝者：業平(25)／敗者:小町(15)");

@@ -69,9 +69,9 @@ TEST_F(HeardCuesTest, ARightTakeMixesItsTwoCuesUnderFullScale) {
   z.BtnStartClick(nullptr);
   UntilQuiet(z.MPly1);  // the reader's call has ended
   tk::StartCapture();
-  const int slot = z.YomiNo[z.QuesNo];
+  const int slot = z.match.State().YomiNo[z.match.State().QuesNo];
   tk::test::MouseDown(z.IG, (slot - 1) % 10 * z.CellW + 5, (slot - 1) / 10 * z.CellH + 5);
-  ASSERT_EQ(z.QuesNo, 2) << "a right take";
+  ASSERT_EQ(z.match.State().QuesNo, 2) << "a right take";
   const listening::Heard heard = HeardFor(std::chrono::milliseconds(300));
   EXPECT_GT(heard.peak, 8000) << "the take is heard";
   EXPECT_LT(heard.peak, 32767) << "and mixed without clipping";

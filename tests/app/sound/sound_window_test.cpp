@@ -31,7 +31,7 @@ class SoundTest : public DealtGameTest {
   }
   // A take of the current card, ending the reading.
   void TakeCurrentCard() {
-    int slot = z().YomiNo[z().QuesNo];
+    int slot = z().match.State().YomiNo[z().match.State().QuesNo];
     int col = (slot - 1) % 10, row = (slot - 1) / 10;
     tk::test::MouseDown(z().IG, col * z().CellW + 5, row * z().CellH + 5);
   }
@@ -163,11 +163,11 @@ TEST_F(SoundTest, CuesOfAWholeMatchTheResultsScreenAndTheNewGameAfterIt) {
   ForgetSounds(z());
   z().BtnStartClick(nullptr);
   int ticks = 0;
-  while (z().Playing && ticks++ < 100000) {
+  while (z().match.State().Playing && ticks++ < 100000) {
     z().TimerP->Fire();
-    if (z().QuesNo % 4 == 0 && z().YomiTick == 5) TakeCurrentCard();
+    if (z().match.State().QuesNo % 4 == 0 && z().match.State().YomiTick == 5) TakeCurrentCard();
   }
-  ASSERT_FALSE(z().Playing);
+  ASSERT_FALSE(z().match.State().Playing);
   EXPECT_EQ(Plays(z().MPly3), 40) << "a card sound as each reading ends";
   EXPECT_EQ(Plays(z().MPly2), 10) << "a take sound for each click";
   Cmds first = Commands(z(), z().MPly1);
@@ -190,7 +190,7 @@ TEST_F(SoundTest, CuesOfAWholeMatchTheResultsScreenAndTheNewGameAfterIt) {
 }
 
 TEST_F(SoundTest, PlayerASelectKeyGivesTheTakeSoundEvenOutsideAMatchAndPlayerBNone) {
-  ASSERT_FALSE(z().Playing);
+  ASSERT_FALSE(z().match.State().Playing);
   ForgetSounds(z());
   char a = z().KeyMap[4], b = z().KeyMap[9];  // the select keys of A and B
   z().FormKeyPress(nullptr, b);
@@ -208,9 +208,9 @@ TEST_F(GameTest, WithoutTheSoundFolderTheGameIsSilentAndPlaysOn) {
   ForgetSounds(z);
   z.BtnStartClick(nullptr);
   for (int i = 0; i < 5; ++i) z.TimerP->Fire();
-  int slot = z.YomiNo[1];
+  int slot = z.match.State().YomiNo[1];
   tk::test::MouseDown(z.IG, (slot - 1) % 10 * z.CellW + 5, (slot - 1) / 10 * z.CellH + 5);
-  EXPECT_EQ(z.HitA, 1) << "the take counts";
+  EXPECT_EQ(z.match.State().HitA, 1) << "the take counts";
   EXPECT_EQ(Commands(z, z.MPly2), (Cmds{"play: not open"}));
   z.N24->Click();
   z.N24->Click();
@@ -229,9 +229,9 @@ TEST_F(GameTest, RealPlayersOnTheDummyDeviceLeaveTheGameWorking) {
   }
   z.BtnStartClick(nullptr);
   EXPECT_EQ(z.MPly1->Mode(), tk::MediaMode::Playing) << "the reader cue sounds";
-  int slot = z.YomiNo[1];
+  int slot = z.match.State().YomiNo[1];
   tk::test::MouseDown(z.IG, (slot - 1) % 10 * z.CellW + 5, (slot - 1) / 10 * z.CellH + 5);
-  EXPECT_EQ(z.QuesNo, 2);
+  EXPECT_EQ(z.match.State().QuesNo, 2);
   EXPECT_EQ(z.MPly2->Mode(), tk::MediaMode::Playing);
   EXPECT_EQ(z.MPly3->Mode(), tk::MediaMode::Playing);
   z.N24Click(nullptr);
@@ -251,9 +251,9 @@ TEST_F(GameTest, WithoutAnAudioDeviceTheGameIsSilentAndPlaysOn) {
   for (tk::MediaPlayer* p : {z.MPly1, z.MPly2, z.MPly3, z.MPly4})
     EXPECT_EQ(p->Mode(), tk::MediaMode::NotOpen);
   z.BtnStartClick(nullptr);
-  int slot = z.YomiNo[1];
+  int slot = z.match.State().YomiNo[1];
   tk::test::MouseDown(z.IG, (slot - 1) % 10 * z.CellW + 5, (slot - 1) / 10 * z.CellH + 5);
-  EXPECT_EQ(z.QuesNo, 2) << "the take counts";
+  EXPECT_EQ(z.match.State().QuesNo, 2) << "the take counts";
   z.N24Click(nullptr);
   z.N24Click(nullptr);
   EXPECT_TRUE(tk::ShownBoxes().empty()) << "nothing is reported";
@@ -283,9 +283,9 @@ TEST_F(GameTest, SoundFilesThatAreNoPlainFilesLeaveTheGameSilent) {
     }
     FirstTick();
     z.BtnStartClick(nullptr);
-    int slot = z.YomiNo[1];
+    int slot = z.match.State().YomiNo[1];
     tk::test::MouseDown(z.IG, (slot - 1) % 10 * z.CellW + 5, (slot - 1) / 10 * z.CellH + 5);
-    EXPECT_EQ(z.QuesNo, 2) << "the take counts";
+    EXPECT_EQ(z.match.State().QuesNo, 2) << "the take counts";
     for (const char* name : {"yomu.wav", "こんぺいとう.rmi", "Ta.wav"}) std::filesystem::remove(sounds / name);
   }
 }

@@ -20,7 +20,7 @@ TEST_F(GameTest, StartUpValuesWithoutSettingsFile) {
   EXPECT_EQ(z.Interval, 900);
   EXPECT_EQ(z.TimerP->Interval(), 600);
   EXPECT_TRUE(z.FirstTick);
-  EXPECT_FALSE(z.Playing);
+  EXPECT_FALSE(z.match.State().Playing);
   EXPECT_EQ(U8(z.FontName), "ＤＦ行書体");
   EXPECT_EQ(U8(z.NameA), "業平");
   EXPECT_EQ(U8(z.NameB), "小町");
@@ -72,7 +72,7 @@ TEST_F(GameTest, FailingStepIsReportedAndStartUpCarriesOn) {
   EXPECT_EQ(U8(z.Uta[100][2]), "なほあまりある　昔なりけり　") << "the poem table is filled";
   EXPECT_EQ(z.LabelN->Caption(), "  1");
   std::vector<int> dealt;
-  for (int s = 1; s <= 100; ++s) dealt.push_back(z.HudaNo[s]);
+  for (int s = 1; s <= 100; ++s) dealt.push_back(z.match.State().HudaNo[s]);
   std::sort(dealt.begin(), dealt.end());
   for (int s = 1; s <= 100; ++s) EXPECT_EQ(dealt[static_cast<std::size_t>(s - 1)], s);
 }

@@ -17,7 +17,9 @@ namespace {
 
 class StudyWindowTest : public DealtGameTest {
  protected:
-  int CurrentPoem() { return z().HudaNo[z().YomiNo[z().QuesNo]]; }
+  int CurrentPoem() {
+    return z().match.State().HudaNo[z().match.State().YomiNo[z().match.State().QuesNo]];
+  }
   void Touch(int slot) {
     int col = (slot - 1) % 10, row = (slot - 1) / 10;
     tk::test::MouseDown(z().IG, col * z().CellW + z().CellW / 2, row * z().CellH + z().CellH / 2);
@@ -25,12 +27,14 @@ class StudyWindowTest : public DealtGameTest {
   // A slot still on the board that is not the one being read.
   int OtherSlot() {
     for (int s = 1; s <= 40; ++s)
-      if (s != z().YomiNo[z().QuesNo] && z().Torifuda[s] == 0) return s;
+      if (s != z().match.State().YomiNo[z().match.State().QuesNo] &&
+          z().match.State().Torifuda[s] == 0)
+        return s;
     return 0;
   }
   // Runs the reading timer until the reading tick reaches `tick`.
   void TickTo(int tick) {
-    for (int i = 0; i < 200 && z().YomiTick < tick; ++i) z().TimerP->Fire();
+    for (int i = 0; i < 200 && z().match.State().YomiTick < tick; ++i) z().TimerP->Fire();
   }
   std::string Stats() {
     std::string command = "cd '" + Folder().string() + "' && '" UTA_PROGRAM "' --stats";
@@ -48,12 +52,12 @@ TEST_F(StudyWindowTest, TakesAndWrongTouchesOfTheMatchAreRecorded) {
   z().BtnStartClick(nullptr);
   int first = CurrentPoem();
   int wrongSlot = OtherSlot();
-  int wrongPoem = z().HudaNo[wrongSlot];
+  int wrongPoem = z().match.State().HudaNo[wrongSlot];
   TickTo(6);
   Touch(wrongSlot);
-  Touch(z().YomiNo[z().QuesNo]);
+  Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
   int second = CurrentPoem();
-  Touch(z().YomiNo[z().QuesNo]);
+  Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
 
   PoemHistories a = z().Study->HistoriesOf(z().NameA);
   EXPECT_EQ(a[first].read, 1);
@@ -69,8 +73,9 @@ TEST_F(StudyWindowTest, StatisticsWindowShowsThePlayersPoemsAndProgress) {
   z().BtnStartClick(nullptr);
   int first = CurrentPoem();
   TickTo(20);
-  for (int k = 1; k <= 40; ++k) Touch(z().YomiNo[z().QuesNo]);  // the whole match
-  ASSERT_FALSE(z().Playing);
+  for (int k = 1; k <= 40; ++k)
+    Touch(z().match.State().YomiNo[z().match.State().QuesNo]);  // the whole match
+  ASSERT_FALSE(z().match.State().Playing);
 
   z().StatsItem->Trigger();
   TStatsWindow* w = z().StatsWindow;
@@ -129,19 +134,19 @@ TEST_F(StudyWindowTest, AnOpenStatisticsWindowShowsTheMatchJustEnded) {
   EXPECT_EQ(U8(w->SummaryLabel->Caption()), "まだ記録がありません");
   EXPECT_EQ(w->Chart->PointCount(0), 0);
   z().BtnStartClick(nullptr);
-  for (int k = 1; k <= 40; ++k) Touch(z().YomiNo[z().QuesNo]);
+  for (int k = 1; k <= 40; ++k) Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
   EXPECT_EQ(w->Chart->PointCount(0), 1);
   EXPECT_EQ(w->PlayerBox->Selected(), z().NameA);
 }
 
 TEST_F(StudyWindowTest, DropDownChoosesAmongTheRecordedPlayers) {
   z().BtnStartClick(nullptr);
-  Touch(z().YomiNo[z().QuesNo]);
+  Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
   z().NameA = sj("定家");
   z().BtnHudaClick(nullptr);
   z().BtnStartClick(nullptr);
-  Touch(z().YomiNo[z().QuesNo]);
-  Touch(z().YomiNo[z().QuesNo]);
+  Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
+  Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
   z().StatsItem->Trigger();
   TStatsWindow* w = z().StatsWindow;
   std::vector<Text> items = w->PlayerBox->Items();
@@ -195,7 +200,7 @@ TEST_F(StudyWindowTest, WeakPracticeDealsTheDuePoemsFirst) {
   z().WeakPracticeItem->Trigger();
   for (int d = 0; d < deals; ++d) {
     z().BtnHudaClick(nullptr);
-    for (int s = 1; s <= 40; ++s) due += z().HudaNo[s] <= 40;
+    for (int s = 1; s <= 40; ++s) due += z().match.State().HudaNo[s] <= 40;
   }
   EXPECT_GE(due, deals * 20);  // at least half of every deal
   // Off, a deal takes forty of the hundred alike: about sixteen due ones.
@@ -203,7 +208,7 @@ TEST_F(StudyWindowTest, WeakPracticeDealsTheDuePoemsFirst) {
   int plain = 0;
   for (int d = 0; d < deals; ++d) {
     z().BtnHudaClick(nullptr);
-    for (int s = 1; s <= 40; ++s) plain += z().HudaNo[s] <= 40;
+    for (int s = 1; s <= 40; ++s) plain += z().match.State().HudaNo[s] <= 40;
   }
   EXPECT_LT(plain, deals * 20);
   std::printf("due poems per 40-card deal: %.1f with the switch on, %.1f off\n",
@@ -222,7 +227,7 @@ TEST_F(StudyWindowTest, DamagedRecordIsToldOnceAndTheGamePlaysOn) {
   EXPECT_NE(tk::ShownBoxes()[0].text.find("壊れ"), std::string::npos);
   z().BtnStartClick(nullptr);
   int poem = CurrentPoem();
-  Touch(z().YomiNo[z().QuesNo]);
+  Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
   EXPECT_EQ(z().Study->HistoriesOf(z().NameA)[poem].taken, 1);
   EXPECT_EQ(tk::ShownBoxes().size(), 1u);
   EXPECT_EQ(ReadFile("Data/学習記録.db.壊れ"), "this is no database");
@@ -233,7 +238,7 @@ TEST_F(StudyWindowTest, StatsCommandPrintsTheRecordAsCsv) {
   z().BtnStartClick(nullptr);
   int poem = CurrentPoem();
   TickTo(3);
-  Touch(z().YomiNo[z().QuesNo]);
+  Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
   std::string csv = Stats();
   EXPECT_EQ(status, 0);
   EXPECT_EQ(csv.rfind("player,poem,read,taken,other,mean_tick,wrong\n", 0), 0u) << csv;

@@ -176,10 +176,10 @@ TEST_F(StudyHistoryWindowTest, EscAndTheCloseButtonCloseItAndTheGamesKeysWork) {
   z().StatsItem->Trigger();
   tk::test::ShowActive(w);
   tk::test::PressKeys(w, "F5");
-  EXPECT_TRUE(z().Playing);
-  Array<int, 1, 100> before = z().HudaNo;
+  EXPECT_TRUE(z().match.State().Playing);
+  Array<int, 1, 100> before = z().match.State().HudaNo;
   tk::test::PressKeys(w, "Ctrl+N");
-  EXPECT_FALSE(z().HudaNo == before);
+  EXPECT_FALSE(z().match.State().HudaNo == before);
   tk::test::PressKeys(w, "F1");
   EXPECT_TRUE(z().PanelKey->Visible());
   EXPECT_TRUE(tk::test::IsShown(w));
@@ -211,11 +211,11 @@ TEST_F(StudyHistoryWindowTest, EveryControlHasANameOfItsOwn) {
 // 開始 (F5) sets the reading back to tick 0 but not the take's time.
 TEST_F(StudyHistoryWindowTest, TakeTimesRunFromTheFirstShowingWhateverStartDoes) {
   z().BtnStartClick(nullptr);
-  int slot = z().YomiNo[z().QuesNo];
-  for (int i = 0; i < 40 && z().YomiTick < 3; ++i) z().TimerP->Fire();
+  int slot = z().match.State().YomiNo[z().match.State().QuesNo];
+  for (int i = 0; i < 40 && z().match.State().YomiTick < 3; ++i) z().TimerP->Fire();
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   z().BtnStartClick(nullptr);  // 開始 again during the reading
-  EXPECT_EQ(z().YomiTick, 0);
+  EXPECT_EQ(z().match.State().YomiTick, 0);
   z().TimerP->Fire();
   z().TimerP->Fire();
   int col = (slot - 1) % 10, row = (slot - 1) / 10;
@@ -231,8 +231,8 @@ TEST_F(StudyHistoryWindowTest, TakeTimesRunFromTheFirstShowingWhateverStartDoes)
 TEST_F(StudyHistoryWindowTest, ReadingsCommandPrintsEveryReadingAsCsv) {
   z().NameA = sj("業平");
   z().BtnStartClick(nullptr);
-  int poem = z().HudaNo[z().YomiNo[z().QuesNo]];
-  int slot = z().YomiNo[z().QuesNo];
+  int poem = z().match.State().HudaNo[z().match.State().YomiNo[z().match.State().QuesNo]];
+  int slot = z().match.State().YomiNo[z().match.State().QuesNo];
   tk::test::MouseDown(z().IG, ((slot - 1) % 10) * z().CellW + 5, ((slot - 1) / 10) * z().CellH + 5);
   int status = -1;
   std::string out = Readings(status);

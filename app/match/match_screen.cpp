@@ -1,0 +1,106 @@
+// What the match tells the window to show, drawn on its controls.
+#include "app/match/match_screen.h"
+
+#include <chrono>
+
+#include "app/board/board_area.h"
+#include "app/main.h"
+#include "game/score.h"
+
+namespace {
+
+// A taken card: two large characters over it, or three frames when the taken-card switch
+// is on.
+void DrawTakenMark(TZashiki& z, int slot, tk::Color color, const char* first, const char* second) {
+  int x0 = (slot - 1) % 10 * z.CellW, y0 = (slot - 1) / 10 * z.CellH, w = z.CellW, h = z.CellH;
+  tk::Canvas& c = z.IG->GetCanvas();
+  c.SetBrushStyle(tk::BrushStyle::Clear);
+  if (z.ToriSign > 0) {
+    c.SetPenColor(color);
+    for (int i = 0; i < 3; ++i) c.Rectangle(x0 + 4 + i, y0 + 4 + i, x0 + w - i, y0 + h - i);
+    return;
+  }
+  c.SetFontName(z.FontName);
+  c.SetFontSize(38);
+  c.SetFontColor(color);
+  int x = x0 + RoundHalfEven(w / 8.0);
+  c.TextOut(x, y0 + RoundHalfEven(h / 6.0), sj(first));
+  c.TextOut(x, y0 + RoundHalfEven(h / 2.0), sj(second));
+  c.SetFontColor(tk::clBlack);
+}
+
+}  // namespace
+
+void MatchScreen::ShowVerse(int slot) { z_.Ques(slot); }
+
+void MatchScreen::ShowGauge(int tick) { z_.Life(tick); }
+
+void MatchScreen::ClearGauge() { ::ClearGauge(z_); }
+
+void MatchScreen::ShowTick(int tick) { z_.LTime->SetCaption(CounterText(tick)); }
+
+void MatchScreen::ShowAnswer(int poem) {
+  z_.LblKaitou->SetCaption(z_.Uta[poem][z_.AnsIdx]);
+  z_.LblQues->SetCaption(z_.Uta[poem][z_.QuesIdx]);
+}
+
+void MatchScreen::MarkTaken(int slot, bool byComputer) {
+  if (byComputer)
+    DrawTakenMark(z_, slot, tk::clRed, "召", "上");
+  else
+    DrawTakenMark(z_, slot, tk::clBlue, "正", "解");
+}
+
+void MatchScreen::MarkWrongTouch(int slot, char player) {
+  int x0 = (slot - 1) % 10 * z_.CellW, y0 = (slot - 1) / 10 * z_.CellH;
+  tk::Canvas& c = z_.IG->GetCanvas();
+  c.SetBrushStyle(tk::BrushStyle::Clear);
+  c.SetPenColor(player == 'b' ? tk::clYellow : tk::clFuchsia);
+  c.Rectangle(x0 + 3, y0 + 3, x0 + z_.CellW, y0 + z_.CellH);
+  c.Rectangle(x0 + 4, y0 + 4, x0 + z_.CellW - 1, y0 + z_.CellH - 1);
+}
+
+void MatchScreen::ShowScore(Taker who, int cards, int points) {
+  tk::Label* cardsLabel = z_.LblC;
+  tk::Label* pointsLabel = z_.LabelTC;
+  if (who == Taker::PlayerA) {
+    cardsLabel = z_.LblA;
+    pointsLabel = z_.LabelTA;
+  } else if (who == Taker::PlayerB) {
+    cardsLabel = z_.LblB;
+    pointsLabel = z_.LabelTB;
+  }
+  cardsLabel->SetCaption(CounterText(cards));
+  pointsLabel->SetCaption(CounterText(points));
+}
+
+void MatchScreen::ShowReadingNumber(int position) {
+  z_.LabelN->SetCaption(CounterText(position));  // "  5", " 40"
+}
+
+void MatchScreen::ShowStrength(int tsuyosa) { z_.LabelF->SetCaption(TsuyosaName(tsuyosa)); }
+
+void MatchScreen::AddToLog(const std::vector<LogEntry>& entries) {
+  std::vector<Text> lines;  // written to the log in one step
+  for (const LogEntry& e : entries)
+    for (const Text& line : OteEntry(e.number, e.mark, z_.Uta[e.poem][1], z_.Uta[e.poem][2]))
+      lines.push_back(line);
+  z_.MemoOte->AddLines(lines);
+}
+
+void MatchScreen::TouchSound() { z_.song2(); }
+
+void MatchScreen::CardSound() { z_.song3(); }
+
+void MatchScreen::RunTimer() { z_.TimerP->SetInterval(z_.Interval); }
+
+void MatchScreen::StopTimer() { z_.TimerP->SetInterval(0); }
+
+void MatchScreen::MatchRecorded() { RefreshShownStats(z_); }
+
+void MatchScreen::ShowResults() { z_.SBtnResClick(nullptr); }
+
+long long SteadyMilliseconds() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}

@@ -1,0 +1,270 @@
+#include "game/match.h"
+
+#include <optional>
+#include <utility>
+
+#include "game/score.h"
+#include "toolkit/random.h"
+
+namespace {
+
+// The counters of a player's side.
+struct Side {
+  Taker who;
+  int* hit;
+  int* point;
+  int* miss;
+};
+
+// Nobody's side for a tag that names no player.
+std::optional<Side> SideOf(MatchState& s, char player) {
+  if (player == 'b') return Side{Taker::PlayerA, &s.HitA, &s.PointA, &s.MissA};
+  if (player == 'g') return Side{Taker::PlayerB, &s.HitB, &s.PointB, &s.MissB};
+  return std::nullopt;
+}
+
+int SlotOfCell(int col, int row) { return row * 10 + col + 1; }
+
+}  // namespace
+
+Match::Match(const MatchOptions& options, MatchView& view, MatchClock clock)
+    : o_(options), view_(view), clock_(std::move(clock)), listener_(&NoMatchListener()) {}
+
+MatchSetup Match::Setup() const {
+  MatchSetup setup;
+  setup.quizForm = o_.Keisiki;
+  setup.strength = o_.Tsuyosa;
+  setup.twoPlayers = o_.Taisen == 1;
+  setup.nameA = o_.NameA;
+  if (setup.twoPlayers) setup.nameB = o_.NameB;
+  setup.firstPosition = s_.QuesNo;
+  setup.practice = practice_;
+  return setup;
+}
+
+void Match::NewGame() {
+  s_.QuesNo = 1;
+  s_.Logged = 0;
+  s_.DecoyWait = 10;
+  s_.Decoy = false;
+  s_.HitA = s_.HitB = s_.HitCom = 0;
+  s_.PointA = s_.PointB = s_.PointCom = 0;
+  s_.MissA = s_.MissB = 0;
+  s_.Torifuda.Fill(0);
+  s_.YomiTick = 0;
+  s_.OteCount = 0;
+  s_.Playing = false;
+  ended_ = false;
+  recording_ = false;
+  shownPosition_ = 0;
+}
+
+void Match::BtnStartClick() {
+  // After the last reading Start reads it again, but that is no new match to keep.
+  if (!s_.Playing && !ended_) {
+    twoPlayers_ = o_.Taisen == 1;
+    listener_->MatchStarted(Setup());
+    recording_ = true;
+  }
+  s_.YomiTick = 0;
+  s_.Playing = true;
+  view_.RunTimer();
+  view_.ShowStrength(o_.Tsuyosa);
+  ShowReading(s_.YomiNo[s_.QuesNo]);
+}
+
+bool Match::ReadingTick() {
+  ++s_.SubTick;
+  if (s_.SubTick < 6 - o_.Tsuyosa || !s_.Playing) return false;
+
+  int slot = s_.YomiNo[s_.QuesNo];
+  if (s_.QuesNo == s_.QuesMax && s_.YomiTick == 0) {
+    s_.Decoy = true;
+    if (s_.DecoyWait < 5) {
+      ++s_.DecoyWait;
+      return false;
+    }
+    int r = tk::Random(30);
+    if (r % 2 == 0) {
+      int b = tk::Random(100);
+      if (b != slot) {
+        view_.ShowVerse(b);
+        s_.DecoyWait = 0;
+        return false;
+      }
+    }
+    s_.Decoy = false;
+  }
+  if (s_.YomiTick == 0) ShowReading(slot);
+  ++s_.YomiTick;
+  view_.ShowGauge(s_.YomiTick);
+  view_.ShowTick(s_.YomiTick);
+  if (s_.YomiTick == 15 || s_.YomiTick == 30) view_.ShowVerse(slot);
+  if (s_.YomiTick == 40) view_.ShowAnswer(s_.HudaNo[slot]);
+  return true;
+}
+
+void Match::ComputerTurn() {
+  // The threshold is drawn afresh every reading tick and falls as the match goes on.
+  int threshold = tk::Random(40 - s_.QuesNo) + 40 - s_.QuesNo / 2;
+  if (s_.YomiTick <= threshold) return;
+  int slot = s_.YomiNo[s_.QuesNo];
+  BtnAnsClick();
+  Mada(0, 0, 0);
+  ++s_.HitCom;
+  s_.Torifuda[slot] = 1;
+  int score = TakeScore(s_.YomiTick);
+  s_.PointCom += score;
+  if (recording_)
+    listener_->CardTaken(Taker::Computer, s_.QuesNo, s_.HudaNo[slot], s_.YomiTick, score,
+                         TakeMs());
+  view_.ShowScore(Taker::Computer, s_.HitCom, s_.PointCom);
+  BtnNextClick();
+}
+
+void Match::BtnNextClick() {
+  if (recording_) listener_->ReadingEnded(s_.QuesNo, s_.HudaNo[s_.YomiNo[s_.QuesNo]]);
+  if (s_.QuesNo < s_.QuesMax) {
+    ++s_.QuesNo;
+    s_.Logged = 0;
+  } else {
+    if (s_.Playing) {
+      if (recording_) listener_->MatchEnded();
+      recording_ = false;
+      view_.MatchRecorded();
+    }
+    ended_ = true;
+    s_.Playing = false;
+    view_.ShowResults();
+  }
+  view_.CardSound();
+  s_.SubTick = 0;
+  view_.RunTimer();  // also after the results screen stopped it: the music goes on
+  s_.YomiTick = 0;
+  view_.ShowGauge(0);
+  view_.ShowReadingNumber(s_.QuesNo);
+  view_.ClearGauge();
+}
+
+void Match::SpeedButton1Click() {
+  s_.Pause = s_.Pause ? 0 : 1;
+  if (s_.Pause)
+    view_.StopTimer();
+  else
+    view_.RunTimer();
+}
+
+void Match::MouseTouch(int col, int row, bool onGrid) {
+  int slot = SlotOfCell(col, row);
+  if (!s_.Playing) {
+    Preview(slot);
+    return;
+  }
+  if (!onGrid) return;
+  view_.TouchSound();
+  // A click on the real last card while a decoy is read is a wrong touch.
+  if (slot == s_.YomiNo[s_.QuesNo] && !s_.Decoy)
+    Atari('b', col, row);
+  else
+    Hazure('b', col, row);
+}
+
+void Match::Hantei(char player, int col, int row) {
+  if (player == 'b') view_.TouchSound();  // player B selects silently
+  int slot = SlotOfCell(col, row);
+  if (!s_.Playing) {
+    Preview(slot);
+    return;
+  }
+  // Unlike a mouse click, the select key does not look at the decoy flag.
+  if (slot == s_.YomiNo[s_.QuesNo])
+    Atari(player, col, row);
+  else
+    Hazure(player, col, row);
+}
+
+void Match::Atari(char player, int col, int row) {
+  int slot = SlotOfCell(col, row);
+  if (s_.Torifuda[slot] == 1) return;
+  s_.Torifuda[slot] = 1;
+  view_.MarkTaken(slot, false);
+  int score = TakeScore(s_.YomiTick);
+  if (std::optional<Side> side = SideOf(s_, player)) {
+    *side->hit += 1;
+    *side->point += score;
+    view_.ShowScore(side->who, *side->hit, *side->point);
+    if (Reported(player))
+      listener_->CardTaken(side->who, s_.QuesNo, s_.HudaNo[slot], s_.YomiTick, score, TakeMs());
+  }
+  view_.ShowAnswer(s_.HudaNo[s_.YomiNo[s_.QuesNo]]);
+  s_.YomiTick = 0;
+  s_.SubTick = 0;
+  view_.ClearGauge();
+  BtnNextClick();
+}
+
+void Match::Hazure(char player, int col, int row) {
+  int slot = SlotOfCell(col, row);
+  if (s_.Torifuda[slot] == 1) return;
+  Mada(col, row, 1);
+  view_.MarkWrongTouch(slot, player);
+  std::optional<Side> side = SideOf(s_, player);
+  if (!side) return;
+  *side->hit -= 1;
+  *side->point -= 10;
+  *side->miss += 1;
+  view_.ShowScore(side->who, *side->hit, *side->point);
+  if (s_.Playing && Reported(player))
+    listener_->WrongTouch(side->who, s_.QuesNo, s_.HudaNo[slot],
+                          s_.Decoy ? 0 : s_.HudaNo[s_.YomiNo[s_.QuesNo]]);
+}
+
+void Match::BtnAnsClick() {
+  view_.ShowAnswer(s_.HudaNo[s_.YomiNo[s_.QuesNo]]);
+  view_.MarkTaken(s_.YomiNo[s_.QuesNo], true);
+}
+
+void Match::PanelGClick() {
+  if (o_.LearnSign >= 0) view_.ShowAnswer(s_.HudaNo[s_.YomiNo[s_.QuesNo]]);
+}
+
+void Match::Mada(int col, int row, int kind) {
+  int n = ++s_.OteCount;
+  std::vector<LogEntry> entries;
+  int current = s_.HudaNo[s_.YomiNo[s_.QuesNo]];
+  if (kind == 0) {
+    if (s_.Logged == 0) entries.push_back({n, OteMark::Missed, current});
+  } else if (kind == 1) {
+    if (s_.Logged == 0) {
+      entries.push_back({n, OteMark::Right, current});
+      s_.Logged = 1;
+    }
+    entries.push_back({n, OteMark::Wrong, s_.HudaNo[SlotOfCell(col, row)]});
+  }
+  view_.AddToLog(entries);
+}
+
+void Match::Preview(int slot) {
+  // With the tick at 30 the reader shows the card's whole verse at once.
+  s_.YomiTick = 30;
+  view_.ShowVerse(slot);
+}
+
+void Match::ShowReading(int slot) {
+  if (shownPosition_ != s_.QuesNo) {
+    shownPosition_ = s_.QuesNo;
+    shownAt_ = clock_();
+  }
+  view_.ShowVerse(slot);
+}
+
+int Match::TakeMs() const {
+  // A card taken before its reading was shown (a guess in the lead-in) took no time.
+  if (shownPosition_ != s_.QuesNo) return 0;
+  return static_cast<int>(clock_() - shownAt_);
+}
+
+bool Match::Reported(char player) const {
+  // Player B's keys work against the computer too, but B is no player of that match.
+  return recording_ && (player != 'g' || twoPlayers_);
+}
