@@ -240,17 +240,20 @@ PoemHistories StudyRecord::HistoriesOf(const Text& name) {
   if (!Open(false)) return h;
   Statement s(*this, kHistories);
   s.Str(1, ToUtf8(name));
-  while (ReadRows(s)) {
-    long long poem = s.Column(0);
-    if (poem < 1 || poem > 100) continue;
-    PoemHistory& p = h[static_cast<int>(poem)];
-    p.read = static_cast<int>(s.Column(1));
-    p.taken = static_cast<int>(s.Column(2));
-    p.other = static_cast<int>(s.Column(3));
-    p.tickSum = s.Column(4);
-    p.wrong = static_cast<int>(s.Column(5));
-  }
+  while (ReadRows(s)) ReadHistoryRow(s, h);
   return h;
+}
+
+bool StudyRecord::ReadHistoryRow(Statement& s, PoemHistories& h) {
+  long long poem = s.Column(0);
+  if (poem < 1 || poem > 100) return false;
+  PoemHistory& p = h[static_cast<int>(poem)];
+  p.read = static_cast<int>(s.Column(1));
+  p.taken = static_cast<int>(s.Column(2));
+  p.other = static_cast<int>(s.Column(3));
+  p.tickSum = s.Column(4);
+  p.wrong = static_cast<int>(s.Column(5));
+  return true;
 }
 
 std::vector<MatchProgress> StudyRecord::ProgressOf(const Text& name) {

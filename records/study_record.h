@@ -126,6 +126,9 @@ class StudyRecord final : public MatchListener {
   bool SetAside();
   // Steps a query: true with a row; false at the end or on trouble (told, or set aside).
   bool ReadRows(Statement& s);
+  // Reads a poem's history row (poem, read, taken, other, tick sum, wrong, ...) into h; false
+  // for a row of no poem.
+  bool ReadHistoryRow(Statement& s, PoemHistories& h);
   // Runs `body` inside one transaction; false (rolled back) when a step fails.
   bool Transaction(const std::function<bool()>& body);
   bool AddToPoem(const std::string& name, int poem, int read, int taken, int other,

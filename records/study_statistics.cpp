@@ -65,14 +65,8 @@ PoemHistories StudyRecord::HistoriesOf(const Text& name, const StudyFilter& filt
   Statement s(*this, kFilteredHistories);
   FilterStatement(s, name, filter);
   while (ReadRows(s)) {
-    long long poem = s.Column(0);
-    if (poem < 1 || poem > 100) continue;
-    PoemHistory& p = h[static_cast<int>(poem)];
-    p.read = static_cast<int>(s.Column(1));
-    p.taken = static_cast<int>(s.Column(2));
-    p.other = static_cast<int>(s.Column(3));
-    p.tickSum = s.Column(4);
-    p.wrong = static_cast<int>(s.Column(5));
+    if (!ReadHistoryRow(s, h)) continue;
+    PoemHistory& p = h[static_cast<int>(s.Column(0))];
     p.timed = static_cast<int>(s.Column(6));
     p.takeMsSum = s.Column(7);
   }
