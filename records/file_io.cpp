@@ -160,8 +160,20 @@ bool FileExists(const std::string& utf8Path) {
   return fs::exists(fs::path(utf8Path), ec);
 }
 
+std::string WhyNotAFile(const std::string& utf8Path) {
+  fs::path p(utf8Path);
+  struct stat st{};
+  if (::stat(p.c_str(), &st) != 0) return {};
+  if (S_ISDIR(st.st_mode)) return Quoted(p) + "はフォルダです。ファイルではありません。";
+  if (!S_ISREG(st.st_mode)) return NotAFile(p, st.st_mode, "開けません");
+  return {};
+}
+
 std::string ReadFileBytes(const std::string& utf8Path) {
   fs::path p(utf8Path);
+  // Asked before opening as well: a socket cannot be opened at all, and would be told as
+  // a file not allowed to be read.
+  if (std::string why = WhyNotAFile(utf8Path); !why.empty()) Fail(why);
   // O_NONBLOCK: opening a named pipe must not wait for a writer. What the path names is
   // then asked of the opened descriptor, so nothing can be swapped in between.
   FileDescriptor fd(::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));

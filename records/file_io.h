@@ -9,6 +9,11 @@
 // True when the path names something that exists (a link counts when its target does).
 bool FileExists(const std::string& utf8Path);
 
+// Empty when the path names a regular file (a symbolic link to one counts) or nothing at
+// all; otherwise why it is no file to open, in the words reading uses. Only asks what the
+// path names: never opens it, so a named pipe cannot make it wait.
+std::string WhyNotAFile(const std::string& utf8Path);
+
 // The largest file ReadFileBytes reads: 8 MiB, far above any file the game writes or ships,
 // so a damaged or wrong file cannot fill the memory.
 inline constexpr std::size_t kMaxReadBytes = std::size_t{8} << 20;

@@ -66,9 +66,12 @@ void DevicePlayer::Open(const std::string& path) {
     }
     file->bytes = std::move(bytes);
     device.Start();
-    device.Post(DeviceThread::Lane::Music, [open, file = std::shared_ptr<const MusicFile>(file)](BackEnd* b) {
+    // The job carries its soundfont's path: at exit it may still run after the program's
+    // own objects are gone.
+    device.Post(DeviceThread::Lane::Music, [open, file = std::shared_ptr<const MusicFile>(file),
+                                            soundFont = FindSoundFont()](BackEnd* b) {
       std::string error = NoDevice().what();
-      open->Done(b ? b->OpenMusic(file, FindSoundFont(), open->progress, error) : nullptr, error);
+      open->Done(b ? b->OpenMusic(file, soundFont, open->progress, error) : nullptr, error);
     });
   } else {
     device.Start();
