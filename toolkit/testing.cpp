@@ -303,6 +303,17 @@ std::string AccessibleText(Control* control, QAccessible::Text which) {
 }  // namespace
 
 std::string ScreenReaderName(Control* control) { return AccessibleText(control, QAccessible::Name); }
+bool ScreenReaderAction(RadioGroup* group, int item, const std::string& action) {
+  const QList<QRadioButton*> items = group->Widget()->findChildren<QRadioButton*>();
+  if (item < 0 || item >= items.size()) return false;
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(items[item]);
+  QAccessibleActionInterface* actions = face != nullptr ? face->actionInterface() : nullptr;
+  const QString name = QString::fromStdString(action);
+  if (actions == nullptr || !actions->actionNames().contains(name)) return false;
+  actions->doAction(name);
+  return true;
+}
+
 std::string ScreenReaderDescription(Control* control) {
   return AccessibleText(control, QAccessible::Description);
 }

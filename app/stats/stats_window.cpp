@@ -8,6 +8,7 @@
 #include "app/common/build.h"
 #include "app/main.h"
 #include "game/weak_poems.h"
+#include "toolkit/key_shortcut.h"
 
 namespace {
 
@@ -72,6 +73,8 @@ TStatsWindow::TStatsWindow(TZashiki& owner) : Zashiki(owner) {
   Chart->SetLook(look);
   Chart->SetAxisTitles(sj("対戦"), sj("得点"), sj("平均の時間"));
   PlayerBox->OnChange = On(*this, &TStatsWindow::PlayerBoxChange);
+  // Esc closes it as it closes a panel of the main window.
+  Own<tk::KeyShortcut>(this, "Esc")->OnPress = [this](tk::Object*) { Hide(); };
   Hide();
 }
 
