@@ -122,6 +122,10 @@ MediaMode DevicePlayer::Mode() const {
   return playing_ && open_->progress->ended.load() < plays_ ? MediaMode::Playing : MediaMode::Stopped;
 }
 
+void DevicePlayer::MarkEndsInCapture() const {
+  DeviceThread::Get().Captured().Watch(open_ ? open_->progress.get() : nullptr);
+}
+
 void DevicePlayer::WaitUntilReady() {
   if (!open_) return;
   DeviceThread::Get().LetLoad();
