@@ -70,8 +70,8 @@ void MarkTheEnd() {
 class AudioEndCase : public GameTest {
  protected:
   void SetUp() override {
-    if (std::getenv(kCase) == nullptr) GTEST_SKIP() << "run by AudioEnd.* in a process of its own";
     GameTest::SetUp();
+    if (std::getenv(kCase) == nullptr) GTEST_SKIP() << "run by AudioEnd.* in a process of its own";
     UseRealPlayers();
   }
 };
