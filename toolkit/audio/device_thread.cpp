@@ -92,7 +92,7 @@ void DeviceThread::Run() {
     quitting = ending_;
   }
   BackEnd* backEnd = quitting ? nullptr : LoadModule();
-  if (backEnd != nullptr) std::atexit(EndAtExit);
+  if (backEnd != nullptr && !ending_) std::atexit(EndAtExit);
   const bool open = backEnd != nullptr && backEnd->OpenDevice(capture_, rate_);
   {
     std::lock_guard<std::mutex> lock(lock_);
