@@ -3,6 +3,7 @@
 #include "app/options/illustration.h"
 
 #include "app/board/board_area.h"
+#include "app/common/field_names.h"
 #include "app/common/picture_names.h"
 #include "app/options/shortcuts.h"
 #include "toolkit/dispatch.h"
@@ -36,6 +37,7 @@ void CreateWindow(TZashiki& z) {
   CreateSoundPlayers(z);
   CreateShortcuts(z);
   NamePictureControls(z);
+  NameFieldsAndScores(z);
 }
 
 }  // namespace

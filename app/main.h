@@ -94,6 +94,7 @@ class TZashiki : public tk::Form,
   // Record file: app/results/record_file.cpp.
   void ResLD();
   void ResSV();
+  void ResSVErased();  // after 全消去: the file's results are erased too, not merged back
 
   // Poem CSV export: app/results/csv_export.cpp.
   void SBtextClick(Object* Sender);

@@ -3,10 +3,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -160,8 +162,20 @@ bool FileExists(const std::string& utf8Path) {
   return fs::exists(fs::path(utf8Path), ec);
 }
 
+std::string WhyNotAFile(const std::string& utf8Path) {
+  fs::path p(utf8Path);
+  struct stat st{};
+  if (::stat(p.c_str(), &st) != 0) return {};
+  if (S_ISDIR(st.st_mode)) return Quoted(p) + "はフォルダです。ファイルではありません。";
+  if (!S_ISREG(st.st_mode)) return NotAFile(p, st.st_mode, "開けません");
+  return {};
+}
+
 std::string ReadFileBytes(const std::string& utf8Path) {
   fs::path p(utf8Path);
+  // Asked before opening as well: a socket cannot be opened at all, and would be told as
+  // a file not allowed to be read.
+  if (std::string why = WhyNotAFile(utf8Path); !why.empty()) Fail(why);
   // O_NONBLOCK: opening a named pipe must not wait for a writer. What the path names is
   // then asked of the opened descriptor, so nothing can be swapped in between.
   FileDescriptor fd(::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -255,4 +269,24 @@ void WriteFileAtomically(const std::string& utf8Path, std::string_view bytes) {
     Fail("ファイル" + Quoted(target) +
          "は置き換えましたが、フォルダの内容をディスクに書き込めたか確かめられませんでした (" +
          std::strerror(error) + ")。");
+}
+
+void WithFolderLock(const std::string& utf8Path, const std::function<void()>& body) {
+  fs::path folder = fs::path(utf8Path).parent_path();
+  FileDescriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.Valid())
+    while (::flock(fd.Get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+  body();  // the lock goes with the descriptor, also when body throws
+}
+
+std::string SetDamagedFileAside(const std::string& utf8Path) {
+  for (int n = 1; n < 1000; ++n) {
+    std::string aside = utf8Path + ".壊れ" + (n == 1 ? "" : std::to_string(n));
+    // Never over a file kept aside before, not even one another copy is keeping just now.
+    if (::renameat2(AT_FDCWD, utf8Path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+      return aside;
+    if (errno != EEXIST) return {};
+  }
+  return {};
 }

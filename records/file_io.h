@@ -3,11 +3,17 @@
 // names on disk are. Errors are std::runtime_error with a Japanese message naming the file.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
 // True when the path names something that exists (a link counts when its target does).
 bool FileExists(const std::string& utf8Path);
+
+// Empty when the path names a regular file (a symbolic link to one counts) or nothing at
+// all; otherwise why it is no file to open, in the words reading uses. Only asks what the
+// path names: never opens it, so a named pipe cannot make it wait.
+std::string WhyNotAFile(const std::string& utf8Path);
 
 // The largest file ReadFileBytes reads: 8 MiB, far above any file the game writes or ships,
 // so a damaged or wrong file cannot fill the memory.
@@ -29,3 +35,14 @@ std::string ReadFileBytes(const std::string& utf8Path);
 // earlier save of the same file are removed. On failure the temporary is removed and the
 // previous file stays as it was. Never creates a folder.
 void WriteFileAtomically(const std::string& utf8Path, std::string_view bytes);
+
+// Runs `body` holding an exclusive lock on the folder that holds `utf8Path`, waiting while
+// another copy of the game holds it: copies that read a file, merge into it and write it
+// back then do so one after the other. The folder is locked rather than the file, as a
+// save replaces the file. Without the folder `body` runs unlocked (and its save fails).
+void WithFolderLock(const std::string& utf8Path, const std::function<void()>& body);
+
+// Renames a damaged file to "<name>.壊れ", or "<name>.壊れ2" and so on when that is taken,
+// so that it is kept and never written over; returns the new path, or empty when it could
+// not be renamed.
+std::string SetDamagedFileAside(const std::string& utf8Path);

@@ -57,6 +57,34 @@ int MergeMatch(SeisekiTable& t, const Tseiseki& match) {
   return landed;
 }
 
+namespace {
+
+bool SameResult(const Tseiseki& a, const Tseiseki& b) {
+  return a.Name == b.Name && a.Point == b.Point && a.Hit == b.Hit && a.Miss == b.Miss &&
+         a.DateText == b.DateText;
+}
+
+bool HoldsAResult(const Tseiseki& r) {
+  const bool blank = r.Point == 0 && r.Hit == 0 && r.Miss == 0 && r.DateText.empty();
+  return !(blank && (r.Name.empty() || r.Name == ".."));
+}
+
+}  // namespace
+
+int MergeStoredResults(SeisekiTable& t, const SeisekiTable& stored) {
+  int added = 0;
+  for (int i = 1; i <= 100; ++i) {
+    const Tseiseki& r = stored[i];
+    if (!HoldsAResult(r)) continue;
+    bool held = false;
+    for (int j = 1; j <= 100 && !held; ++j) held = SameResult(t[j], r);
+    if (held) continue;
+    MergeMatch(t, r);
+    ++added;
+  }
+  return added;
+}
+
 Text RankingLine(int place, const Tseiseki& row) {
   // The name is padded by hand rather than with %12s so a name holding a NUL byte is
   // shown whole.

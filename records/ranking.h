@@ -13,6 +13,13 @@ int PlaceOf(const SeisekiTable& t, int total);
 // Returns the slot where the match's row landed.
 int MergeMatch(SeisekiTable& t, const Tseiseki& match);
 
+// Brings in the results of `stored` (the record file as another copy of the game may have
+// saved it since it was read) that `t` does not hold, each merged as a finished match is,
+// so that a save keeps both copies' results. A result is the same result when its name,
+// points, cards, wrong touches and date all agree (two copies cannot tell two such results
+// apart either); empty and erased slots hold no result. Returns how many came in.
+int MergeStoredResults(SeisekiTable& t, const SeisekiTable& stored);
+
 // One line of the ranking window, e.g. "  1 :         業平 : 52 18枚 12/15 19:07(－ 2）".
 // Widths count CP932 bytes; a wider value is not cut.
 Text RankingLine(int place, const Tseiseki& row);

@@ -2,16 +2,18 @@
 // transactions and reads the events and the statistics go through.
 #include "records/study_record.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
+#include "records/file_io.h"
 #include "records/long_file_names.h"
 #include "records/study_record_sql.h"
 
@@ -76,14 +78,37 @@ bool WriteProtected(const std::string& path) {
 
 // A file that is no SQLite database at all is known before SQLite opens it, and so before
 // SQLite, finding a log beside it, would take that log for its own and remove it.
+// Opened without waiting, should a pipe have been put there since it was looked at.
 bool PlainlyNoDatabase(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
   char header[16] = {};
-  in.read(header, sizeof header);
-  std::streamsize got = in.gcount();
+  struct stat st {};
+  ssize_t got = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::read(fd, header, sizeof header) : 0;
+  ::close(fd);
   return got > 0 && (got < 16 || std::string_view(header, 16) != std::string_view("SQLite format 3\0", 16));
 }
+
+// SQLite gives the log and the shared-memory file it makes the record's permissions; made
+// while the record was read-only, they would keep a later, writable record read-only for
+// good. Ours to change only when they are ours, and only their write bits follow the
+// record's.
+void MendReadOnlyCompanions(const std::string& path) {
+  struct stat record {};
+  if (::stat(path.c_str(), &record) != 0 || (record.st_mode & S_IWUSR) == 0) return;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    struct stat beside {};
+    const std::string besidePath = path + suffix;
+    if (::lstat(besidePath.c_str(), &beside) != 0 || !S_ISREG(beside.st_mode) ||
+        beside.st_uid != ::geteuid() || (beside.st_mode & S_IWUSR) != 0)
+      continue;
+    ::chmod(besidePath.c_str(),
+            (beside.st_mode | (record.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))) & 07777);
+  }
+}
+
+// The record and the files SQLite keeps beside it.
+constexpr const char* kRecordFiles[] = {"", "-wal", "-shm", "-journal"};
 
 }  // namespace
 
@@ -116,7 +141,18 @@ bool StudyRecord::OpenFile() {
   std::error_code ec;
   std::filesystem::path folder = std::filesystem::path(path_).parent_path();
   if (!std::filesystem::is_directory(folder.empty() ? "." : folder, ec)) return false;
+  // A named pipe there would hold the game up for ever, a device would be written over.
+  for (const char* suffix : kRecordFiles)
+    if (std::string why = WhyNotAFile(path_ + suffix); !why.empty()) {
+      if (!told_ && trouble_) {
+        told_ = true;
+        trouble_("学習記録を使えません。" + why +
+                 (access_ == Access::ReadWrite ? "対戦はそのまま続けられます。" : ""));
+      }
+      return false;
+    }
   bool readOnly = access_ == Access::ReadOnly || WriteProtected(path_);
+  if (!readOnly) MendReadOnlyCompanions(path_);
   if (PlainlyNoDatabase(path_)) {
     if (readOnly) return Fail(SQLITE_NOTADB);
     return SetAside();

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QThreadPool>
 #include <QTranslator>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include "toolkit/audio/device_thread.h"
@@ -48,7 +50,17 @@ Application::~Application() {
   app = nullptr;
 }
 
-int Application::Run() { return QApplication::exec(); }
+int Application::Run() {
+  const int code = QApplication::exec();
+  // Quitting does not wait on a sound device that never answers: a second at most, and
+  // then the program ends at once, before anything the stuck thread might still touch is
+  // destroyed.
+  if (!audio::DeviceThread::Get().End(std::chrono::seconds(1))) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+  }
+  return code;
+}
 
 void Application::WaitForEvents() { QApplication::processEvents(QEventLoop::WaitForMoreEvents); }
 

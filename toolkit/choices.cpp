@@ -129,8 +129,13 @@ void RadioGroup::SetItems(const std::vector<Text>& items) {
     auto* button = new FittingRadioButton(ToQString(items[static_cast<std::size_t>(i)]), Widget());
     button->setAutoExclusive(true);
     Widget()->layout()->addWidget(button);
-    // The button's own toggling is overruled so that the group's rules decide.
+    // The button's own toggling is overruled so that the group's rules decide. A screen
+    // reader's toggle action ticks the button without a click: it counts as one. (A
+    // click ticks it first too; the click that follows then finds it selected already.)
     QObject::connect(button, &QRadioButton::clicked, [this, i] { ClickItem(i); });
+    QObject::connect(button, &QRadioButton::toggled, [this, i](bool on) {
+      if (on && i != index_) ClickItem(i);
+    });
     buttons_.push_back(button);
   }
 }

@@ -58,6 +58,8 @@ void StartCapture() {
   audio::Capture& c = audio::DeviceThread::Get().Captured();
   std::lock_guard<std::mutex> lock(c.lock);
   c.samples.clear();
+  c.kept.store(0);
+  c.ends.clear();
   c.on = true;
 }
 

@@ -1,8 +1,10 @@
 /* Random input for the game, as a careless player gives it: clicks (left, middle, right,
  * double), keys (both players' keys among them), walks through the menus by keyboard, and
  * pastes with the clipboard and the selection empty, holding text or holding a picture,
- * sent through the X test extension to every window the game shows. The game is started
- * again whenever it quits. A failure is a crash, a non-zero exit, a sanitizer report in the
+ * sent through the X test extension to every window the game shows, and now and then 終了
+ * with the players' keys right after it. The game is started again whenever it quits; at
+ * random launches its study record is first put into a bad state (a pipe, a damaged file,
+ * a read-only log and others). A failure is a crash, a non-zero exit, a sanitizer report in the
  * game's output, or the game not answering for 2 s: its main thread not seen back in its
  * event loop's poll (the X server answers window queries itself, so only the process can
  * say whether the game is stuck).
@@ -19,12 +21,16 @@
 #include <X11/keysym.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <glob.h>
 #include <signal.h>
 #include <stdarg.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -295,8 +301,87 @@ static int ShownWindows(Shown* out, int max) {
   return count;
 }
 
+/* ---- the study record in a bad state ---- */
+
+/* At random launches the study record starts in one of the states a player's disk may
+ * leave it in; the next launch clears it again. The game must start, play and end in each. */
+static const char* const kStates[] = {
+    "a named pipe", "a socket", "a link to a device", "a folder", "junk", "cut short",
+    "empty", "read-only", "its log a named pipe", "its shared memory a named pipe",
+    "its log and shared memory read-only"};
+enum { kStateCount = sizeof kStates / sizeof kStates[0] };
+
+static void RecordPath(char* out, size_t size, const char* suffix) {
+  snprintf(out, size, "%s/Data/学習記録.db%s", playFolder, suffix);
+}
+
+static void Put(const char* path, const void* bytes, size_t size, mode_t mode) {
+  int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return;
+  if (write(fd, bytes, size) < 0) perror("monkey: writing a bad study record");
+  close(fd);
+  chmod(path, mode);
+}
+
+static void ClearStudyRecord(void) {
+  char pattern[4200];
+  RecordPath(pattern, sizeof pattern, "*");
+  glob_t found;
+  if (glob(pattern, 0, NULL, &found) != 0) return;
+  for (size_t i = 0; i < found.gl_pathc; ++i)
+    if (unlink(found.gl_pathv[i]) != 0) rmdir(found.gl_pathv[i]);
+  globfree(&found);
+}
+
+static int planted = 0;
+
+static void SpoilStudyRecord(void) {
+  if (planted) ClearStudyRecord();
+  planted = Random(3) == 0;
+  if (!planted) return;
+  char db[4200], wal[4200], shm[4200];
+  RecordPath(db, sizeof db, "");
+  RecordPath(wal, sizeof wal, "-wal");
+  RecordPath(shm, sizeof shm, "-shm");
+  ClearStudyRecord();
+  static const char header[] = "SQLite format 3";  /* with its NUL: 16 bytes */
+  unsigned state = Random(kStateCount);
+  switch (state) {
+    case 0: mkfifo(db, 0600); break;
+    case 1: {
+      int s = socket(AF_UNIX, SOCK_STREAM, 0);
+      struct sockaddr_un a = {.sun_family = AF_UNIX};
+      if (strlen(db) < sizeof a.sun_path) {
+        strcpy(a.sun_path, db);
+        if (bind(s, (struct sockaddr*)&a, sizeof a) != 0) perror("monkey: socket");
+      }
+      close(s);
+      break;
+    }
+    case 2: if (symlink("/dev/zero", db) != 0) perror("monkey: link"); break;
+    case 3: mkdir(db, 0755); break;
+    case 4: Put(db, "no database at all\n", 19, 0644); break;
+    case 5: {
+      char bytes[4096] = {0};
+      memcpy(bytes, header, sizeof header);
+      bytes[16] = 0x10;  /* a page of 4096 bytes, and then the file ends */
+      Put(db, bytes, sizeof bytes, 0644);
+      break;
+    }
+    case 6: Put(db, "", 0, 0644); break;
+    case 7: Put(db, header, sizeof header, 0444); break;
+    case 8: mkfifo(wal, 0600); break;
+    case 9: mkfifo(shm, 0600); break;
+    default:
+      Put(wal, "", 0, 0444);
+      Put(shm, "", 0, 0444);
+  }
+  Note("launch with the study record %s", kStates[state]);
+}
+
 static int Launch(void) {
   ++launches;
+  SpoilStudyRecord();
   snprintf(logPath, sizeof logPath, "%s/launch-%ld.log", logFolder, launches);
   game = fork();
   if (game < 0) {
@@ -417,9 +502,14 @@ static void Act(void) {
   } else if (r < 96) {
     Offer((enum Held)Random(3));
     Note("the selection and clipboard now hold %d", (int)held);
-  } else {
+  } else if (r < 98) {
     Key(XK_Escape, 0, 0, 0);
     Note("Escape");
+  } else {
+    /* 終了 (Ctrl+Q), and both players' keys on its heels, as a player still at the keys. */
+    Key(XK_q, 0, 1, 0);
+    for (int i = 0; i < 10; ++i) Key(kKeys[i], 0, 0, 0);
+    Note("Ctrl+Q and the players' keys right after it");
   }
 }
 

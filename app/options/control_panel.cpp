@@ -5,6 +5,7 @@
 
 #include "app/common/build.h"
 #include "app/main.h"
+#include "toolkit/key_shortcut.h"
 
 
 TCpanel::TCpanel(TZashiki& owner) : Zashiki(owner) {
@@ -20,6 +21,8 @@ TCpanel::TCpanel(TZashiki& owner) : Zashiki(owner) {
                                  {"640x480（梅）", "800x600（竹）", "1024x768（松）"}, 2);
   RGrpFight->OnClick = On(*this, &TCpanel::RGrpFightClick);
   RGrpsize->OnClick = On(*this, &TCpanel::RGrpsizeClick);
+  // Esc closes it as it closes a panel of the main window: hidden, as its close box does.
+  Own<tk::KeyShortcut>(this, "Esc")->OnPress = [this](tk::Object*) { Hide(); };
   Hide();
 }
 

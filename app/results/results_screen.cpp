@@ -87,7 +87,7 @@ void TZashiki::SBtnGomiClick(Object*) {
   if (!tk::Confirm(EraseAllMsg(), sj("確認"))) return;
   EraseAll(Seiseki);
   for (int m = 1; m <= 100; ++m) ResLine[m].clear();
-  ResSV();
+  ResSVErased();
 }
 
 void TZashiki::BtnReturnClick(Object* Sender) {

@@ -108,10 +108,5 @@ void TZashiki::PLoad() {
 void TZashiki::PSave() {
   Keys();
   const std::string path = Dir(kSettingsFile);
-  try {
-    WriteFileAtomically(path, FormatSettings(CurrentSettings(*this)));
-  } catch (const std::exception& e) {
-    throw std::runtime_error(std::string("設定を保存できなかったため、終了を取りやめました。") +
-                             e.what());
-  }
+  WriteFileAtomically(path, FormatSettings(CurrentSettings(*this)));
 }

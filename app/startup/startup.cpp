@@ -4,6 +4,7 @@
 
 #include "app/main.h"
 #include "game/poems.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/dispatch.h"
 #include "toolkit/random.h"
 
@@ -100,8 +101,18 @@ void TZashiki::FormCreate(Object*) {
 
 void TZashiki::BtnExitClick(Object*) {
   song1();
-  // A failed save throws: the quit is abandoned and the game stays open with nothing lost.
-  PSave();
+  // A failed save is told, and the player chooses: end without the settings, or stay.
+  try {
+    PSave();
+  } catch (const std::exception& e) {
+    if (!tk::Confirm(sj(std::string("設定を保存できませんでした。") + e.what() +
+                        "\n\n設定を保存せずに終了しますか？"),
+                     sj("終了")))
+      return;
+  }
+  // No key reaches the cursors once their sprites are let go of.
+  OnKeyPress = nullptr;
+  IsPlayerKey = nullptr;
   // Releasing the sprites and closing the window; the form frees what it owns.
   for (tk::Bitmap*& b : Chara) b = nullptr;
   BackBmp = nullptr;

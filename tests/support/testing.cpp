@@ -330,6 +330,17 @@ std::string ScreenReaderLabel(Control* control) {
   return {};
 }
 
+bool ScreenReaderAction(RadioGroup* group, int item, const std::string& action) {
+  const QList<QRadioButton*> items = group->Widget()->findChildren<QRadioButton*>();
+  if (item < 0 || item >= items.size()) return false;
+  QAccessibleInterface* face = FreshInterface(items[item]);
+  QAccessibleActionInterface* actions = face != nullptr ? face->actionInterface() : nullptr;
+  const QString name = QString::fromStdString(action);
+  if (actions == nullptr || !actions->actionNames().contains(name)) return false;
+  actions->doAction(name);
+  return true;
+}
+
 std::string ScreenReaderDescription(Control* control) {
   return AccessibleText(control, QAccessible::Description);
 }

@@ -103,6 +103,9 @@ std::string ScreenReaderName(Control* control);
 std::string ScreenReaderDescription(Control* control);
 // The text of the label a screen reader reads for the control ("labelled by"), if any.
 std::string ScreenReaderLabel(Control* control);
+// A screen reader's action on one radio item ("Toggle", "Press"), as assistive technology
+// sends it; false when the item offers no such action.
+bool ScreenReaderAction(RadioGroup* group, int item, const std::string& action);
 
 // While one lives, the audio players built are recording ones: each keeps the list of
 // commands it was given ("close", "open <path>", "open <path>: failed", "play",

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game links no sound library, and without a working audio module it is silent and
-# plays on: no module, a file that is no module, a module whose library is missing. Each
+# plays on: no module, a file that is no module, a module whose library is missing, the
+# real module cut short (mapped past its end it would fault inside dlopen). Each
 # case runs the window tests' silent game from a tree of its own, where the module is
 # looked for beside the executable, with SDL's dummy driver that would otherwise sound.
 # Usage: audio_module_test.sh <game> <window_tests> <module needing a missing library>
@@ -16,7 +17,9 @@ fi
 # Beside the build's own executables, so that a hard link is possible and cheap.
 work=$(mktemp -d "$(dirname "$tests")/audio-module-cases.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-for case in missing junk missing-library; do
+real="$(dirname "$game")/lib/games/uta-garuta/uta-garuta-audio.so"
+[ -f "$real" ] || { echo "FAIL: no audio module at $real"; exit 1; }
+for case in missing junk missing-library cut-to-10% cut-to-50%; do
   tree="$work/$case"
   mkdir -p "$tree/tests" "$tree/lib/games/uta-garuta"
   ln "$tests" "$tree/tests/window_tests" 2>/dev/null || cp "$tests" "$tree/tests/window_tests"
@@ -24,6 +27,9 @@ for case in missing junk missing-library; do
   case $case in
     junk) printf 'no module at all\n' >"$module" ;;
     missing-library) cp "$broken" "$module" ;;
+    cut-to-*)
+      percent=${case#cut-to-}
+      head -c $(($(stat -c %s "$real") * ${percent%\%} / 100)) "$real" >"$module" ;;
   esac
   out=$(UTA_EXPECT_NO_AUDIO=1 SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen timeout 120 \
     "$tree/tests/window_tests" --gtest_filter=GameTest.WithoutAnAudioDeviceTheGameIsSilentAndPlaysOn 2>&1)

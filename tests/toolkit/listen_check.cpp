@@ -1,7 +1,8 @@
 // Listens to the shipped cues and tune through the real mixer, as the game plays them,
 // and checks that each is heard, is as long as its role wants and starts and ends without
 // a click; the tune is played twice the way the reading timer loops it, and its seam must
-// have neither a gap nor a click. Run with SDL's "disk" driver and no delay, so the mixer
+// have neither a gap nor a click of the mixer's making (the moments the check itself is
+// late to play again, on a busy machine, are left out). Run with SDL's "disk" driver and no delay, so the mixer
 // renders as fast as it can: listen_check <sound folder> [folder for the rendered .wav].
 #include <algorithm>
 #include <chrono>
@@ -10,10 +11,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "toolkit/audio/back_end.h"
+#include "toolkit/audio/device_player.h"
+#include "toolkit/audio/device_thread.h"
 #include "toolkit/media_player.h"
 
 namespace fs = std::filesystem;
@@ -30,17 +36,61 @@ void Check(bool ok, const std::string& what) {
 }
 
 // Plays the player `times` times in a row, restarting it as soon as it has stopped (the
-// reading timer's keep-alive at its quickest), and returns what the mixer mixed.
-Samples Render(tk::MediaPlayer& p, int times) {
+// reading timer's keep-alive at its quickest), and returns what the mixer mixed. With the
+// disk driver rendering as fast as it can, every moment this thread is late to play again
+// is rendered as silence: for each restart, `late` gets the samples from the mix in which
+// the play ended to the mix after the play was handed over, which are this check's, not
+// the mixer's.
+struct Lateness {
+  std::size_t from = 0, to = 0;  // samples of the capture
+};
+
+Samples Render(tk::MediaPlayer& p, int times, std::vector<Lateness>* late = nullptr) {
+  auto* device = dynamic_cast<tk::audio::DevicePlayer*>(&p.BackEnd());
+  if (late != nullptr && device != nullptr) device->MarkEndsInCapture();
   tk::StartCapture();
+  tk::audio::Capture& capture = tk::audio::DeviceThread::Get().Captured();
+  std::vector<std::size_t> playedAt;
   for (int i = 0; i < times; ++i) {
     p.Play();
+    if (i > 0 && late != nullptr) {
+      // Done on the device thread right after the play: the mixes before it sounded
+      // nothing of the new play yet.
+      std::promise<std::size_t> handedOver;
+      tk::audio::DeviceThread::Get().Post(tk::audio::DeviceThread::Lane::Music,
+                                          [&](tk::audio::BackEnd*) { handedOver.set_value(capture.kept.load()); });
+      playedAt.push_back(handedOver.get_future().get());
+    }
     auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(3);
     while (p.Mode() != tk::MediaMode::Stopped && std::chrono::steady_clock::now() < give_up)
       std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  return tk::TakeCapture();
+  Samples s = tk::TakeCapture();
+  if (late != nullptr) {
+    {
+      std::lock_guard<std::mutex> held(capture.lock);
+      for (std::size_t i = 0; i < playedAt.size() && i < capture.ends.size(); ++i)
+        if (capture.ends[i] < playedAt[i]) late->push_back({capture.ends[i], playedAt[i]});
+    }
+    capture.Watch(nullptr);  // the player may close: its progress goes with it
+  }
+  return s;
+}
+
+// The samples with the stretches of this check's lateness taken out, as a player would
+// hear the loop if the keep-alive answered at once.
+Samples WithoutLateness(const Samples& s, const std::vector<Lateness>& late) {
+  Samples kept;
+  std::size_t at = 0;
+  for (const Lateness& l : late) {
+    // Whole frames: a stretch never splits a frame's two channels.
+    const std::size_t from = std::min(l.from & ~std::size_t{1}, s.size());
+    kept.insert(kept.end(), s.begin() + static_cast<long>(std::min(at, from)), s.begin() + static_cast<long>(from));
+    at = std::max(at, std::min(l.to & ~std::size_t{1}, s.size()));
+  }
+  kept.insert(kept.end(), s.begin() + static_cast<long>(std::min(at, s.size())), s.end());
+  return kept;
 }
 
 int Level(const Samples& s, std::size_t frame) {
@@ -135,7 +185,14 @@ int main(int argc, char** argv) {
   music.Open();
   music.WaitUntilReady();
   const int rate = tk::AudioRate();
-  const Samples s = Render(music, 2);
+  std::vector<Lateness> late;
+  const Samples heard = Render(music, 2, &late);
+  Check(late.size() == 1, "the seam found in the mix (" + std::to_string(late.size()) + ")");
+  std::size_t lateSamples = 0;
+  for (const Lateness& l : late) lateSamples += l.to - l.from;
+  std::printf("  (this check was %.1f ms late to play again; left out)\n",
+              1000.0 * double(lateSamples / 2) / rate);
+  const Samples s = WithoutLateness(heard, late);
   const Span a = Audible(s, 30);
   const double seconds = double(a.last - a.first) / rate;
   Check(a.peak > 4000 && a.peak < 32767, "heard, unclipped (peak " + std::to_string(a.peak) + ")");

@@ -26,13 +26,35 @@ struct Progress {
 
 // What the mixer mixed, kept while a check listens. The audio thread only tries the lock:
 // it never waits for the thread that starts or takes the capture.
+//
+// A check that loops a sound also needs to know which silence at the seam is the mixer's
+// and which is its own lateness in playing again: `ends` marks where the watched player's
+// plays ended (the first sample of the mix in which each ended), and `kept` says, without
+// the lock, how many samples are kept so far.
 struct Capture {
   std::mutex lock;
   bool on = false;
   std::vector<std::int16_t> samples;
+  std::atomic<std::size_t> kept{0};
+  const Progress* watched = nullptr;  // (lock)
+  unsigned watchedEnded = 0;          // the last end seen of it (lock)
+  std::vector<std::size_t> ends;      // (lock)
+
+  void Watch(const Progress* progress) {
+    std::lock_guard<std::mutex> held(lock);
+    watched = progress;
+    watchedEnded = progress != nullptr ? progress->ended.load() : 0;
+    ends.clear();
+  }
   void Mixed(const std::int16_t* mixed, std::size_t count) {
     std::unique_lock<std::mutex> held(lock, std::try_to_lock);
-    if (held.owns_lock() && on) samples.insert(samples.end(), mixed, mixed + count);
+    if (!held.owns_lock() || !on) return;
+    if (watched != nullptr && watched->ended.load() != watchedEnded) {
+      watchedEnded = watched->ended.load();
+      ends.push_back(samples.size());
+    }
+    samples.insert(samples.end(), mixed, mixed + count);
+    kept.store(samples.size());
   }
 };
 

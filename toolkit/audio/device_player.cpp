@@ -66,9 +66,12 @@ void DevicePlayer::Open(const std::string& path) {
     }
     file->bytes = std::move(bytes);
     device.Start();
-    device.Post(DeviceThread::Lane::Music, [open, file = std::shared_ptr<const MusicFile>(file)](BackEnd* b) {
+    // The job carries its soundfont's path: at exit it may still run after the program's
+    // own objects are gone.
+    device.Post(DeviceThread::Lane::Music, [open, file = std::shared_ptr<const MusicFile>(file),
+                                            soundFont = FindSoundFont()](BackEnd* b) {
       std::string error = NoDevice().what();
-      open->Done(b ? b->OpenMusic(file, FindSoundFont(), open->progress, error) : nullptr, error);
+      open->Done(b ? b->OpenMusic(file, soundFont, open->progress, error) : nullptr, error);
     });
   } else {
     device.Start();
@@ -117,6 +120,10 @@ MediaMode DevicePlayer::Mode() const {
       open_->failed.load(std::memory_order_acquire))
     return MediaMode::NotOpen;
   return playing_ && open_->progress->ended.load() < plays_ ? MediaMode::Playing : MediaMode::Stopped;
+}
+
+void DevicePlayer::MarkEndsInCapture() const {
+  DeviceThread::Get().Captured().Watch(open_ ? open_->progress.get() : nullptr);
 }
 
 void DevicePlayer::WaitUntilReady() {

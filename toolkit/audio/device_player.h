@@ -22,6 +22,8 @@ class DevicePlayer : public MediaBackEnd {
   void Stop() override;
   MediaMode Mode() const override;
   void WaitUntilReady() override;
+  // For a check: the capture marks where the plays of the file open now end.
+  void MarkEndsInCapture() const;
 
  private:
   void Check(const char* what) const;  // throws when closed, or the device could not take it

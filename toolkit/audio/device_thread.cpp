@@ -3,22 +3,36 @@
 #include <dlfcn.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
+#include "toolkit/audio/module_file.h"
 #include "toolkit/audio/module_path.h"
 
 namespace tk::audio {
 
+namespace {
+
+constexpr std::chrono::seconds kEndBound{1};
+
+// A program that ends without tk::Application (a test, a check) ends the thread here. It is
+// registered again once the module is loaded, so that it runs before the module's own
+// objects are destroyed, which are registered while it loads.
+void EndAtExit() { DeviceThread::Get().End(kEndBound); }
+
+}  // namespace
+
 DeviceThread& DeviceThread::Get() {
-  static DeviceThread thread;
-  return thread;
+  static DeviceThread* const thread = new DeviceThread;
+  return *thread;
 }
 
 void DeviceThread::Start() {
   std::lock_guard<std::mutex> lock(lock_);
   if (state_ != State::NotStarted) return;
   state_ = State::Opening;
+  std::atexit(EndAtExit);
   thread_ = std::thread(&DeviceThread::Run, this);
 }
 
@@ -60,6 +74,7 @@ BackEnd* DeviceThread::LoadModule() {
   std::error_code error;
   for (const std::string& path : ModuleCandidates()) {
     if (!std::filesystem::is_regular_file(path, error)) continue;
+    if (!ModuleFileIsWhole(path)) return nullptr;  // cut short or foreign
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) return nullptr;  // broken, or a library it needs is missing
     auto entry = reinterpret_cast<BackEndEntry>(dlsym(module, kBackEndEntry));
@@ -77,6 +92,7 @@ void DeviceThread::Run() {
     quitting = ending_;
   }
   BackEnd* backEnd = quitting ? nullptr : LoadModule();
+  if (backEnd != nullptr && !ending_) std::atexit(EndAtExit);
   const bool open = backEnd != nullptr && backEnd->OpenDevice(capture_, rate_);
   {
     std::lock_guard<std::mutex> lock(lock_);
@@ -99,23 +115,35 @@ void DeviceThread::Run() {
         break;
       }
     }
+    // Left behind, the program's objects (and the module's) may be going: touch nothing.
+    if (leftBehind_) return;
     if (job)
       job(backEnd_);
     else
       quieting = backEnd_ != nullptr && backEnd_->QuietenSome();
   }
-  if (backEnd != nullptr) backEnd->CloseDevice();
-}
-
-// At exit: what was handed over is done, then the device closes.
-DeviceThread::~DeviceThread() {
+  if (backEnd != nullptr && !leftBehind_) backEnd->CloseDevice();
   {
     std::lock_guard<std::mutex> lock(lock_);
-    ending_ = true;
+    ended_ = true;
   }
+  finished_.notify_all();
+}
+
+bool DeviceThread::End(std::chrono::milliseconds bound) {
+  std::unique_lock<std::mutex> lock(lock_);
+  ending_ = true;
   work_.notify_all();
   let_.notify_all();
-  if (thread_.joinable()) thread_.join();
+  if (!thread_.joinable()) return ended_ || state_ == State::NotStarted;
+  if (!finished_.wait_for(lock, bound, [&] { return ended_; })) {
+    leftBehind_ = true;
+    thread_.detach();
+    return false;
+  }
+  lock.unlock();
+  thread_.join();
+  return true;
 }
 
 }  // namespace tk::audio

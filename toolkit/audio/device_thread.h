@@ -7,6 +7,7 @@
 // device all mean silence.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -43,10 +44,16 @@ class DeviceThread {
   Capture& Captured() { return capture_; }
   int Synthesisers() const;
 
-  ~DeviceThread();
+  // At the end of the program: no more work is taken, what was handed over is done and the
+  // device closes, waiting at most `bound` for it. True when the thread has ended; false
+  // when it is stuck (opening a device that never answers, say) and is left behind, then
+  // to do nothing more. Later calls give the first one's answer without waiting again.
+  bool End(std::chrono::milliseconds bound);
 
  private:
+  // Made once and never destroyed: a thread left behind at exit still finds it whole.
   DeviceThread() = default;
+  ~DeviceThread() = default;
   void Run();
   BackEnd* LoadModule();
 
@@ -60,6 +67,9 @@ class DeviceThread {
   int rate_ = 44100;
   Capture capture_;
   std::atomic<bool> ending_{false};
+  bool ended_ = false;   // the thread has finished (lock)
+  std::condition_variable finished_;
+  std::atomic<bool> leftBehind_{false};  // End gave up waiting: the thread is to stop at once
 };
 
 }  // namespace tk::audio

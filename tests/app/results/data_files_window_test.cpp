@@ -45,7 +45,7 @@ class DataFilesTest : public DealtGameTest {};
 
 }  // namespace
 
-TEST_F(DataFilesTest, RecordFileThatIsNoPlainFileIsReportedWhenTheResultsOpen) {
+TEST_F(DataFilesTest, RecordFileThatIsNoPlainFileIsReportedAndTheResultsOpen) {
   const fs::path file = Folder() / "Data" / "記録.dat";
   for (const NotAFile& c : kNotAFile) {
     SCOPED_TRACE(c.what);
@@ -53,8 +53,11 @@ TEST_F(DataFilesTest, RecordFileThatIsNoPlainFileIsReportedWhenTheResultsOpen) {
     fs::remove_all(file);
     c.make(file);
     tk::test::Click(z().SBtnRes);  // returns: the game does not wait on the pipe
-    EXPECT_FALSE(z().PanelResult->Visible());
+    EXPECT_TRUE(z().PanelResult->Visible()) << "the results screen opens all the same";
     EXPECT_NE(Errors().find("記録.dat"), std::string::npos) << Errors();
+    EXPECT_EQ(tk::ShownBoxes().size(), 1u) << "told once";
+    EXPECT_TRUE(fs::exists(fs::symlink_status(file))) << "what is no file is left where it is";
+    z().BtnReturnClick(nullptr);
   }
 }
 

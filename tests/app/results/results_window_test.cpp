@@ -216,17 +216,64 @@ TEST_F(ResultsTest, ReturnStartsANewGame) {
   EXPECT_EQ(z().LabelN->Caption(), "1");
 }
 
-TEST_F(ResultsTest, BadRecordFileIsReportedAndTheScreenStaysClosed) {
+// A damaged file is told once, kept aside under a new name and never written over; the
+// screen opens with what could be read, and a save starts a new file.
+TEST_F(ResultsTest, DamagedRecordFileIsToldKeptAsideAndTheScreenOpens) {
   std::string lines;
   for (int i = 0; i < 600; ++i) lines += (i == 7 ? "12a" : i % 6 == 0 || i % 6 == 5 ? "" : "1") + std::string("\r\n");
-  std::ofstream(Folder() / "Data" / "記録.dat", std::ios::binary) << lines;
+  const fs::path file = Folder() / "Data" / "記録.dat";
+  std::ofstream(Folder() / "Data" / "記録.dat.壊れ", std::ios::binary) << "kept before";
+  std::ofstream(file, std::ios::binary) << lines;
+  z().PointA = 30;
   tk::test::Click(z().SBtnRes);
-  EXPECT_FALSE(z().PanelResult->Visible());
+  EXPECT_TRUE(z().PanelResult->Visible());
+  ASSERT_EQ(tk::ShownBoxes().size(), 1u);
   std::string errors = Errors();
   EXPECT_NE(errors.find("記録.dat"), std::string::npos) << errors;
   EXPECT_NE(errors.find("8"), std::string::npos) << errors;
   EXPECT_NE(errors.find("12a"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("記録.dat.壊れ2"), std::string::npos) << errors;
   EXPECT_EQ(z().Seiseki[1].Point, 1) << "the first slot was read before the bad line";
+  EXPECT_EQ(ReadFile("Data/記録.dat.壊れ2"), lines);
+  EXPECT_EQ(ReadFile("Data/記録.dat.壊れ"), "kept before");
+  EXPECT_FALSE(fs::exists(file));
+  tk::ShownBoxes().clear();
+  tk::test::Click(z().BtnSave);
+  EXPECT_EQ(Errors(), "") << "told once";
+  SeisekiTable saved;
+  ParseRecords(ReadFile("Data/記録.dat"), saved, "記録.dat");
+  EXPECT_EQ(saved[1].Point, 30);
+  EXPECT_EQ(ReadFile("Data/記録.dat.壊れ2"), lines) << "never written over";
+}
+
+// Another copy of the game in the same play folder saves while this one's results screen
+// is open: this save keeps that result, and its own, and the other's erased slots stay so.
+TEST_F(ResultsTest, SaveKeepsTheResultsAnotherCopySavedMeanwhile) {
+  WriteRecords(Stored({50, 40}));
+  z().PointA = 45;
+  z().SBtnResClick(nullptr);
+  SeisekiTable other = Stored({50, 40});
+  other[3] = other[2];
+  other[2].Name = sj("他方");
+  other[2].Point = 42;
+  other[2].DateText = "12/24 21:00";
+  WriteRecords(other);  // the other copy's save
+  z().EditN->SetText(sj("此方"));
+  tk::test::Click(z().BtnSave);
+  ASSERT_EQ(Errors(), "");
+  SeisekiTable saved;
+  ParseRecords(ReadFile("Data/記録.dat"), saved, "記録.dat");
+  const std::pair<const char*, int> expected[] = {{"記1", 50}, {"此方", 45}, {"他方", 42}, {"記2", 40}};
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(U8(saved[i].Name), expected[i - 1].first) << i;
+    EXPECT_EQ(saved[i].Point, expected[i - 1].second) << i;
+  }
+  EXPECT_TRUE(saved[5].Name.empty());
+  // Saved again: nothing is doubled.
+  tk::test::Click(z().BtnSave);
+  SeisekiTable again;
+  ParseRecords(ReadFile("Data/記録.dat"), again, "記録.dat");
+  for (int i = 1; i <= 100; ++i) EXPECT_EQ(again[i], saved[i]) << i;
 }
 
 TEST_F(ResultsTest, SavingWithoutTheDataFolderFailsClearlyAndKeepsNothingHalfWritten) {

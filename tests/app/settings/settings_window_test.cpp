@@ -357,35 +357,76 @@ TEST_F(SettingsTest, IllustrationStoredDefaultOrLeftAsItWas) {
   EXPECT_EQ(z.ImgS->GetCanvas().Pixel(1, 1), tk::clWhite);
 }
 
-TEST_F(SettingsTest, FailedSaveKeepsTheOldFileAndTheGameOpen) {
-  std::vector<std::string> first = FirstRunLines();
+// A settings file that cannot be saved is told, and the player chooses: キャンセル keeps the
+// game open with nothing lost, OK ends it without the settings.
+TEST_F(SettingsTest, FailedSaveAsksWhetherToEndAnyway) {
+  FirstRunLines();
   const std::string before = SettingsBytes();
-  for (const char* how : {"write-protected file", "no Data folder"}) {
-    SCOPED_TRACE(how);
-    TZashiki& z = Start();
-    tk::test::ShowActive(&z);
-    if (std::string(how) == "no Data folder") {
-      fs::remove_all(Folder() / "Data");
-    } else {
-      fs::permissions(Folder() / kFileName, fs::perms::owner_read | fs::perms::group_read);
+  for (const char* how : {"write-protected file", "no Data folder", "pipe", "link to a device"}) {
+    for (bool endAnyway : {false, true}) {
+      SCOPED_TRACE(std::string(how) + (endAnyway ? ", OK" : ", キャンセル"));
+      TZashiki& z = Start();
+      tk::test::ShowActive(&z);
+      const fs::path file = Folder() / kFileName;
+      const std::string what = how;
+      if (what == "no Data folder") {
+        fs::remove_all(Folder() / "Data");
+      } else if (what == "pipe") {
+        fs::remove(file);
+        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+      } else if (what == "link to a device") {
+        fs::remove(file);
+        fs::create_symlink("/dev/null", file);
+      } else {
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+      }
+      z.Keisiki = 3;
+      tk::ShownBoxes().clear();
+      confirmAnswer = endAnyway;
+      Quit();
+      ASSERT_EQ(tk::ShownBoxes().size(), 1u);
+      EXPECT_EQ(tk::ShownBoxes()[0].kind, tk::BoxKind::Confirm);
+      const std::string& text = tk::ShownBoxes()[0].text;
+      EXPECT_NE(text.find("ﾊﾟﾗﾒｰﾀ.dat"), std::string::npos) << text;
+      EXPECT_NE(text.find("設定を保存せずに終了しますか"), std::string::npos) << text;
+      EXPECT_EQ(tk::test::IsShown(&z), !endAnyway);
+      EXPECT_EQ(z.StartDir.empty(), endAnyway);
+      if (what == "write-protected file") {
+        EXPECT_EQ(SettingsBytes(), before);
+      }
+      if (what == "pipe") {
+        EXPECT_TRUE(fs::is_fifo(file)) << "left as it was";
+      }
+      if (what == "write-protected file" && !endAnyway) {
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        tk::ShownBoxes().clear();
+        Quit();  // once the file can be written the same quit goes through, unasked
+        EXPECT_TRUE(tk::ShownBoxes().empty());
+        EXPECT_FALSE(tk::test::IsShown(&z));
+        EXPECT_EQ(SplitCrLf(SettingsBytes())[0], "3");
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+      }
+      game.reset();
+      // Each case starts from the folder as the test found it.
+      std::error_code ignored;
+      fs::create_directories(Folder() / "Data");
+      fs::remove(file, ignored);
+      WriteSettings(before);
     }
-    z.Keisiki = 3;
-    tk::ShownBoxes().clear();
-    Quit();
-    ASSERT_EQ(tk::ShownBoxes().size(), 1u);
-    EXPECT_NE(Errors().find("ﾊﾟﾗﾒｰﾀ.dat"), std::string::npos) << Errors();
-    EXPECT_NE(Errors().find("終了を取りやめました"), std::string::npos) << Errors();
-    EXPECT_TRUE(tk::test::IsShown(&z)) << "the game stays open";
-    EXPECT_FALSE(z.StartDir.empty());
-    if (std::string(how) == "write-protected file") {
-      EXPECT_EQ(SettingsBytes(), before);
-      fs::permissions(Folder() / kFileName, fs::perms::owner_read | fs::perms::owner_write);
-      Quit();  // once the file can be written the same quit goes through
-      EXPECT_FALSE(tk::test::IsShown(&z));
-      EXPECT_EQ(SplitCrLf(SettingsBytes())[0], "3");
-    }
-    game.reset();
   }
+}
+
+// A player's key that still arrives after 終了 has let the sprites go does nothing.
+TEST_F(SettingsTest, KeysAfterTheExitCommandDoNothing) {
+  TZashiki& z = Start();
+  FirstTick();
+  tk::test::ShowActive(&z);
+  z.Keys();  // the key map from the key fields, as closing the instructions does
+  tk::test::Type(z.EditN, "]c");  // both cursors shown, facing right
+  Quit();
+  ASSERT_FALSE(tk::test::IsShown(&z));
+  // The window has no focus left: the keys go to the window itself.
+  tk::test::Type(&z, "]:\\[;czxs ");  // drawn, they would be drawn from nothing
 }
 
 }  // namespace
