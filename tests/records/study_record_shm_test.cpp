@@ -35,7 +35,7 @@ int PlayOneTake(const std::string& path, std::string& said) {
   MatchSetup setup;
   setup.nameA = "A";
   r.MatchStarted(setup);
-  r.CardTaken(Taker::PlayerA, 1, 7, 12, 19);
+  r.CardTaken(Taker::PlayerA, 1, 7, 12, 19, 1200);
   r.MatchEnded();
   return r.IsOpen() ? 0 : 1;
 }

@@ -4,7 +4,7 @@
 #include "app/options/control_panel.h"
 #include "app/stats/stats_window.h"
 #include "tests/app/game_fixture.h"
-#include "toolkit/testing.h"
+#include "tests/support/testing.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ TEST_F(ScreenReaderTest, KeyFieldsNameFieldAndScoresHaveNames) {
   for (const auto& [control, name] : named) EXPECT_EQ(tk::test::ScreenReaderName(control), name);
   // A number's value is read as it is at the moment.
   z().BtnStartClick(nullptr);
-  const int slot = z().YomiNo[1];
+  const int slot = z().match.State().YomiNo[1];
   tk::test::MouseDown(z().IG, (slot - 1) % 10 * z().CellW + 5, (slot - 1) / 10 * z().CellH + 5);
   EXPECT_EQ(tk::test::ScreenReaderDescription(z().LabelTA), U8(z().LabelTA->Caption()));
   EXPECT_NE(U8(z().LabelTA->Caption()), " 0");

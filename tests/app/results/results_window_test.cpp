@@ -224,7 +224,7 @@ TEST_F(ResultsTest, DamagedRecordFileIsToldKeptAsideAndTheScreenOpens) {
   const fs::path file = Folder() / "Data" / "記録.dat";
   std::ofstream(Folder() / "Data" / "記録.dat.壊れ", std::ios::binary) << "kept before";
   std::ofstream(file, std::ios::binary) << lines;
-  z().PointA = 30;
+  z().match.State().PointA = 30;
   tk::test::Click(z().SBtnRes);
   EXPECT_TRUE(z().PanelResult->Visible());
   ASSERT_EQ(tk::ShownBoxes().size(), 1u);
@@ -250,7 +250,7 @@ TEST_F(ResultsTest, DamagedRecordFileIsToldKeptAsideAndTheScreenOpens) {
 // is open: this save keeps that result, and its own, and the other's erased slots stay so.
 TEST_F(ResultsTest, SaveKeepsTheResultsAnotherCopySavedMeanwhile) {
   WriteRecords(Stored({50, 40}));
-  z().PointA = 45;
+  z().match.State().PointA = 45;
   z().SBtnResClick(nullptr);
   SeisekiTable other = Stored({50, 40});
   other[3] = other[2];
