@@ -103,8 +103,14 @@ if ! lpstat -r >/dev/null 2>&1; then
 fi
 
 fail() { echo "FAIL: $*"; tail -n 30 "$work/log/error_log" 2>/dev/null; exit 1; }
-"$lpadmin" -p uta-pdf -E -v "keep:$work/out" -m raw 2>&1 | grep -v -i deprecated
-"$lpadmin" -d uta-pdf || fail "cannot make the queue the default printer"
+# A scheduler busy with its start-up may drop a first connection on a loaded machine: each
+# step is asked again for a few seconds before it counts as failed.
+retry() {
+  for _ in $(seq 1 50); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  "$@"
+}
+retry "$lpadmin" -p uta-pdf -E -v "keep:$work/out" -m raw || fail "cannot make the queue"
+retry "$lpadmin" -d uta-pdf || fail "cannot make the queue the default printer"
 [ "$(lpstat -d)" = "system default destination: uta-pdf" ] || fail "the queue is not the default"
 
 run_test JobReachesTheDefaultQueue HOME="$work/home" UTA_CUPS_OUT="$work/out" ||
