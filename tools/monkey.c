@@ -108,9 +108,40 @@ static int ReportInLog(void) {
   return found;
 }
 
+/* A frame of a leak's stack that lies in a shared library other than the game's own (Qt,
+ * the desktop bus, the C library) or in the sanitizer's runtime. */
+static int LibraryFrame(const char* line) {
+  if (strstr(line, "uta-garuta") != NULL) return 0;
+  return strstr(line, ".so") != NULL || strstr(line, "<unknown module>") != NULL ||
+         strstr(line, "libsanitizer") != NULL;
+}
+
+/* The game's output reports leaks at exit and nothing else, and no frame of any leaked
+ * allocation is the game's: a library that keeps something to the end of the process when
+ * the game quits at an unlucky moment (Qt's bus connection does, rarely), not a fault the
+ * random input found. */
+static int OnlyLibraryLeaks(void) {
+  FILE* f = fopen(logPath, "r");
+  if (f == NULL) return 0;
+  char line[4096];
+  int leaks = 0, other = 0, ours = 0;
+  while (fgets(line, sizeof line, f) != NULL) {
+    if (strstr(line, "LeakSanitizer: detected memory leaks") != NULL) leaks = 1;
+    else if (strstr(line, "SUMMARY: AddressSanitizer:") != NULL && strstr(line, "leaked") != NULL) {
+    } else if (strstr(line, "Sanitizer") != NULL || strstr(line, "runtime error:") != NULL ||
+               strstr(line, "QFATAL") != NULL)
+      other = 1;
+    const char* p = line;
+    while (*p == ' ' || *p == '\t') ++p;
+    if (*p == '#' && strstr(p, " 0x") != NULL && !LibraryFrame(p)) ours = 1;
+  }
+  fclose(f);
+  return leaks && !other && !ours;
+}
+
 /* A launch whose output holds a report fails; the log of a clean one is not kept. */
 static void JudgeLog(void) {
-  if (ReportInLog()) Fail("a sanitizer report in the game's output");
+  if (ReportInLog() && !OnlyLibraryLeaks()) Fail("a sanitizer report in the game's output");
   else unlink(logPath);
 }
 
@@ -128,6 +159,9 @@ static void Ended(int status) {
     snprintf(reason, sizeof reason, "the game died of signal %d (%s)", WTERMSIG(status),
              strsignal(WTERMSIG(status)));
     Fail(reason);
+  } else if (WEXITSTATUS(status) != 0 && OnlyLibraryLeaks()) {
+    fprintf(stderr, "monkey: launch %ld: leaks inside the libraries alone at exit (kept in %s)\n",
+            launches, logPath);
   } else if (WEXITSTATUS(status) != 0) {
     snprintf(reason, sizeof reason, "the game ended with exit status %d", WEXITSTATUS(status));
     Fail(reason);

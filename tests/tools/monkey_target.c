@@ -3,6 +3,8 @@
  * the tenth input event it receives does what its first argument says:
  *   crash   dies of SIGSEGV          hang    stops answering (spins)
  *   report  writes a sanitizer-like report and ends with status 0
+ *   libleak writes a leak report at exit whose every frame is a library's, status 1
+ *   ourleak writes a leak report at exit with a frame of its own code, status 1
  *   quit    ends normally, as a player quitting (the monkey starts it again) */
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -39,6 +41,18 @@ int main(int argc, char** argv) {
         if (strcmp(mode, "report") == 0) {
           fprintf(stderr, "==1==ERROR: AddressSanitizer: heap-use-after-free (pretend)\n");
           return 0;
+        }
+        if (strncmp(mode, "libleak", 7) == 0 || strcmp(mode, "ourleak") == 0) {
+          fprintf(stderr,
+                  "==1==ERROR: LeakSanitizer: detected memory leaks\n\n"
+                  "Direct leak of 152 byte(s) in 1 object(s) allocated from:\n"
+                  "    #0 0x7fc5 in operator new(unsigned long) ../../../../src/libsanitizer/"
+                  "asan/asan_new_delete.cpp:95\n"
+                  "    #1 0x7fc5  (/lib/x86_64-linux-gnu/libQt6Core.so.6+0x1f3481)\n");
+          if (strcmp(mode, "ourleak") == 0)
+            fprintf(stderr, "    #2 0x55e0 in main /src/uta-garuta/app/program.cpp:40\n");
+          fprintf(stderr, "\nSUMMARY: AddressSanitizer: 152 byte(s) leaked in 1 allocation(s).\n");
+          return 1;
         }
         return 0;
       }

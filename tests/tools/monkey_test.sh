@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The random-input run fails on each kind of misbehaviour and passes a target that only
 # quits now and then (starting it again): run against a stand-in that crashes, stops
-# answering, writes a sanitizer report, or quits on its tenth input.
+# answering, writes a sanitizer report or a leak report, or quits on its tenth input.
 set -uo pipefail
 monkey=${1:?path of tools/monkey}
 target_source=${2:?path of monkey_target.c}
@@ -26,6 +26,10 @@ check() {
 check crash 1 "died of signal 11"
 check hang 1 "did not answer for 2 s"
 check report 1 "a sanitizer report"
+# A leak at exit inside the libraries alone is told, not failed; one with a frame of the
+# game's own is a failure.
+check libleak 0 "leaks inside the libraries alone"
+check ourleak 1 "exit status 1"
 check quit 0 "0 failures"
 grep -q "launches, 0 failures" <<<"$out" && ! grep -q " 1 launches" <<<"$out" ||
   { echo "FAIL: the target that quits was not started again"; failures=$((failures + 1)); }
