@@ -151,6 +151,12 @@ int HistoryChart::PointCount(int line) const {
 double HistoryChart::PointX(int line, int i) const { return parts_->lines[line]->at(i).x(); }
 double HistoryChart::PointY(int line, int i) const { return parts_->lines[line]->at(i).y(); }
 bool HistoryChart::PointsMarked(int line) const { return parts_->lines[line]->pointsVisible(); }
+bool HistoryChart::PointInView(int line, int i) const {
+  const QPointF p = parts_->lines[line]->at(i);
+  const QValueAxis* y = parts_->y[line];
+  return parts_->x->min().toMSecsSinceEpoch() <= p.x() &&
+         p.x() <= parts_->x->max().toMSecsSinceEpoch() && y->min() <= p.y() && p.y() <= y->max();
+}
 Text HistoryChart::DateFormat() const { return FromQString(parts_->x->format()); }
 std::string HistoryChart::PointDay(int line, int i) const {
   return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(PointX(line, i)))

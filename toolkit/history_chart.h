@@ -46,6 +46,7 @@ class HistoryChart : public Control {
   double PointX(int line, int i) const;
   double PointY(int line, int i) const;
   bool PointsMarked(int line) const;
+  bool PointInView(int line, int i) const;  // within both of its axes' ranges
   Text Title() const;
   Text AxisTitle(int axis) const;  // 0 the dates, 1 left, 2 right
   Text DateFormat() const;

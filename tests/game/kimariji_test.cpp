@@ -31,6 +31,7 @@ TEST(KimarijiTest, TheShortestStartNoOtherVerseShares) {
       {"きょう　", {"きよう　"}, Likeness::Written, "きょ"},    // きょ is one sound
       {"きょう　", {"きょお　"}, Likeness::Written, "きょう"},
       {"きょう　", {"きょお　"}, Likeness::Heard, "きょう"},    // both a long o: all shared
+      {"きょうは　", {"きょおと　"}, Likeness::Heard, "きょうは"},  // きょう is きょお heard
       {"おうことの　", {"おおえやま　", "おく　"}, Likeness::Heard, "おうこ"},
       {"おうことの　", {"おおえやま　", "おく　"}, Likeness::Written, "おう"},
       {"おうことの　", {"あう　"}, Likeness::Heard, "お"},

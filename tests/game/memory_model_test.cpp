@@ -67,6 +67,9 @@ TEST(MemoryModel, OutcomeSequencesGiveTheirIntervals) {
        "a wrong touch after two fast takes"},
       {{Outcome::TakenFast, Outcome::TakenFast}, 0, 4, "twice on one day: a little longer"},
       {{Outcome::WrongTouch, Outcome::TakenByOther}, 0, 1, "confused, then missed"},
+      {{Outcome::TakenFast, Outcome::TakenLate}, 10, 8, "fast, then late: Hard's penalty"},
+      {{Outcome::TakenFast, Outcome::TakenFast, Outcome::WrongTouch}, 100, 6,
+       "a lapse long overdue keeps more of its stability"},
   };
   for (const auto& c : cases) {
     MemoryState s = FirstReview(GradeOf(c.outcomes[0]));

@@ -11,6 +11,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/poems.h"
@@ -141,6 +142,17 @@ TEST(PoemKanaTest, RecitedFormsFollowThePronunciation) {
       {49, "みかきもり　えじのたくひの　よるはもえ　"},    // ゑ; the particle は stays
   };
   for (const Case& c : cases) EXPECT_EQ(ToUtf8(KanaOf(c.poem).recited), c.recited);
+  // Nowhere a kana that modern spelling has given up: ゐ, ゑ, and へ (no upper verse
+  // sounds the particle へ); ぢ and づ only where a ち or つ is voiced by its double.
+  for (int n = 1; n <= 100; ++n) {
+    std::string recited = ToUtf8(KanaOf(n).recited);
+    for (const char* gone : {"ゐ", "ゑ", "へ"})
+      EXPECT_EQ(recited.find(gone), std::string::npos) << Where(n, gone);
+    for (auto [voiced, doubled] : {std::pair{"ぢ", "ちぢ"}, std::pair{"づ", "つづ"}}) {
+      std::size_t at = recited.find(voiced);
+      EXPECT_TRUE(at == std::string::npos || recited.find(doubled) == at - 3) << Where(n, voiced);
+    }
+  }
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ render() { LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page"; }
 warnings=$(render 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man warns: $warnings"
 text=$(render 2>/dev/null)
-for wanted in '--help' '--version' '--poems' 'PLAY FOLDER' '.local/share/uta-garuta/play' 'FILES' \
+for wanted in '--help' '--version' '--stats' '--readings' '--poems' 'PLAY FOLDER' '.local/share/uta-garuta/play' 'FILES' \
     'KEYS' 'Player A' 'Player B' 'Ctrl+Q' "uta-garuta $version"; do
   grep -qF -- "$wanted" <<<"$text" || fail "the manual page does not say '$wanted'"
 done

@@ -302,6 +302,31 @@ TEST_F(StudyRecordTest, LockedFileLosesOnlyTheEventsWhileLocked) {
   EXPECT_EQ(told.size(), 1u);
 }
 
+// A write refused halfway through an event takes back the event's other rows, and the
+// events after it are still recorded.
+TEST_F(StudyRecordTest, AnEventRefusedHalfwayLeavesNoRowsAndTheNextIsRecorded) {
+  auto r = Open();
+  r->MatchStarted(Setup(false));
+  {
+    sqlite3* db = nullptr;
+    sqlite3_open(path_.c_str(), &db);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON poem_totals "
+                           "WHEN NEW.wrong > 0 BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  r->WrongTouch(Taker::PlayerA, 1, 3, 9);  // its wrong_touches row is written, then refused
+  r->CardTaken(Taker::PlayerA, 1, 9, 5, 20, 1000);
+  r->MatchEnded();
+  r.reset();
+  EXPECT_EQ(Query("SELECT count(*) FROM wrong_touches"), 0);
+  EXPECT_EQ(Query("SELECT count(*) FROM readings"), 1);
+  EXPECT_EQ(Query("SELECT finished FROM matches"), 1);
+  EXPECT_EQ(told.size(), 1u);
+}
+
 // A child process whose files may grow by only a little stands for a full disk.
 TEST_F(StudyRecordTest, FullDiskIsToldOnceAndTheRecordStaysWhole) {
   {

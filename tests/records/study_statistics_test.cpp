@@ -161,6 +161,22 @@ TEST_F(StudyStatisticsTest, EachFilterChoosesItsMatches) {
   EXPECT_TRUE(r->ConfusedPairsOf(sj("小町"), {}, 20).empty());
 }
 
+// Seven days are today and the six before it: the eighth day back is outside.
+TEST_F(StudyStatisticsTest, APeriodStartsOnItsFirstDayNotTheDayBefore) {
+  auto r = Open();
+  for (int day : {13, 14}) {
+    now = Noon(day);
+    r->MatchStarted(Setup(1, false));
+    r->CardTaken(Taker::PlayerA, 1, day, 5, 20, 1000);
+  }
+  now = Noon(20);
+  const StudyFilter week{0, 0, 0, -1, 7};
+  PoemHistories h = r->HistoriesOf(kNarihira, week);
+  EXPECT_EQ(h[13].read, 0);
+  EXPECT_EQ(h[14].read, 1);
+  EXPECT_EQ(r->MatchesOf(kNarihira, week).size(), 1u);
+}
+
 TEST_F(StudyStatisticsTest, ConfusedPairsComeMostFrequentFirst) {
   auto r = Open();
   r->MatchStarted(Setup(3, true));
@@ -240,6 +256,17 @@ TEST_F(StudyStatisticsTest, HistoryHasAPointAMatchWhileFewThenADay) {
   EXPECT_TRUE(std::isnan(p[5].meanSeconds));  // a first-version day: no times
 }
 
+TEST_F(StudyStatisticsTest, HistoryDrawsAPointAMatchUpToTheFewAndADayBeyond) {
+  std::vector<MatchRecord> matches;
+  for (int k = 0; k <= kFewMatches; ++k)
+    matches.push_back({"2026-12-20 1" + std::to_string(k % 10) + ":0" + std::to_string(k / 10) +
+                           ":00",
+                       true, 10, 5, 5, 5000});
+  EXPECT_EQ(HistoryPoints(matches).size(), 1u);
+  matches.pop_back();
+  EXPECT_EQ(HistoryPoints(matches).size(), static_cast<std::size_t>(kFewMatches));
+}
+
 TEST_F(StudyStatisticsTest, ReadingsAsCsvLines) {
   auto r = Open();
   now = Noon(20, 9);
@@ -249,12 +276,14 @@ TEST_F(StudyStatisticsTest, ReadingsAsCsvLines) {
   r->CardTaken(Taker::PlayerA, 1, 7, 12, 19, 2345);
   r->CardTaken(Taker::Computer, 2, 9, 40, 5, 6000);
   r->ReadingEnded(3, 50);
+  r->CardTaken(Taker::PlayerB, 4, 11, 10, 15, 1500);
   std::vector<std::string> lines;
   EXPECT_TRUE(r->ForEachReading([&](const ReadingLine& l) { lines.push_back(ReadingCsvLine(l)); }));
-  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], "1,2026-12-20T09:00:00,業平,小町,2,4,weak-poem,7,1,業平,2345,,0,2\n");
   EXPECT_EQ(lines[1], "1,2026-12-20T09:00:00,業平,小町,2,4,weak-poem,9,2,computer,6000,,0,0\n");
   EXPECT_EQ(lines[2], "1,2026-12-20T09:00:00,業平,小町,2,4,weak-poem,50,3,,,,0,0\n");
+  EXPECT_EQ(lines[3], "1,2026-12-20T09:00:00,業平,小町,2,4,weak-poem,11,4,小町,1500,,0,0\n");
   EXPECT_EQ(std::string(kReadingsHeader),
             "match,started,player_a,player_b,form,strength,practice,poem,position,taken_by,"
             "take_ms,kimariji_ms,wrong_a,wrong_b\n");
@@ -299,6 +328,10 @@ TEST_F(StudyStatisticsTest, AFirstVersionRecordIsUpgradedInPlaceKeepingEveryRow)
     EXPECT_DOUBLE_EQ(mem[7].state.stability, FirstReview(Grade::Good).stability);
     EXPECT_TRUE(mem[3].met);
     EXPECT_FALSE(mem[1].met);
+    // Each reading is graded once for a player, a wrong touch with it included: 9 and 3 were
+    // each read twice and touched wrongly once by 業平, in different readings but one.
+    EXPECT_EQ(mem[9].reviews, 3);
+    EXPECT_EQ(mem[3].reviews, 3);
     // The upgraded record goes on recording.
     r->MatchStarted(Setup(2, false));
     r->CardTaken(Taker::PlayerA, 1, 1, 3, 20, 1500);

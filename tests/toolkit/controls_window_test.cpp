@@ -12,6 +12,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/image.h"
+#include "toolkit/marked_text.h"
 
 namespace {
 
@@ -306,6 +307,16 @@ TEST(ControlFont, AFontGivenOutOfSightShowsWithTheControl) {
 
 // A static text is a window of its own: it stands above a label or picture made after it
 // over the same place, and both paint their parent's colour behind their captions.
+TEST(MarkedText, MarksCountOverTheLinesAndPassSpacesBy) {
+  Window w;
+  auto* text = w.Own<tk::MarkedText>(&w);
+  text->SetText({sj("あさ　ぼらけ"), sj("ありあけの")}, 6);
+  EXPECT_EQ(ToUtf8(text->Shown()), "あさ　ぼらけ\nありあけの");
+  EXPECT_EQ(ToUtf8(text->Marked()), "あさぼらけあ");
+  text->SetText({sj("む")}, 3);  // more marked than there is: all of it
+  EXPECT_EQ(ToUtf8(text->Marked()), "む");
+}
+
 TEST(StaticText, StandsAboveLabelsAndPicturesMadeAfterItAndGrowsWithItsCaption) {
   Window w;
   auto* panel = w.Own<tk::Panel>(&w);

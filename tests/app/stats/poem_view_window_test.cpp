@@ -2,6 +2,7 @@
 // the verses in the order they sound, and the poem chosen in the table, whole.
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/stats/stats_window.h"
 #include "game/kimariji.h"
@@ -67,6 +68,17 @@ TEST_F(PoemViewTest, KimarijiSortByLengthAndVersesByTheirSound) {
   EXPECT_LT(RowOf(1), RowOf(3));
   EXPECT_LT(RowOf(60), RowOf(5));
   EXPECT_LT(RowOf(5), RowOf(26));
+}
+
+TEST_F(PoemViewTest, PoetsSortByTheirNames) {
+  w->PoemTable->ClickHeader(7);
+  // Whatever the collation, names that start alike lie together: the four 中納言 of
+  // poems 6, 16, 27 and 44, far apart in the poems' order.
+  std::vector<int> rows;
+  for (int r = 0; r < 100; ++r)
+    if (U8(w->PoemTable->CellText(r, 7)).starts_with("中納言")) rows.push_back(r);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows.back() - rows.front(), 3);
 }
 
 TEST_F(PoemViewTest, AChosenPoemIsShownWholeWithItsKimarijiMarked) {

@@ -111,6 +111,10 @@ TEST_F(StudyWindowTest, StatisticsWindowShowsThePlayersPoemsAndProgress) {
   w->PoemTable->ClickHeader(1);
   EXPECT_EQ(U8(w->PoemTable->CellText(0, 1)), "逢ひ見ての");
   EXPECT_EQ(U8(w->PoemTable->CellText(1, 1)), "秋風に");
+  // The next review sorts by its date, the poems never met after every dated one.
+  w->PoemTable->ClickHeader(9);
+  EXPECT_EQ(U8(w->PoemTable->CellText(0, 9)), DayText(z().Study->Today() + 3));
+  EXPECT_EQ(U8(w->PoemTable->CellText(99, 9)), "未習");
 
   // One finished match: one marked point on each line, at the match's time.
   ASSERT_EQ(w->Chart->PointCount(0), 1);

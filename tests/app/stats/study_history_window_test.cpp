@@ -76,6 +76,8 @@ TEST_F(StudyHistoryWindowTest, AWeekOfMatchesDrawsAPointADayWithDatesAndMarkers)
   ASSERT_EQ(w->Chart->PointCount(1), 7);
   EXPECT_TRUE(w->Chart->PointsMarked(0));
   EXPECT_TRUE(w->Chart->PointsMarked(1));
+  for (int line = 0; line < 2; ++line)
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(w->Chart->PointInView(line, i)) << line << " " << i;
   EXPECT_EQ(U8(w->Chart->DateFormat()), "MM/dd");
   EXPECT_EQ(w->Chart->PointDay(0, 0), DayText(Record().Today() - 6));
   EXPECT_EQ(w->Chart->PointDay(0, 6), DayText(Record().Today()));
@@ -98,6 +100,8 @@ TEST_F(StudyHistoryWindowTest, ASingleUnfinishedMatchDrawsItsPoint) {
   Match(0, 3, 4, 1, 2500, false);
   TStatsWindow* w = OpenWindow();
   ASSERT_EQ(w->Chart->PointCount(0), 1);
+  EXPECT_TRUE(w->Chart->PointInView(0, 0));
+  EXPECT_TRUE(w->Chart->PointInView(1, 0));
   EXPECT_DOUBLE_EQ(w->Chart->PointY(0, 0), 25);
   EXPECT_DOUBLE_EQ(w->Chart->PointY(1, 0), 2.5);
   EXPECT_EQ(U8(w->Chart->DateFormat()), "MM/dd HH:mm");  // a point a match
