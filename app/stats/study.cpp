@@ -37,8 +37,9 @@ void CreateStudyMenuItems(TZashiki& z) {
   z.WeakPracticeItem =
       add(z.N2, "苦手な歌を多く出題ＯＮ／ＯＦＦ", On(z, &TZashiki::WeakPracticeItemClick));
   z.WeakPracticeItem->SetChecked(z.WeakPractice);
-  z.KimarijiPracticeItem =
-      add(z.N2, "決まり字練習ＯＮ／ＯＦＦ", On(z, &TZashiki::KimarijiPracticeItemClick));
+  // The two practices stand together after the one separator.
+  z.KimarijiPracticeItem = z.Own<tk::MenuItem>(z.MainMenu, z.N2, sj("決まり字練習ＯＮ／ＯＦＦ"));
+  z.KimarijiPracticeItem->OnClick = On(z, &TZashiki::KimarijiPracticeItemClick);
   z.KimarijiPracticeItem->SetChecked(z.KimarijiPractice);
   z.StatsItem = add(z.N14, "成績表", On(z, &TZashiki::StatsItemClick));
 }

@@ -1,0 +1,253 @@
+// 決まり字練習 on the real window: its switch, the reader display syllable by syllable with
+// the kimariji marked at the end, and the record's times against the reading's clock, as
+// the statistics window and --readings show them.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/stats/stats_window.h"
+#include "game/kimariji.h"
+#include "game/practice_reader_layout.h"
+#include "game/practice_take.h"
+#include "game/reader_layout.h"
+#include "tests/app/game_fixture.h"
+#include "tests/support/testing.h"
+
+namespace {
+
+class PracticeWindowTest : public DealtGameTest {
+ protected:
+  long long now = 1000000;
+
+  void SetUp() override {
+    DealtGameTest::SetUp();
+    z().match.SetClock([this] { return now; });
+  }
+  MatchState& M() { return z().match.State(); }
+  int Slot() { return M().YomiNo[M().QuesNo]; }
+  int Poem() { return M().HudaNo[Slot()]; }
+  void Take(int slot) {
+    tk::test::MouseDown(z().IG, (slot - 1) % 10 * z().CellW + z().CellW / 2,
+                        (slot - 1) / 10 * z().CellH + z().CellH / 2);
+  }
+  // The reading timer at its period until the reading at QuesNo shows its first syllable.
+  long long FireUntilShown() {
+    int q = M().QuesNo;
+    for (int n = 0; n < 3000 && !(M().YomiTick > 0 && !M().Decoy) && M().QuesNo == q; ++n) {
+      now += kPracticeTimerMs;
+      z().TimerP->Fire();
+    }
+    return now;
+  }
+  std::vector<tk::DrawCall> Texts() {
+    std::vector<tk::DrawCall> t;
+    for (const auto& c : z().IU->GetCanvas().Calls())
+      if (c.kind == tk::DrawCall::Text) t.push_back(c);
+    z().IU->GetCanvas().Calls().clear();
+    return t;
+  }
+  std::string Readings(int& status) {
+    std::string command = "cd '" + Folder().string() + "' && '" UTA_PROGRAM "' --readings";
+    std::string out;
+    FILE* p = ::popen(command.c_str(), "r");
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+    status = ::pclose(p);
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(PracticeWindowTest, TheSwitchIsOffAtFirstKeptInTheRecordAndStartsANewGame) {
+  EXPECT_FALSE(z().KimarijiPractice);
+  EXPECT_FALSE(z().KimarijiPracticeItem->Checked());
+  z().BtnStartClick(nullptr);
+  EXPECT_EQ(z().TimerP->Interval(), z().Interval) << "off, the strength's pace";
+  Take(Slot());
+  ASSERT_EQ(M().HitA, 1);
+  z().KimarijiPracticeItem->Trigger();
+  EXPECT_TRUE(z().KimarijiPractice);
+  EXPECT_TRUE(z().KimarijiPracticeItem->Checked());
+  EXPECT_EQ(M().HitA, 0) << "a new game";
+  EXPECT_EQ(M().QuesNo, 1);
+  EXPECT_FALSE(M().Playing);
+  z().BtnStartClick(nullptr);
+  EXPECT_TRUE(z().match.KimarijiPractice());
+  EXPECT_EQ(z().TimerP->Interval(), kPracticeTimerMs);
+  z().N3->Trigger();  // a strength chosen mid-match keeps the practice's timer
+  tk::test::ClickItem(z().Cpanel->RGrpFight, 4);
+  ASSERT_EQ(z().Tsuyosa, 5);
+  EXPECT_EQ(z().TimerP->Interval(), kPracticeTimerMs);
+
+  z().BtnExitClick(nullptr);
+  game.reset();
+  Start();
+  EXPECT_TRUE(z().KimarijiPractice);
+  EXPECT_TRUE(z().KimarijiPracticeItem->Checked());
+  z().KimarijiPracticeItem->Trigger();
+  z().BtnExitClick(nullptr);
+  game.reset();
+  Start();
+  EXPECT_FALSE(z().KimarijiPractice);
+  EXPECT_FALSE(z().KimarijiPracticeItem->Checked());
+}
+
+// The reader display writes the recited kana one syllable at a time where a reading by
+// phrases writes its characters, in its face and size, and marks the kimariji in red when
+// the reading ends, until the next one.
+TEST_F(PracticeWindowTest, TheReaderWritesSyllableBySyllableAndMarksTheKimariji) {
+  for (int form : {1, 2}) {
+    SCOPED_TRACE("form " + std::to_string(form));
+    z().Keisiki = form;
+    z().Tsuyosa = 5;  // the computer waits 2.7 s after the decisive syllable
+    if (!z().KimarijiPractice) z().KimarijiPracticeItem->Trigger();
+    z().BtnHudaClick(nullptr);
+    z().IU->GetCanvas().SetRecording(true);
+    z().BtnStartClick(nullptr);
+    Texts();
+    long long shown = FireUntilShown();
+    const PracticeReading reading = z().match.CurrentPracticeReading();
+    ASSERT_EQ(reading.poem, Poem());
+    EXPECT_EQ(reading.verse, ReadKana(Poem(), form));
+    const ReaderLayout layout = ReaderLayoutFor(z().GamenSize, form, z().Tsuyosa, z().Interval);
+    std::vector<Glyph> whole = ReaderGlyphs(reading.verse, 3, layout);
+    int phrase1 = 0;
+    while (reading.syllables[phrase1].phrase == 0) ++phrase1;
+    struct Moment {
+      long long ms;
+      int syllables;
+    } moments[] = {{0, 1}, {179, 1}, {180, 2}, {reading.syllables[phrase1].shownAtMs, phrase1 + 1}};
+    for (const Moment& m : moments) {
+      SCOPED_TRACE("at " + std::to_string(m.ms) + " ms");
+      if (m.ms > 0) {  // at 0, what the first showing drew
+        now = shown + m.ms;
+        z().TimerP->Fire();
+      }
+      std::vector<tk::DrawCall> t = Texts();
+      if (m.ms == 179) {
+        EXPECT_TRUE(t.empty()) << "nothing new to draw";
+        continue;
+      }
+      std::vector<PracticeGlyph> want = PracticeReaderGlyphs(reading, m.syllables, layout);
+      ASSERT_EQ(t.size(), want.size());
+      for (std::size_t i = 0; i < t.size(); ++i) {
+        EXPECT_EQ(t[i].text, want[i].glyph.ch);
+        EXPECT_EQ(t[i].x1, want[i].glyph.x);
+        EXPECT_EQ(t[i].y1, want[i].glyph.y);
+        // Where the reading by phrases puts the same character of the verse.
+        EXPECT_EQ(t[i].x1, whole[i].x);
+        EXPECT_EQ(t[i].y1, whole[i].y);
+        EXPECT_EQ(t[i].fontSize, layout.fontPt);
+        EXPECT_EQ(t[i].fontName, z().FontName);
+        EXPECT_EQ(t[i].fontColor, tk::clBlack) << "no mark while the verse is heard";
+      }
+    }
+    // The player takes the card: the whole verse, the kimariji in red.
+    Take(Slot());
+    std::vector<tk::DrawCall> t = Texts();
+    ASSERT_EQ(t.size(), whole.size());
+    int red = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      bool inKimariji = red < KanaLength(reading.kimariji) && t[i].text != kZenkakuSpace;
+      EXPECT_EQ(t[i].fontColor, inKimariji ? kKimarijiColor : tk::clBlack) << i;
+      if (inKimariji) ++red;
+    }
+    EXPECT_EQ(red, KanaLength(reading.kimariji));
+    tk::Color pixelRed = 0;
+    for (int y = 0; y < 400 && pixelRed == 0; ++y)
+      for (int x = 0; x < 120; ++x)
+        if (z().IU->GetCanvas().Pixel(x, y) == kKimarijiColor) pixelRed = kKimarijiColor;
+    EXPECT_EQ(pixelRed, kKimarijiColor) << "red ink on the reader display";
+    // Through the lead-in the mark stays; the next reading's first syllable clears it.
+    long long ended = now;
+    for (now = ended + kPracticeTimerMs; now < ended + kPracticeLeadInMs; now += kPracticeTimerMs)
+      z().TimerP->Fire();
+    EXPECT_TRUE(Texts().empty());
+    FireUntilShown();
+    t = Texts();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].fontColor, tk::clBlack);
+    z().IU->GetCanvas().SetRecording(false);
+  }
+}
+
+// Every take of the practice keeps its time from the decisive syllable as the reading's
+// clock measured it; the statistics window shows the player's mean per poem and
+// --readings prints each time.
+TEST_F(PracticeWindowTest, TheRecordsTimesFollowTheReadingsClock) {
+  z().NameA = sj("業平");
+  z().KimarijiPracticeItem->Trigger();
+  z().BtnStartClick(nullptr);
+  struct Taken {
+    int poem;
+    long long takeMs, kimarijiMs;
+  };
+  std::vector<Taken> takes;
+  // Reading 1 a guess at the first syllable, 2 at 450 ms after the decisive syllable, 3 left
+  // to the computer.
+  for (long long after : {-1LL, 450LL, 100000LL}) {
+    long long shown = FireUntilShown();
+    const PracticeReading r = z().match.CurrentPracticeReading();
+    int poem = Poem(), position = M().QuesNo;
+    if (after < 0) {
+      Take(Slot());
+      takes.push_back({poem, 0, -r.decisiveAtMs});
+    } else if (after < 100000) {
+      now = shown + r.decisiveAtMs + after;
+      z().TimerP->Fire();
+      Take(Slot());
+      takes.push_back({poem, r.decisiveAtMs + after, after});
+    } else {
+      int at = z().match.ComputerTakeAtMs();
+      while (M().QuesNo == position) {
+        now += kPracticeTimerMs;
+        z().TimerP->Fire();
+      }
+      long long tookAt = now - shown;
+      EXPECT_GE(tookAt, at);
+      EXPECT_LT(tookAt, at + kPracticeTimerMs) << "at the first tick of its moment";
+      takes.push_back({poem, tookAt, tookAt - r.decisiveAtMs});
+    }
+  }
+  std::vector<ReadingLine> lines;
+  z().Study->ForEachReading([&](const ReadingLine& l) { lines.push_back(l); });
+  ASSERT_EQ(lines.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE("reading " + std::to_string(i + 1));
+    EXPECT_EQ(lines[i].practice, kKimarijiPractice);
+    EXPECT_EQ(lines[i].poem, takes[i].poem);
+    EXPECT_EQ(lines[i].taker, i < 2 ? 1 : 3);
+    EXPECT_EQ(lines[i].takeMs, takes[i].takeMs);
+    ASSERT_TRUE(lines[i].kimarijiMs.has_value());
+    EXPECT_EQ(*lines[i].kimarijiMs, takes[i].kimarijiMs);
+  }
+  EXPECT_EQ(M().PointA, PracticeTakeScore(takes[0].kimarijiMs) + PracticeTakeScore(450));
+
+  TStatsWindow* w = (z().StatsItem->Trigger(), z().StatsWindow);
+  ASSERT_NE(w, nullptr);
+  int column = static_cast<int>(w->PoemTable->Headers().size()) - 1;
+  EXPECT_EQ(U8(w->PoemTable->Headers()[column]), "決まり字後（秒）");
+  for (int row = 0; row < w->PoemTable->RowCount(); ++row) {
+    int poem = std::stoi(w->PoemTable->CellText(row, 0));
+    std::string want;
+    char mean[16];
+    std::snprintf(mean, sizeof mean, "%+.2f", takes[0].kimarijiMs / 1000.0);
+    if (poem == takes[0].poem) want = mean;
+    if (poem == takes[1].poem) want = "+0.45";
+    EXPECT_EQ(U8(w->PoemTable->CellText(row, column)), want) << "poem " << poem;
+  }
+
+  int status = -1;
+  std::string out = Readings(status);
+  EXPECT_EQ(status, 0);
+  std::string line1 = std::to_string(takes[0].poem) + ",1,業平,0," +
+                      std::to_string(takes[0].kimarijiMs) + ",0,0\n";
+  std::string line2 = std::to_string(takes[1].poem) + ",2,業平," +
+                      std::to_string(takes[1].takeMs) + ",450,0,0\n";
+  std::string line3 = std::to_string(takes[2].poem) + ",3,computer," +
+                      std::to_string(takes[2].takeMs) + "," +
+                      std::to_string(takes[2].kimarijiMs) + ",0,0\n";
+  for (const std::string& line : {line1, line2, line3})
+    EXPECT_NE(out.find(",kimariji," + line), std::string::npos) << line << out;
+}
