@@ -2,6 +2,7 @@
 // the kimariji marked at the end, and the record's times against the reading's clock, as
 // the statistics window and --readings show them.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -250,4 +251,107 @@ TEST_F(PracticeWindowTest, TheRecordsTimesFollowTheReadingsClock) {
                       std::to_string(takes[2].kimarijiMs) + ",0,0\n";
   for (const std::string& line : {line1, line2, line3})
     EXPECT_NE(out.find(",kimariji," + line), std::string::npos) << line << out;
+}
+
+// A whole match of the practice with two players on their keys and the computer: A takes
+// some cards at the kimariji, B guesses, a wrong touch, the computer the rest, decoys before
+// the last card. With UTA_PRACTICE_SHOTS naming a folder, the window is saved at moments of
+// the readings (run under xvfb-run with the xcb platform to see what a player sees).
+TEST_F(PracticeWindowTest, AFullMatchOfThePractice) {
+  const char* shots = std::getenv("UTA_PRACTICE_SHOTS");
+  auto shoot = [&](const std::string& name) {
+    if (shots == nullptr) return;
+    tk::test::ShowActive(&z());
+    tk::test::PaintPending();
+    tk::test::Save(tk::test::Shown(&z()), std::string(shots) + "/" + name + ".png");
+  };
+  z().NameA = sj("業平");
+  z().Taisen = 1;  // two players, and the computer as in every match
+  z().Tsuyosa = 2;  // 宿敵: 450..650 ms after the decisive syllable
+  z().KimarijiPracticeItem->Trigger();
+  z().BtnStartClick(nullptr);
+  int takenA = 0, takenB = 0, takenComputer = 0;
+  bool sawDecoy = false;
+  // Whether the reader display's first column holds a character.
+  auto inked = [&] {
+    for (int y = 4; y < 40; ++y)
+      for (int x = 60; x < 110; ++x)
+        if (z().IU->GetCanvas().Pixel(x, y) != tk::clWindow) return true;
+    return false;
+  };
+  for (int position = 1; position <= 40; ++position) {
+    ASSERT_EQ(M().QuesNo, position);
+    int q = M().QuesNo;
+    while (!(M().YomiTick > 0 && !M().Decoy) && M().QuesNo == q) {
+      now += kPracticeTimerMs;
+      z().TimerP->Fire();
+      if (M().Decoy && M().QuesNo == 40 && !sawDecoy && inked()) {
+        sawDecoy = true;
+        shoot("40-decoy");
+      }
+    }
+    long long shown = now;
+    const PracticeReading r = z().match.CurrentPracticeReading();
+    int slot = Slot();
+    auto at = [&](long long ms) {
+      while (now < shown + ms && M().QuesNo == q) {
+        now += kPracticeTimerMs;
+        z().TimerP->Fire();
+      }
+    };
+    if (position == 1) {
+      shoot("01-first-syllable");
+      at(r.decisiveAtMs);
+      shoot("01-decisive-syllable");
+    }
+    if (position % 3 == 1) {
+      at(r.decisiveAtMs + 100);  // A at the kimariji
+      Take(slot);
+      ++takenA;
+    } else if (position % 3 == 2 && r.decisiveAtMs > 0) {
+      // B's cursor onto the card and a guess before the decisive syllable.
+      z().ColB = (slot - 1) % 10;
+      z().RowB = (slot - 1) / 10;
+      z().Hantei(nullptr, 'g');
+      ++takenB;
+    } else {
+      if (position == 3) {
+        int other = slot == 1 ? 2 : 1;
+        if (M().Torifuda[other] == 0) Take(other);  // a wrong touch: the reading goes on
+      }
+      at(120000);
+      ++takenComputer;
+    }
+    if (position == 1 || position == 40) shoot(std::to_string(position) + "-marked");
+  }
+  EXPECT_FALSE(M().Playing);
+  EXPECT_TRUE(z().PanelResult->Visible());
+  EXPECT_EQ(M().HitA, takenA - (M().MissA));
+  EXPECT_EQ(M().HitCom, takenComputer);
+  EXPECT_EQ(takenA + takenB + takenComputer, 40);
+  std::vector<ReadingLine> lines;
+  z().Study->ForEachReading([&](const ReadingLine& l) { lines.push_back(l); });
+  ASSERT_EQ(lines.size(), 40u);
+  for (const ReadingLine& l : lines) {
+    EXPECT_EQ(l.practice, kKimarijiPractice);
+    EXPECT_TRUE(l.kimarijiMs.has_value()) << "reading " << l.position;
+    if (l.taker == 1) {
+      EXPECT_EQ(*l.kimarijiMs, 100);
+    } else if (l.taker == 2) {
+      EXPECT_LT(*l.kimarijiMs, 0);
+    }
+    if (l.taker == 3) {
+      EXPECT_GE(*l.kimarijiMs, 450);
+      EXPECT_LT(*l.kimarijiMs, 650 + kPracticeTimerMs);
+    }
+  }
+  std::vector<MatchRecord> matches = z().Study->MatchesOf(z().NameA, StudyFilter());
+  ASSERT_EQ(matches.size(), 1u);
+  EXPECT_TRUE(matches[0].finished);
+  if (shots != nullptr) {
+    z().StatsItem->Trigger();
+    tk::test::ShowActive(z().StatsWindow);
+    tk::test::PaintPending();
+    tk::test::Save(tk::test::Shown(z().StatsWindow), std::string(shots) + "/stats.png");
+  }
 }
