@@ -15,7 +15,7 @@ Reaction ComputerReaction(int tsuyosa);
 int ComputerReactionMs(int tsuyosa);
 
 // When the computer takes the card of `reading`, in ms after its first showing: the
-// decisive syllable's time and one reaction drawn.
+// decisive syllable's time and one reaction drawn (an empty reading counts from its start).
 int ComputerTakeAtMs(const PracticeReading& reading, int tsuyosa);
 
 // A take this long after the decisive syllable was shown (negative: a guess before it).

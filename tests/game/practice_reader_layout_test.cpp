@@ -82,7 +82,8 @@ TEST(PracticeReaderGlyphs, TheLowerVerseInItsTwoColumns) {
   ReaderLayout l = ReaderLayoutFor(1, 2, 3, 0);  // x 54, 18; pitch 28
   PracticeReading r = PracticeReadingOf(1, 2, UnreadPoems({}));
   EXPECT_EQ(PracticeReaderGlyphs(r, 14, l),
-            Concat({Column(54, 8, 28, "わがころもでは　", ""), Column(18, 36, 28, "", "つゆにぬれつつ　")}));
+            Concat({Column(54, 8, 28, "わがころもでは　", ""),
+                    Column(18, 36, 28, "", "つゆにぬれつつ　")}));
   // No poem, nothing shown.
   EXPECT_TRUE(PracticeReaderGlyphs(PracticeReadingOf(0, 2, {}), 14, l).empty());
 }
