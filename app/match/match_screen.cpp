@@ -107,7 +107,8 @@ void MatchScreen::ShowSyllables(const PracticeReading& reading, int shown, bool 
 void MatchScreen::ReadingCue() { z_.song1(); }
 
 int ReadingTimerPeriod(const TZashiki& z) {
-  return z.match.KimarijiPractice() ? kPracticeTimerMs : z.Interval;
+  // Only while the practice plays: at the results the timer only keeps the music going.
+  return z.match.KimarijiPractice() && z.match.State().Playing ? kPracticeTimerMs : z.Interval;
 }
 
 long long SteadyMilliseconds() {

@@ -35,7 +35,8 @@ class MatchScreen final : public MatchView {
   TZashiki& z_;
 };
 
-// The reading timer's period: the strength's, or the kimariji practice's fine one.
+// The reading timer's period: the strength's, or the kimariji practice's fine one while it
+// plays.
 int ReadingTimerPeriod(const TZashiki& z);
 
 // The kimariji as the reader display marks it when a practice reading ends: red, as karuta

@@ -80,6 +80,9 @@ TEST_F(PracticeWindowTest, TheSwitchIsOffAtFirstKeptInTheRecordAndStartsANewGame
   tk::test::ClickItem(z().Cpanel->RGrpFight, 4);
   ASSERT_EQ(z().Tsuyosa, 5);
   EXPECT_EQ(z().TimerP->Interval(), kPracticeTimerMs);
+  for (int k = M().QuesNo; k <= 40; ++k) Take(Slot());
+  ASSERT_FALSE(M().Playing);
+  EXPECT_EQ(z().TimerP->Interval(), z().Interval) << "after the match, the music's pace";
 
   z().BtnExitClick(nullptr);
   game.reset();
