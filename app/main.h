@@ -178,4 +178,5 @@ class TZashiki : public tk::Form,
   // Study record and statistics window: app/stats/study.cpp.
   void StatsItemClick(Object* Sender);
   void WeakPracticeItemClick(Object* Sender);
+  void KimarijiPracticeItemClick(Object* Sender);
 };

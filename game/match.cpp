@@ -1,8 +1,11 @@
 #include "game/match.h"
 
+#include <algorithm>
+#include <climits>
 #include <optional>
 #include <utility>
 
+#include "game/practice_take.h"
 #include "game/score.h"
 #include "toolkit/random.h"
 
@@ -57,6 +60,10 @@ void Match::NewGame() {
   ended_ = false;
   recording_ = false;
   shownPosition_ = 0;
+  readPoems_.clear();
+  readingPosition_ = 0;
+  nextShowingAt_ = 0;
+  decoyShown_ = -1;
 }
 
 void Match::BtnStartClick() {
@@ -66,14 +73,22 @@ void Match::BtnStartClick() {
     listener_->MatchStarted(Setup());
     recording_ = true;
   }
+  if (KimarijiPractice() && !s_.Playing) {
+    // The practice's reading begins at the next tick, read afresh after the end too.
+    shownPosition_ = 0;
+    nextShowingAt_ = clock_();
+    decoyShown_ = -1;
+  }
   s_.YomiTick = 0;
   s_.Playing = true;
   view_.RunTimer();
   view_.ShowStrength(o_.Tsuyosa);
-  ShowReading(s_.YomiNo[s_.QuesNo]);
+  // The practice draws its syllables by the clock, at the ticks.
+  if (!KimarijiPractice()) ShowReading(s_.YomiNo[s_.QuesNo]);
 }
 
 bool Match::ReadingTick() {
+  if (KimarijiPractice()) return PracticeTick();
   ++s_.SubTick;
   if (s_.SubTick < 6 - o_.Tsuyosa || !s_.Playing) return false;
 
@@ -105,24 +120,39 @@ bool Match::ReadingTick() {
 }
 
 void Match::ComputerTurn() {
-  // The threshold is drawn afresh every reading tick and falls as the match goes on.
-  int threshold = tk::Random(40 - s_.QuesNo) + 40 - s_.QuesNo / 2;
-  if (s_.YomiTick <= threshold) return;
+  if (KimarijiPractice()) {
+    // Its reaction after the decisive syllable, drawn when the reading was first shown.
+    if (shownPosition_ != s_.QuesNo || PracticeElapsed() < computerAtMs_) return;
+  } else {
+    // The threshold is drawn afresh every reading tick and falls as the match goes on.
+    int threshold = tk::Random(40 - s_.QuesNo) + 40 - s_.QuesNo / 2;
+    if (s_.YomiTick <= threshold) return;
+  }
   int slot = s_.YomiNo[s_.QuesNo];
   BtnAnsClick();
   Mada(0, 0, 0);
   ++s_.HitCom;
   s_.Torifuda[slot] = 1;
-  int score = TakeScore(s_.YomiTick);
+  int score = ScoreOfTake();
   s_.PointCom += score;
   if (recording_)
     listener_->CardTaken(Taker::Computer, s_.QuesNo, s_.HudaNo[slot], s_.YomiTick, score,
-                         TakeMs());
+                         TakeMs(), KimarijiMs());
   view_.ShowScore(Taker::Computer, s_.HitCom, s_.PointCom);
   BtnNextClick();
 }
 
 void Match::BtnNextClick() {
+  if (KimarijiPractice()) {
+    // The reading ends: its kimariji stays marked until the next reading is shown.
+    const PracticeReading& r = CurrentPracticeReading();
+    view_.ShowSyllables(r, static_cast<int>(r.syllables.size()), true);
+    int poem = s_.HudaNo[s_.YomiNo[s_.QuesNo]];
+    if (std::find(readPoems_.begin(), readPoems_.end(), poem) == readPoems_.end())
+      readPoems_.push_back(poem);
+    nextShowingAt_ = clock_() + kPracticeLeadInMs;
+    decoyShown_ = -1;
+  }
   if (recording_) listener_->ReadingEnded(s_.QuesNo, s_.HudaNo[s_.YomiNo[s_.QuesNo]]);
   if (s_.QuesNo < s_.QuesMax) {
     ++s_.QuesNo;
@@ -148,6 +178,18 @@ void Match::BtnNextClick() {
 
 void Match::SpeedButton1Click() {
   s_.Pause = s_.Pause ? 0 : 1;
+  if (KimarijiPractice()) {
+    // The practice's clock stands still while paused: the reciter waits.
+    long long now = clock_();
+    if (s_.Pause) {
+      pausedAt_ = now;
+    } else {
+      long long gap = now - pausedAt_;
+      practiceAt_ += gap;
+      nextShowingAt_ += gap;
+      decoyAt_ += gap;
+    }
+  }
   if (s_.Pause)
     view_.StopTimer();
   else
@@ -188,13 +230,14 @@ void Match::Atari(char player, int col, int row) {
   if (s_.Torifuda[slot] == 1) return;
   s_.Torifuda[slot] = 1;
   view_.MarkTaken(slot, false);
-  int score = TakeScore(s_.YomiTick);
+  int score = ScoreOfTake();
   if (std::optional<Side> side = SideOf(s_, player)) {
     *side->hit += 1;
     *side->point += score;
     view_.ShowScore(side->who, *side->hit, *side->point);
     if (Reported(player))
-      listener_->CardTaken(side->who, s_.QuesNo, s_.HudaNo[slot], s_.YomiTick, score, TakeMs());
+      listener_->CardTaken(side->who, s_.QuesNo, s_.HudaNo[slot], s_.YomiTick, score, TakeMs(),
+                           KimarijiMs());
   }
   view_.ShowAnswer(s_.HudaNo[s_.YomiNo[s_.QuesNo]]);
   s_.YomiTick = 0;
@@ -267,4 +310,97 @@ int Match::TakeMs() const {
 bool Match::Reported(char player) const {
   // Player B's keys work against the computer too, but B is no player of that match.
   return recording_ && (player != 'g' || twoPlayers_);
+}
+
+const PracticeReading& Match::CurrentPracticeReading() {
+  if (readingPosition_ != s_.QuesNo) {
+    reading_ = PracticeReadingOf(s_.HudaNo[s_.YomiNo[s_.QuesNo]], o_.Keisiki,
+                                 UnreadPoems(readPoems_));
+    readingPosition_ = s_.QuesNo;
+  }
+  return reading_;
+}
+
+bool Match::PracticeTick() {
+  if (!s_.Playing || s_.Pause) return false;
+  long long now = clock_();
+  int slot = s_.YomiNo[s_.QuesNo];
+  if (shownPosition_ != s_.QuesNo) {
+    if (now < nextShowingAt_) return false;  // the lead-in
+    if (s_.QuesNo == s_.QuesMax) {
+      // Decoys before the last card, each read for a while, as in every match.
+      s_.Decoy = true;
+      if (decoyShown_ >= 0 && now < decoyAt_ + kPracticeDecoyMs) {
+        int shown = SyllablesShownAt(decoy_, now - decoyAt_);
+        int firstPhrase = static_cast<int>(std::count_if(
+            decoy_.syllables.begin(), decoy_.syllables.end(),
+            [](const Syllable& x) { return x.phrase == 0; }));
+        shown = std::min(shown, firstPhrase);
+        if (shown != decoyShown_) view_.ShowSyllables(decoy_, decoyShown_ = shown, false);
+        return false;
+      }
+      decoyShown_ = -1;
+      int r = tk::Random(30);
+      if (r % 2 == 0) {
+        int b = tk::Random(100);
+        if (b != slot) {
+          int poem = Array<int, 1, 100>::InRange(b) ? s_.HudaNo[b] : 0;  // slot 0 shows nothing
+          decoy_ = PracticeReadingOf(poem, o_.Keisiki, {});
+          decoyAt_ = now;
+          decoyShown_ = SyllablesShownAt(decoy_, 0);
+          view_.ReadingCue();
+          view_.ShowSyllables(decoy_, decoyShown_, false);
+          return false;
+        }
+      }
+      s_.Decoy = false;
+    }
+    // The reading's first showing: its clock, its kimariji and the computer's moment.
+    shownPosition_ = s_.QuesNo;
+    shownAt_ = practiceAt_ = now;
+    computerAtMs_ = ::ComputerTakeAtMs(CurrentPracticeReading(), o_.Tsuyosa);
+    syllablesShown_ = 0;
+    answerShown_ = false;
+  }
+  long long elapsed = PracticeElapsed();
+  ShowPracticeSyllables(elapsed);
+  int tick = static_cast<int>(std::min<long long>(60, 1 + elapsed / kPracticeTickMs));
+  if (s_.YomiTick < tick) {
+    while (s_.YomiTick < tick) view_.ShowGauge(++s_.YomiTick);
+    view_.ShowTick(s_.YomiTick);
+  }
+  const std::vector<Syllable>& all = reading_.syllables;
+  if (!answerShown_ && (all.empty() || elapsed >= all.back().shownAtMs + kSyllableMs)) {
+    answerShown_ = true;
+    view_.ShowAnswer(s_.HudaNo[slot]);
+  }
+  return true;
+}
+
+void Match::ShowPracticeSyllables(long long elapsed) {
+  int shown = SyllablesShownAt(reading_, elapsed);
+  if (shown == syllablesShown_) return;
+  const std::vector<Syllable>& all = reading_.syllables;
+  for (int i = syllablesShown_; i < shown; ++i)
+    if (i == 0 || all[i].phrase != all[i - 1].phrase) view_.ReadingCue();
+  syllablesShown_ = shown;
+  view_.ShowSyllables(reading_, shown, false);
+}
+
+long long Match::PracticeElapsed() const {
+  return (s_.Pause ? pausedAt_ : clock_()) - practiceAt_;
+}
+
+int Match::ScoreOfTake() {
+  if (!KimarijiPractice()) return TakeScore(s_.YomiTick);
+  return PracticeTakeScore(KimarijiMs());
+}
+
+int Match::KimarijiMs() {
+  if (!KimarijiPractice()) return kNoKimarijiMs;
+  // A take before the reading's first syllable (a guess in the lead-in or during a decoy)
+  // is timed as at its first syllable.
+  long long elapsed = shownPosition_ == s_.QuesNo ? PracticeElapsed() : 0;
+  long long ms = MsFromDecisive(CurrentPracticeReading(), elapsed);
+  return static_cast<int>(std::clamp<long long>(ms, INT_MIN + 1, INT_MAX));
 }

@@ -11,6 +11,7 @@
 #include "game/array.h"
 #include "game/match_listener.h"
 #include "game/ote_entry.h"
+#include "game/practice_reading.h"
 #include "toolkit/text.h"
 
 inline constexpr int kPoems = 100;
@@ -88,7 +89,21 @@ class MatchView {
   virtual void StopTimer() = 0;
   virtual void MatchRecorded() = 0;  // the last reading of a match has ended
   virtual void ShowResults() = 0;
+  // 決まり字練習: the reader display with the first `shown` syllables of the reading, in the
+  // columns of a reading by phrases, its kimariji marked when `markKimariji`.
+  virtual void ShowSyllables(const PracticeReading& reading, int shown, bool markKimariji) = 0;
+  virtual void ReadingCue() = 0;  // the reader's cue, as each phrase begins
 };
+
+// 決まり字練習 runs on its own clock, not on the strength's ticks: the reading timer fires
+// this often so that a syllable is drawn within this much of its time.
+inline constexpr int kPracticeTimerMs = 20;
+// From the end of a reading (or Start) to the next one's first syllable, at every strength.
+inline constexpr int kPracticeLeadInMs = 2000;
+// How long a decoy before the last card is read: its first phrase, syllable by syllable.
+inline constexpr int kPracticeDecoyMs = 1500;
+// One block of the gauge, and one reading tick, of a practice reading.
+inline constexpr int kPracticeTickMs = 100;
 
 // Steady milliseconds; only differences count.
 using MatchClock = std::function<long long()>;
@@ -99,8 +114,18 @@ class Match {
 
   // The listener hears from now on; NoMatchListener() hears nothing.
   void SetListener(MatchListener& listener) { listener_ = &listener; }
-  // 0 plain, 1 weak-poem, 2 kimariji: told to the listener when a match starts.
+  // 0 plain, 1 weak-poem, 2 kimariji (kKimarijiPractice): told to the listener when a match
+  // starts. The kimariji practice reads syllable by syllable on the clock and lets the
+  // computer take at its reaction after the decisive syllable.
   void SetPractice(int practice) { practice_ = practice; }
+  bool KimarijiPractice() const { return practice_ == kKimarijiPractice; }
+  // The clock a take's time and the practice's syllables are measured by.
+  void SetClock(MatchClock clock) { clock_ = std::move(clock); }
+  // The kimariji practice's reading at the current position, its decisive syllable among
+  // the poems not yet read in this match.
+  const PracticeReading& CurrentPracticeReading();
+  // When the computer takes the practice reading shown, in ms from its first syllable.
+  int ComputerTakeAtMs() const { return computerAtMs_; }
 
   const MatchState& State() const { return s_; }
   // The deal fills the tables here; the results screen clears the players' counters after
@@ -148,6 +173,13 @@ class Match {
   // Whether the listener hears of this side's touches: only during a match it has been
   // told of, and player B only when two people play.
   bool Reported(char player) const;
+  // The kimariji practice's side of a reading tick, a take's points and its time from the
+  // decisive syllable (kNoKimarijiMs outside the practice).
+  bool PracticeTick();
+  int ScoreOfTake();
+  int KimarijiMs();
+  long long PracticeElapsed() const;
+  void ShowPracticeSyllables(long long elapsed);
 
   const MatchOptions& o_;
   MatchView& view_;
@@ -160,4 +192,18 @@ class Match {
   bool twoPlayers_ = false; // as the match started
   int shownPosition_ = 0;   // the reading whose first showing is shownAt_
   long long shownAt_ = 0;
+
+  // The kimariji practice.
+  std::vector<int> readPoems_;    // the poems whose readings have ended in this match
+  PracticeReading reading_;       // of readingPosition_
+  int readingPosition_ = 0;
+  long long practiceAt_ = 0;      // the first syllable's time, moved on by pauses
+  long long pausedAt_ = 0;
+  long long nextShowingAt_ = 0;   // the end of the lead-in
+  int computerAtMs_ = 0;
+  int syllablesShown_ = 0;
+  bool answerShown_ = false;
+  PracticeReading decoy_;
+  long long decoyAt_ = 0;
+  int decoyShown_ = 0;
 };

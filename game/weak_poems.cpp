@@ -11,6 +11,11 @@ double MeanSeconds(const PoemHistory& h) {
   return h.timed > 0 ? static_cast<double>(h.takeMsSum) / h.timed / 1000.0 : 0.0;
 }
 
+double MeanKimarijiSeconds(const PoemHistory& h) {
+  return h.kimarijiTimed > 0 ? static_cast<double>(h.kimarijiMsSum) / h.kimarijiTimed / 1000.0
+                             : 0.0;
+}
+
 int DueDay(const PoemMemory& m) { return m.lastDay + IntervalDays(m.state.stability); }
 
 double RetrievabilityOn(const PoemMemory& m, int day) {

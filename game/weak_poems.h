@@ -14,6 +14,10 @@ struct PoemHistory {
   int wrong = 0;           // the player's wrong touches on the poem's card
   int timed = 0;           // takes whose time is known (a record's first version kept none)
   long long takeMsSum = 0; // their milliseconds from the reading's first showing, summed
+  // The player's takes in the kimariji practice and their milliseconds from the decisive
+  // syllable, summed (a guess counts negative); filled by the filtered histories.
+  int kimarijiTimed = 0;
+  long long kimarijiMsSum = 0;
 };
 using PoemHistories = Array<PoemHistory, 1, 100>;
 
@@ -21,6 +25,8 @@ using PoemHistories = Array<PoemHistory, 1, 100>;
 double MeanTick(const PoemHistory& h);
 // The mean take time in seconds; only meaningful when timed > 0.
 double MeanSeconds(const PoemHistory& h);
+// The mean time from the decisive syllable in seconds; only meaningful when kimarijiTimed > 0.
+double MeanKimarijiSeconds(const PoemHistory& h);
 
 // What the memory model knows of one poem for one player.
 struct PoemMemory {

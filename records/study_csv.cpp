@@ -50,6 +50,6 @@ std::string ReadingCsvLine(const ReadingLine& r) {
          CsvField(r.playerB) + "," + std::to_string(r.form) + "," + std::to_string(r.strength) +
          "," + PracticeName(r.practice) + "," + std::to_string(r.poem) + "," +
          std::to_string(r.position) + "," + CsvField(takenBy) + "," + Known(r.takeMs) + "," +
-         Known(r.kimarijiMs) + "," + std::to_string(r.wrongA) + "," + std::to_string(r.wrongB) +
+         (r.kimarijiMs ? std::to_string(*r.kimarijiMs) : "") + "," + std::to_string(r.wrongA) + "," + std::to_string(r.wrongB) +
          "\n";
 }

@@ -10,6 +10,7 @@
 namespace {
 
 const char* const kWeakPracticeOption = "weak_poem_practice";
+const char* const kKimarijiPracticeOption = "kimariji_practice";
 
 }  // namespace
 
@@ -125,7 +126,7 @@ void StudyRecord::MatchStarted(const MatchSetup& setup) {
 }
 
 void StudyRecord::CardTaken(Taker who, int position, int poem, int tick, int points,
-                            int takeMs) {
+                            int takeMs, int kimarijiMs) {
   if (match_.id == 0 || position <= match_.endedPosition) return;
   std::string taker = NameOf(who);
   takeMs = std::max(0, takeMs);
@@ -134,6 +135,10 @@ void StudyRecord::CardTaken(Taker who, int position, int poem, int tick, int poi
     Statement s(*this, kInsertReading);
     s.Int(1, match_.id).Int(2, position).Int(3, poem).Int(4, static_cast<int>(who));
     s.Int(5, tick).Int(6, points).Int(7, takeMs);
+    if (kimarijiMs == kNoKimarijiMs)
+      s.Null(8);
+    else
+      s.Int(8, kimarijiMs);
     if (s.Step() != SQLITE_DONE) return false;
     if (Statement(*this, kCountReading).Int(1, match_.id).Step() != SQLITE_DONE) return false;
     if (who != Taker::Computer && !AddToSide(static_cast<int>(who), 1, points, 1, tick, takeMs))
@@ -164,7 +169,7 @@ void StudyRecord::ReadingEnded(int position, int poem) {
   if (match_.id == 0 || position <= match_.endedPosition) return;
   Transaction([&] {
     Statement s(*this, kInsertReading);
-    s.Int(1, match_.id).Int(2, position).Int(3, poem).Null(4).Null(5).Null(6).Null(7);
+    s.Int(1, match_.id).Int(2, position).Int(3, poem).Null(4).Null(5).Null(6).Null(7).Null(8);
     if (s.Step() != SQLITE_DONE) return false;
     if (Statement(*this, kCountReading).Int(1, match_.id).Step() != SQLITE_DONE) return false;
     for (const std::string& name : Participants()) {
@@ -210,21 +215,29 @@ void StudyRecord::MatchEnded() {
   match_.id = 0;
 }
 
-bool StudyRecord::WeakPractice() {
-  if (!Open(false)) return weakPractice_;
+bool StudyRecord::Switch(const char* option, bool& kept) {
+  if (!Open(false)) return kept;
   Statement s(*this, kGetOption);
-  s.Str(1, kWeakPracticeOption);
-  if (ReadRows(s)) weakPractice_ = s.Column(0) != 0;
-  return weakPractice_;
+  s.Str(1, option);
+  if (ReadRows(s)) kept = s.Column(0) != 0;
+  return kept;
 }
 
-void StudyRecord::SetWeakPractice(bool on) {
-  weakPractice_ = on;  // kept for the run even when the file cannot keep it
+void StudyRecord::SetSwitch(const char* option, bool on, bool& kept) {
+  kept = on;  // kept for the run even when the file cannot keep it
   if (access_ == Access::ReadOnly) return;
   Transaction([&] {
-    return Statement(*this, kSetOption).Str(1, kWeakPracticeOption).Int(2, on).Step() ==
-           SQLITE_DONE;
+    return Statement(*this, kSetOption).Str(1, option).Int(2, on).Step() == SQLITE_DONE;
   });
+}
+
+bool StudyRecord::WeakPractice() { return Switch(kWeakPracticeOption, weakPractice_); }
+void StudyRecord::SetWeakPractice(bool on) {
+  SetSwitch(kWeakPracticeOption, on, weakPractice_);
+}
+bool StudyRecord::KimarijiPractice() { return Switch(kKimarijiPracticeOption, kimarijiPractice_); }
+void StudyRecord::SetKimarijiPractice(bool on) {
+  SetSwitch(kKimarijiPracticeOption, on, kimarijiPractice_);
 }
 
 std::vector<Text> StudyRecord::Players() {

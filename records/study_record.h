@@ -7,6 +7,7 @@
 
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,8 @@ struct ReadingLine {
   std::string playerA, playerB;  // UTF-8; playerB empty against the computer
   int form = 0, strength = 0, practice = 0, poem = 0, position = 0;
   int taker = 0;  // 0 nobody, else a Taker
-  long long takeMs = -1, kimarijiMs = -1;  // -1: not known
+  long long takeMs = -1;  // -1: not known
+  std::optional<long long> kimarijiMs;  // the kimariji practice's takes only; negative a guess
   int wrongA = 0, wrongB = 0;
 };
 
@@ -91,7 +93,8 @@ class StudyRecord final : public MatchListener {
   int Today() const;
 
   void MatchStarted(const MatchSetup& setup) override;
-  void CardTaken(Taker who, int position, int poem, int tick, int points, int takeMs) override;
+  void CardTaken(Taker who, int position, int poem, int tick, int points, int takeMs,
+                 int kimarijiMs = kNoKimarijiMs) override;
   void ReadingEnded(int position, int poem) override;
   void WrongTouch(Taker who, int position, int cardPoem, int readPoem) override;
   void MatchEnded() override;
@@ -99,6 +102,9 @@ class StudyRecord final : public MatchListener {
   // The weak-poem practice switch, kept in the record; off when the record cannot say.
   bool WeakPractice();
   void SetWeakPractice(bool on);
+  // The kimariji practice switch, kept beside it.
+  bool KimarijiPractice();
+  void SetKimarijiPractice(bool on);
 
   // The names of everyone who has played a recorded reading, in code order.
   std::vector<Text> Players();
@@ -123,6 +129,9 @@ class StudyRecord final : public MatchListener {
   void Close();
   bool Prepare();
   bool Fail(int code);  // tells the trouble once; always false
+  // A two-state option of the options table; `kept` holds it for the run.
+  bool Switch(const char* option, bool& kept);
+  void SetSwitch(const char* option, bool on, bool& kept);
   bool SetAside();
   // Steps a query: true with a row; false at the end or on trouble (told, or set aside).
   bool ReadRows(Statement& s);
@@ -158,6 +167,7 @@ class StudyRecord final : public MatchListener {
   bool told_ = false;
   bool newer_ = false;  // a later version's record: left alone for the whole run
   bool weakPractice_ = false;
+  bool kimarijiPractice_ = false;
   Clock clock_;
 
   struct OpenMatch {

@@ -27,6 +27,7 @@ enum Stmt {
   kPlayers,
   kHistories,
   kFilteredHistories,
+  kKimarijiTimes,
   kProgress,
   kMatchesOf,
   kConfusedPairs,
@@ -48,8 +49,8 @@ enum Stmt {
 inline constexpr const char* kStatements[kStatementCount] = {
     "INSERT INTO matches(started, quiz_form, strength, two_players, player_a, player_b, "
     "practice) VALUES(?6, ?1, ?2, ?3, ?4, ?5, ?7)",
-    "INSERT INTO readings(match, position, poem, taker, tick, points, take_ms) "
-    "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+    "INSERT INTO readings(match, position, poem, taker, tick, points, take_ms, kimariji_ms) "
+    "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
     "INSERT INTO wrong_touches(match, position, toucher, card_poem, read_poem) "
     "VALUES(?1, ?2, ?3, ?4, ?5)",
     "INSERT INTO poem_totals(player, poem, read, taken, other, tick_sum, wrong) "
@@ -85,6 +86,11 @@ inline constexpr const char* kStatements[kStatementCount] = {
     "SELECT poem, sum(read), sum(taken), sum(other), sum(tick_sum), sum(wrong), sum(timed), "
     "sum(take_ms_sum) FROM poem_days WHERE player = ?1 AND " UTA_STUDY_FILTER("", "day")
     " GROUP BY poem",
+    // The kimariji practice's times are read from its takes: only its readings hold one.
+    "SELECT r.poem, count(*), sum(r.kimariji_ms) FROM readings r JOIN matches m ON m.id = r.match "
+    "WHERE r.kimariji_ms IS NOT NULL AND ((r.taker = 1 AND m.player_a = ?1) OR "
+    "(r.taker = 2 AND m.two_players AND m.player_b = ?1)) AND "
+    UTA_STUDY_FILTER("m.", "substr(m.started, 1, 10)") " GROUP BY r.poem",
     // A player who played both sides of a match under one name counts as side A.
     "SELECT CASE WHEN player_a = ?1 THEN points_a ELSE points_b END, "
     "CASE WHEN player_a = ?1 THEN cards_a ELSE cards_b END, "

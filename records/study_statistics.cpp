@@ -70,6 +70,16 @@ PoemHistories StudyRecord::HistoriesOf(const Text& name, const StudyFilter& filt
     p.timed = static_cast<int>(s.Column(6));
     p.takeMsSum = s.Column(7);
   }
+  // A damaged file set aside by the first query has taken its statements with it.
+  if (statements_.size() != kStatementCount) return h;
+  Statement k(*this, kKimarijiTimes);
+  FilterStatement(k, name, filter);
+  while (ReadRows(k)) {
+    long long poem = k.Column(0);
+    if (poem < 1 || poem > 100) continue;
+    h[static_cast<int>(poem)].kimarijiTimed = static_cast<int>(k.Column(1));
+    h[static_cast<int>(poem)].kimarijiMsSum = k.Column(2);
+  }
   return h;
 }
 
@@ -131,7 +141,7 @@ bool StudyRecord::ForEachReading(const std::function<void(const ReadingLine&)>& 
     r.position = static_cast<int>(s.Column(8));
     r.taker = s.IsNull(9) ? 0 : static_cast<int>(s.Column(9));
     r.takeMs = s.IsNull(10) ? -1 : s.Column(10);
-    r.kimarijiMs = s.IsNull(11) ? -1 : s.Column(11);
+    if (!s.IsNull(11)) r.kimarijiMs = s.Column(11);
     r.wrongA = static_cast<int>(s.Column(12));
     r.wrongB = static_cast<int>(s.Column(13));
     line(r);

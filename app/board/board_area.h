@@ -4,6 +4,8 @@
 #include "toolkit/controls.h"
 #include "toolkit/image.h"
 
+struct PracticeReading;
+
 class TZashiki;
 
 struct BoardControls {
@@ -19,6 +21,10 @@ void ApplyLayout(TZashiki& z);
 void DrawBoard(TZashiki& z);
 // The reader display and the time gauge, blank.
 void ClearReader(TZashiki& z);
+// 決まり字練習: the first `shown` syllables of the reading in the reader display's columns,
+// faces and sizes, the kimariji in kKimarijiColor when `markKimariji`.
+void DrawPracticeReader(TZashiki& z, const PracticeReading& reading, int shown,
+                        bool markKimariji);
 void ClearGauge(TZashiki& z);
 // Makes the glyphs of every poem ready in the board's and the reader's fonts, right after
 // the window's first paint.

@@ -1,6 +1,7 @@
 // The reader display, where the verse being read appears phrase by phrase, and the gauge.
 #include "app/board/board_area.h"
 #include "app/main.h"
+#include "game/practice_reader_layout.h"
 #include "game/reader_layout.h"
 
 void ClearReader(TZashiki& z) {
@@ -29,6 +30,23 @@ void TZashiki::Ques(int slot) {
   int stages = StagesFor(match.State().YomiTick);
   for (int s = 2; s <= stages; ++s) song1();  // the cue sounds once per phrase
   for (const Glyph& g : ReaderGlyphs(verse, stages, l)) c.TextOut(g.x, g.y, g.ch);
+}
+
+void DrawPracticeReader(TZashiki& z, const PracticeReading& reading, int shown,
+                        bool markKimariji) {
+  ClearReader(z);
+  tk::Canvas& c = z.IU->GetCanvas();
+  c.SetFontName(z.FontName);
+  c.SetBrushStyle(tk::BrushStyle::Clear);
+  const ReaderLayout l = ReaderLayoutFor(z.GamenSize, z.Keisiki, z.Tsuyosa, z.Interval);
+  c.SetFontSize(l.fontPt);
+  z.LineStep = l.lineStep;
+  z.Interval = l.interval;
+  for (const PracticeGlyph& g : PracticeReaderGlyphs(reading, shown, l)) {
+    c.SetFontColor(markKimariji && g.kimariji ? kKimarijiColor : tk::clBlack);
+    c.TextOut(g.glyph.x, g.glyph.y, g.glyph.ch);
+  }
+  c.SetFontColor(tk::clBlack);
 }
 
 void TZashiki::Life(int n) {

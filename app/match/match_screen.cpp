@@ -92,13 +92,24 @@ void MatchScreen::TouchSound() { z_.song2(); }
 
 void MatchScreen::CardSound() { z_.song3(); }
 
-void MatchScreen::RunTimer() { z_.TimerP->SetInterval(z_.Interval); }
+void MatchScreen::RunTimer() { z_.TimerP->SetInterval(ReadingTimerPeriod(z_)); }
 
 void MatchScreen::StopTimer() { z_.TimerP->SetInterval(0); }
 
 void MatchScreen::MatchRecorded() { RefreshShownStats(z_); }
 
 void MatchScreen::ShowResults() { z_.SBtnResClick(nullptr); }
+
+void MatchScreen::ShowSyllables(const PracticeReading& reading, int shown, bool markKimariji) {
+  DrawPracticeReader(z_, reading, shown, markKimariji);
+}
+
+void MatchScreen::ReadingCue() { z_.song1(); }
+
+int ReadingTimerPeriod(const TZashiki& z) {
+  // Only while the practice plays: at the results the timer only keeps the music going.
+  return z.match.KimarijiPractice() && z.match.State().Playing ? kPracticeTimerMs : z.Interval;
+}
 
 long long SteadyMilliseconds() {
   using namespace std::chrono;

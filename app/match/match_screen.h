@@ -3,6 +3,7 @@
 // board, the score strip, the wrong-touch log, the sounds and the reading timer.
 
 #include "game/match.h"
+#include "toolkit/color.h"
 
 class TZashiki;
 
@@ -27,10 +28,20 @@ class MatchScreen final : public MatchView {
   void StopTimer() override;
   void MatchRecorded() override;
   void ShowResults() override;
+  void ShowSyllables(const PracticeReading& reading, int shown, bool markKimariji) override;
+  void ReadingCue() override;
 
  private:
   TZashiki& z_;
 };
+
+// The reading timer's period: the strength's, or the kimariji practice's fine one while it
+// plays.
+int ReadingTimerPeriod(const TZashiki& z);
+
+// The kimariji as the reader display marks it when a practice reading ends: red, as karuta
+// books print it.
+inline constexpr tk::Color kKimarijiColor = tk::clRed;
 
 // The steady clock a reading's time is measured by.
 long long SteadyMilliseconds();

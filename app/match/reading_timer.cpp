@@ -21,7 +21,7 @@ void TZashiki::TimerPTimer(Object* Sender) {
 void TZashiki::BtnNextClick(Object*) { match.BtnNextClick(); }
 
 void TZashiki::BtnStartClick(Object*) {
-  match.SetPractice(WeakPractice ? 1 : 0);
+  match.SetPractice(PracticeOf(*this));
   match.BtnStartClick();
 }
 

@@ -36,7 +36,7 @@ void TCpanel::RGrpFightClick(tk::Object*) {
   z.LabelF->SetCaption(TsuyosaName(z.Tsuyosa));
   if (z.Keisiki == 2 || z.Keisiki == 4) z.Interval = z.Tsuyosa * 500;
   // The reading timer runs at the new pace at once, also when it was paused or stopped.
-  z.TimerP->SetInterval(z.Interval);
+  z.TimerP->SetInterval(ReadingTimerPeriod(z));
   Hide();
 }
 

@@ -49,9 +49,13 @@ std::vector<std::vector<tk::TableCell>> PoemRows(const TZashiki& z, const PoemHi
     // A poem never taken in a known time sorts as the slowest.
     tk::TableCell mean{Text(), std::numeric_limits<double>::max()};
     if (s.timed > 0) mean = {Fmt("%.1f", MeanSeconds(s)), MeanSeconds(s)};
+    // The kimariji practice's mean from the decisive syllable, a guess counting negative.
+    tk::TableCell fromKimariji{Text(), std::numeric_limits<double>::max()};
+    if (s.kimarijiTimed > 0)
+      fromKimariji = {Fmt("%+.2f", MeanKimarijiSeconds(s)), MeanKimarijiSeconds(s)};
     rows.push_back({count(p), UpperVerseCell(p, FirstPhrase(z.Uta[p][1])), count(s.read),
                     count(s.taken), count(s.other), mean, count(s.wrong), PoetCell(p),
-                    KimarijiCell(p), NextReview(memories[p])});
+                    KimarijiCell(p), NextReview(memories[p]), fromKimariji});
   }
   return rows;
 }
@@ -76,8 +80,8 @@ TStatsWindow::TStatsWindow(TZashiki& owner) : Zashiki(owner) {
   PoemTable->SetHeaderFont(tk::MakeFont("ＭＳ Ｐゴシック", 13, true));
   PoemTable->SetColumns({sj("番号"), sj("上の句"), sj("詠まれた"), sj("取った"), sj("取られた"),
                          sj("平均の時間（秒）"), sj("お手つき"), sj("作者"), sj("決まり字"),
-                         sj("次の復習")},
-                        {48, 128, 76, 64, 76, 118, 76, 150, 80, 100});
+                         sj("次の復習"), sj("決まり字後（秒）")},
+                        {48, 112, 70, 64, 70, 118, 70, 120, 80, 90, 104});
   PoemTable->AlignLeft(1);
   PoemTable->AlignLeft(8);
   Chart = Build<tk::HistoryChart>(*this, this, {16, 376, 968, 296});

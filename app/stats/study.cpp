@@ -23,6 +23,8 @@ void OpenStudyRecord(TZashiki& z) {
   z.match.SetListener(*z.Study);
   z.WeakPractice = z.Study->WeakPractice();
   if (z.WeakPracticeItem != nullptr) z.WeakPracticeItem->SetChecked(z.WeakPractice);
+  z.KimarijiPractice = z.Study->KimarijiPractice();
+  if (z.KimarijiPracticeItem != nullptr) z.KimarijiPracticeItem->SetChecked(z.KimarijiPractice);
 }
 
 void CreateStudyMenuItems(TZashiki& z) {
@@ -35,7 +37,17 @@ void CreateStudyMenuItems(TZashiki& z) {
   z.WeakPracticeItem =
       add(z.N2, "苦手な歌を多く出題ＯＮ／ＯＦＦ", On(z, &TZashiki::WeakPracticeItemClick));
   z.WeakPracticeItem->SetChecked(z.WeakPractice);
+  // The two practices stand together after the one separator.
+  z.KimarijiPracticeItem = z.Own<tk::MenuItem>(z.MainMenu, z.N2, sj("決まり字練習ＯＮ／ＯＦＦ"));
+  z.KimarijiPracticeItem->OnClick = On(z, &TZashiki::KimarijiPracticeItemClick);
+  z.KimarijiPracticeItem->SetChecked(z.KimarijiPractice);
   z.StatsItem = add(z.N14, "成績表", On(z, &TZashiki::StatsItemClick));
+}
+
+int PracticeOf(const TZashiki& z) {
+  // The kimariji practice may deal weak poems more often too; it is the practice recorded.
+  if (z.KimarijiPractice) return kKimarijiPractice;
+  return z.WeakPractice ? kWeakPoemPractice : 0;
 }
 
 MatchSetup SetupOf(const TZashiki& z) { return z.match.Setup(); }
@@ -54,6 +66,16 @@ void TZashiki::WeakPracticeItemClick(Object*) {
   WeakPractice = !WeakPractice;
   if (Study) Study->SetWeakPractice(WeakPractice);
   WeakPracticeItem->SetChecked(WeakPractice);
+}
+
+// The reading and the computer change with the switch, so a new game begins, as with a
+// quiz form; the switch is kept in the record.
+void TZashiki::KimarijiPracticeItemClick(Object* Sender) {
+  KimarijiPractice = !KimarijiPractice;
+  if (Study) Study->SetKimarijiPractice(KimarijiPractice);
+  KimarijiPracticeItem->SetChecked(KimarijiPractice);
+  match.SetPractice(PracticeOf(*this));
+  BtnHudaClick(Sender);
 }
 
 void TZashiki::StatsItemClick(Object*) {

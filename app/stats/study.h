@@ -18,8 +18,10 @@ struct StudyParts {
   std::unique_ptr<StudyRecord> Study;  // null until start-up has opened it
   TStatsWindow* StatsWindow = nullptr;  // made when first asked for
   tk::MenuItem* StatsItem = nullptr;         // "成績表", last in "対戦"
-  tk::MenuItem* WeakPracticeItem = nullptr;  // "苦手な歌を多く出題ＯＮ／ＯＦＦ", last in "形式"
+  tk::MenuItem* WeakPracticeItem = nullptr;  // "苦手な歌を多く出題ＯＮ／ＯＦＦ", in "形式"
+  tk::MenuItem* KimarijiPracticeItem = nullptr;  // "決まり字練習ＯＮ／ＯＦＦ", last in "形式"
   bool WeakPractice = false;
+  bool KimarijiPractice = false;
 };
 
 // The record's file in the start folder.
@@ -27,8 +29,10 @@ inline constexpr const char* kStudyRecordFile = "\\Data\\学習記録.db";
 
 // Opens the record and reads the weak-poem switch; trouble is shown once in an error box.
 void OpenStudyRecord(TZashiki& z);
-// The two items, each after a separator at the end of its menu.
+// The items, each after a separator at the end of its menu.
 void CreateStudyMenuItems(TZashiki& z);
+// The practice the next match plays: kimariji, weak-poem or none.
+int PracticeOf(const TZashiki& z);
 // The match about to start, as the record keeps it.
 MatchSetup SetupOf(const TZashiki& z);
 // A statistics window left open shows the match just ended.

@@ -51,6 +51,10 @@ class RecordingView final : public MatchView {
   void StopTimer() override { Add("stop timer"); }
   void MatchRecorded() override { Add("recorded"); }
   void ShowResults() override { Add("results"); }
+  void ShowSyllables(const PracticeReading& reading, int shown, bool marked) override {
+    Add("syllables " + N(reading.poem) + " " + N(shown) + (marked ? " marked" : ""));
+  }
+  void ReadingCue() override { Add("cue"); }
 
   bool Saw(const std::string& call) const {
     return std::find(calls.begin(), calls.end(), call) != calls.end();
@@ -70,10 +74,12 @@ class RecordingListener final : public MatchListener {
     setup = s;
     events.push_back("started at " + std::to_string(s.firstPosition));
   }
-  void CardTaken(Taker who, int position, int poem, int tick, int points, int takeMs) override {
+  void CardTaken(Taker who, int position, int poem, int tick, int points, int takeMs,
+                 int kimarijiMs) override {
     events.push_back("taken " + Who(who) + " " + std::to_string(position) + " poem " +
                      std::to_string(poem) + " tick " + std::to_string(tick) + " points " +
-                     std::to_string(points) + " ms " + std::to_string(takeMs));
+                     std::to_string(points) + " ms " + std::to_string(takeMs) +
+                     (kimarijiMs == kNoKimarijiMs ? "" : " kimariji " + std::to_string(kimarijiMs)));
   }
   void ReadingEnded(int position, int poem) override {
     events.push_back("ended " + std::to_string(position) + " poem " + std::to_string(poem));

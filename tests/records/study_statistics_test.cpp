@@ -267,6 +267,48 @@ TEST_F(StudyStatisticsTest, HistoryDrawsAPointAMatchUpToTheFewAndADayBeyond) {
   EXPECT_EQ(HistoryPoints(matches).size(), static_cast<std::size_t>(kFewMatches));
 }
 
+// The kimariji practice's takes keep their time from the decisive syllable, a guess
+// negative; the filtered histories give each player's mean per poem, and --readings prints
+// them, while other takes leave the column empty.
+TEST_F(StudyStatisticsTest, KimarijiTimesAreKeptShownPerPoemAndPrinted) {
+  auto r = Open();
+  now = Noon(20, 9);
+  r->MatchStarted(Setup(3, true, kKimarijiPractice));
+  r->CardTaken(Taker::PlayerA, 1, 7, 3, 25, 950, -250);   // a right guess
+  r->CardTaken(Taker::PlayerB, 2, 7, 20, 12, 2900, 1150);  // B's take is B's
+  r->CardTaken(Taker::Computer, 3, 8, 30, 17, 3100, 1000);
+  r->CardTaken(Taker::PlayerA, 4, 8, 15, 20, 2000, 750);
+  r->MatchEnded();
+  r->MatchStarted(Setup(3, true, kKimarijiPractice));
+  r->CardTaken(Taker::PlayerA, 1, 7, 8, 25, 1200, 150);
+  r->ReadingEnded(2, 9);
+  r->MatchStarted(Setup(3, false));
+  r->CardTaken(Taker::PlayerA, 1, 7, 8, 20, 1200);  // a plain take: no kimariji time
+  EXPECT_EQ(Query("SELECT count(*) FROM readings WHERE kimariji_ms IS NOT NULL"), 5);
+  EXPECT_EQ(Query("SELECT kimariji_ms FROM readings WHERE match = 1 AND position = 1"), -250);
+
+  PoemHistories a = r->HistoriesOf(kNarihira, StudyFilter());
+  EXPECT_EQ(a[7].kimarijiTimed, 2);
+  EXPECT_DOUBLE_EQ(MeanKimarijiSeconds(a[7]), -0.05);
+  EXPECT_EQ(a[8].kimarijiTimed, 1) << "the computer's reaction is no time of the player's";
+  EXPECT_DOUBLE_EQ(MeanKimarijiSeconds(a[8]), 0.75);
+  EXPECT_EQ(a[9].kimarijiTimed, 0);
+  PoemHistories b = r->HistoriesOf(sj("小町"), StudyFilter());
+  EXPECT_EQ(b[7].kimarijiTimed, 1);
+  EXPECT_DOUBLE_EQ(MeanKimarijiSeconds(b[7]), 1.15);
+  StudyFilter plain;
+  plain.practice = 0;
+  EXPECT_EQ(r->HistoriesOf(kNarihira, plain)[7].kimarijiTimed, 0) << "the filters hold";
+
+  std::vector<std::string> lines;
+  r->ForEachReading([&](const ReadingLine& l) { lines.push_back(ReadingCsvLine(l)); });
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0], "1,2026-12-20T09:00:00,業平,小町,1,3,kimariji,7,1,業平,950,-250,0,0\n");
+  EXPECT_EQ(lines[2], "1,2026-12-20T09:00:00,業平,小町,1,3,kimariji,8,3,computer,3100,1000,0,0\n");
+  EXPECT_EQ(lines[5], "2,2026-12-20T09:00:00,業平,小町,1,3,kimariji,9,2,,,,0,0\n");
+  EXPECT_EQ(lines[6], "3,2026-12-20T09:00:00,業平,,1,3,plain,7,1,業平,1200,,0,0\n");
+}
+
 TEST_F(StudyStatisticsTest, ReadingsAsCsvLines) {
   auto r = Open();
   now = Noon(20, 9);

@@ -31,8 +31,9 @@ class PoemViewTest : public DealtGameTest {
 
 TEST_F(PoemViewTest, PoetAndKimarijiFollowThePresentColumns) {
   std::vector<Text> headers = w->PoemTable->Headers();
-  ASSERT_EQ(headers.size(), 10u);
+  ASSERT_EQ(headers.size(), 11u);
   EXPECT_EQ(U8(headers[6]), "お手つき");
+  EXPECT_EQ(U8(headers[10]), "決まり字後（秒）");  // the kimariji practice's, at the end
   EXPECT_EQ(U8(headers[7]), "作者");
   EXPECT_EQ(U8(headers[8]), "決まり字");
   struct Case {

@@ -1,0 +1,30 @@
+#pragma once
+// 決まり字練習: when the computer takes, and what a take is worth, both counted from the
+// decisive syllable.
+#include "game/practice_reading.h"
+
+// The computer's reaction after the decisive syllable is shown: meanMs, give or take
+// spreadMs, by strength (1 神様 .. 5 赤ちゃん; outside, the nearest).
+struct Reaction {
+  int meanMs, spreadMs;
+  bool operator==(const Reaction&) const = default;
+};
+Reaction ComputerReaction(int tsuyosa);
+
+// One reaction time drawn for a reading: uniform in mean ± spread, one draw of tk::Random.
+int ComputerReactionMs(int tsuyosa);
+
+// When the computer takes the card of `reading`, in ms after its first showing: the
+// decisive syllable's time and one reaction drawn (an empty reading counts from its start).
+int ComputerTakeAtMs(const PracticeReading& reading, int tsuyosa);
+
+// A take this long after the decisive syllable was shown (negative: a guess before it).
+long long MsFromDecisive(const PracticeReading& reading, long long elapsedMs);
+
+// Up to kFullScoreMs after the decisive syllable (and a right guess before it) a take
+// scores the most, kMostPoints; each further 100 ms begun costs a point, down to
+// kLeastPoints, what a take is worth when the ordinary reading shows the answer.
+inline constexpr int kFullScoreMs = 300;
+inline constexpr int kMostPoints = 25;
+inline constexpr int kLeastPoints = 5;
+int PracticeTakeScore(long long msFromDecisive);

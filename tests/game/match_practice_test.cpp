@@ -1,0 +1,333 @@
+// The match in its kimariji practice: syllables by the clock, the decisive syllable among
+// the poems still to be read, takes before, at and after it by each side, the computer's
+// reaction and the scores, on a reading, on the last reading and during a decoy.
+#include <string>
+#include <vector>
+
+#include "game/kimariji.h"
+#include "game/poem_kana.h"
+#include "game/practice_take.h"
+#include "tests/game/match_recording.h"
+
+using namespace match_test;
+
+namespace {
+
+// The board's first slots hold poem 31 (あさぼらけ ありあけの, decided at its sixth syllable
+// among all hundred), 64 (あさぼらけ うぢの), 39 (あさぢふの), 15 (きみがためは, lower わがころもでに)
+// and 1 (lower わがころもでは); the rest hold poem 101 - s or what was moved out for these.
+constexpr int kSlot31 = 1, kSlot64 = 2, kSlot39 = 3, kSlot15 = 4, kSlot1 = 5;
+
+class MatchPracticeTest : public MatchFixture {
+ protected:
+  long long shownAt = 0;
+
+  void SetUp() override {
+    MatchFixture::SetUp();
+    options.Tsuyosa = 5;  // 赤ちゃん: the computer waits 2.7 s or more after the decisive syllable
+    match.SetPractice(kKimarijiPractice);
+    int poems[] = {31, 64, 39, 15, 1};
+    for (int slot = 1; slot <= 5; ++slot) {
+      int at = 1;
+      while (S().HudaNo[at] != poems[slot - 1]) ++at;
+      std::swap(S().HudaNo[at], S().HudaNo[slot]);
+    }
+  }
+  // Reading k reads `slot`, the slot it read goes where `slot` was.
+  void Read(int k, int slot) {
+    int at = 1;
+    while (S().YomiNo[at] != slot) ++at;
+    std::swap(S().YomiNo[at], S().YomiNo[k]);
+  }
+  // Ticks of the reading timer at its period until the reading at QuesNo is shown.
+  void TickUntilShown() {
+    int q = S().QuesNo;
+    for (int n = 0; n < 2000 && !(S().YomiTick > 0 && !S().Decoy) && S().QuesNo == q; ++n) {
+      now += kPracticeTimerMs;
+      Tick();
+    }
+    ASSERT_GT(S().YomiTick, 0) << "the reading is shown";
+    shownAt = now;
+  }
+  // The reading shown this long ago, after a tick of the timer then.
+  void At(long long ms) {
+    now = shownAt + ms;
+    Tick();
+  }
+  std::string LastTake() const {
+    for (auto e = listener.events.rbegin(); e != listener.events.rend(); ++e)
+      if (e->rfind("taken", 0) == 0) return *e;
+    return "";
+  }
+  void Touch(char hand, int slot) {
+    if (hand == 'm')
+      match.MouseTouch(Col(slot), Row(slot), true);
+    else
+      match.Hantei(hand, Col(slot), Row(slot));
+  }
+};
+
+// The decisive syllable is that of the kimariji among the poems not yet read in this match,
+// in the verse the form reads.
+TEST_F(MatchPracticeTest, TheDecisiveSyllableAmongThePoemsStillToBeRead) {
+  Read(1, kSlot64);
+  Read(2, kSlot39);
+  Read(3, kSlot31);
+  Read(4, kSlot15);  // きみがためは among all
+  struct Case {
+    int position;
+    const char* kimariji;
+    int decisive, atMs;
+  } cases[] = {
+      {1, "あさぼらけう", 5, 5 * 180 + 300},  // poem 64, with 31 still to come
+      {2, "あさじ", 2, 360},                 // poem 39, as recited: あさぼらけ is left only in 31
+      {3, "あさ", 1, 180},                   // poem 31 with 64 and 39 read
+      {4, "きみがためは", 5, 5 * 180 + 300},  // poem 15: 50 きみがためを is still to come
+  };
+  match.BtnStartClick();
+  for (const Case& c : cases) {
+    SCOPED_TRACE("reading " + std::to_string(c.position));
+    ASSERT_EQ(S().QuesNo, c.position);
+    TickUntilShown();
+    const PracticeReading& r = match.CurrentPracticeReading();
+    EXPECT_EQ(ToUtf8(r.kimariji), c.kimariji);
+    EXPECT_EQ(r.decisive, c.decisive);
+    EXPECT_EQ(r.decisiveAtMs, c.atMs);
+    Touch('m', Slot());
+  }
+  // A new game forgets what was read: poem 31 is decided at its sixth syllable again.
+  match.NewGame();
+  S().QuesNo = 3;
+  EXPECT_EQ(ToUtf8(match.CurrentPracticeReading().kimariji), "あさぼらけあ");
+}
+
+TEST_F(MatchPracticeTest, TheLowerVerseIsReadAndDecidedInForms2And4) {
+  for (int form : {2, 4}) {
+    SCOPED_TRACE("form " + std::to_string(form));
+    options.Keisiki = form;
+    match.NewGame();
+    Read(1, kSlot15);  // わがころもでに ゆきはふりつつ
+    Read(2, kSlot1);   // わがころもでは つゆにぬれつつ
+    match.BtnStartClick();
+    TickUntilShown();
+    EXPECT_EQ(ToUtf8(match.CurrentPracticeReading().kimariji), "わがころもでに");
+    Touch('m', Slot());
+    TickUntilShown();
+    const PracticeReading& r = match.CurrentPracticeReading();
+    EXPECT_EQ(r.verse, KanaOf(1).lower);
+    EXPECT_EQ(r.kimariji, PracticeKimariji(1, form, UnreadPoems({15})));
+    EXPECT_LT(KanaLength(r.kimariji), 7) << "shorter once its twin is read";
+    Touch('m', Slot());
+  }
+}
+
+// Each side's take at each moment of the reading: the points by the new rule and the time
+// from the decisive syllable by the match's clock, negative for a guess.
+TEST_F(MatchPracticeTest, TakesBeforeAtAndAfterTheDecisiveSyllableByEachSide) {
+  struct Moment {
+    const char* name;
+    long long ms;  // after the first showing; -1: in the lead-in, before it
+    int kimarijiMs, points;
+  } moments[] = {
+      {"a guess in the lead-in", -1, -1200, 25},
+      {"a guess at the first syllable", 0, -1200, 25},
+      {"a guess before the decisive syllable", 1000, -200, 25},
+      {"at the decisive syllable", 1200, 0, 25},
+      {"within the fraction of a second", 1500, 300, 25},
+      {"a little later", 1650, 450, 23},
+      {"a little later still", 2250, 1050, 17},
+      {"at the end of the verse", 3600, 2400, 5},
+  };
+  for (char hand : {'m', 'b', 'g'}) {
+    for (const Moment& m : moments) {
+      SCOPED_TRACE(std::string(1, hand) + ": " + m.name);
+      match.NewGame();
+      Read(1, kSlot31);
+      Read(2, kSlot64);  // 64 is still to be read: 31 is decided at its sixth syllable
+      match.BtnStartClick();
+      if (m.ms >= 0) {
+        TickUntilShown();
+        At(m.ms);
+      }
+      Forget();
+      Touch(hand, kSlot31);
+      std::string who = hand == 'g' ? "B" : "A";
+      EXPECT_NE(LastTake().find("taken " + who + " 1 poem 31"), std::string::npos) << LastTake();
+      EXPECT_NE(LastTake().find("points " + std::to_string(m.points) + " ms " +
+                                std::to_string(m.ms < 0 ? 0 : m.ms) + " kimariji " +
+                                std::to_string(m.kimarijiMs)),
+                std::string::npos)
+          << LastTake();
+      EXPECT_EQ(hand == 'g' ? S().PointB : S().PointA, m.points);
+      EXPECT_EQ(S().QuesNo, 2) << "the take ends the reading";
+    }
+  }
+}
+
+TEST_F(MatchPracticeTest, AWrongGuessIsAWrongTouchAndTheReadingGoesOn) {
+  Read(1, kSlot31);
+  match.BtnStartClick();
+  TickUntilShown();
+  At(600);
+  Touch('m', kSlot64);
+  Touch('g', kSlot39);
+  EXPECT_EQ(S().PointA, -10);
+  EXPECT_EQ(S().PointB, -10);
+  EXPECT_EQ(S().QuesNo, 1);
+  EXPECT_EQ(listener.events.back(), "wrong B 1 card 39 read 31");
+  At(1300);
+  Touch('b', kSlot31);
+  EXPECT_NE(LastTake().find("points 25 ms 1300 kimariji 100"), std::string::npos) << LastTake();
+}
+
+// The computer takes its strength's reaction after the decisive syllable: not a millisecond
+// sooner, whatever the ticks, and scores by the same rule.
+TEST_F(MatchPracticeTest, TheComputerTakesItsReactionAfterTheDecisiveSyllable) {
+  for (int tsuyosa = 1; tsuyosa <= 5; ++tsuyosa) {
+    for (unsigned seed : {3u, 11u}) {
+      SCOPED_TRACE("strength " + std::to_string(tsuyosa) + " seed " + std::to_string(seed));
+      options.Tsuyosa = tsuyosa;
+      match.NewGame();
+      Read(1, kSlot31);
+      tk::RandSeed(seed);
+      match.BtnStartClick();
+      TickUntilShown();
+      int reaction = match.ComputerTakeAtMs() - 1200;
+      Reaction r = ComputerReaction(tsuyosa);
+      EXPECT_GE(reaction, r.meanMs - r.spreadMs);
+      EXPECT_LE(reaction, r.meanMs + r.spreadMs);
+      At(match.ComputerTakeAtMs() - 1);
+      EXPECT_EQ(S().HitCom, 0);
+      At(match.ComputerTakeAtMs());
+      EXPECT_EQ(S().HitCom, 1);
+      int points = PracticeTakeScore(reaction);
+      EXPECT_EQ(S().PointCom, points);
+      EXPECT_NE(LastTake().find("taken C 1 poem 31 tick " +
+                                std::to_string(1 + match.ComputerTakeAtMs() / kPracticeTickMs) +
+                                " points " + std::to_string(points) + " ms " +
+                                std::to_string(match.ComputerTakeAtMs()) + " kimariji " +
+                                std::to_string(reaction)),
+                std::string::npos)
+          << LastTake();
+    }
+  }
+  // 神様 can be beaten only at the kimariji; a player who waits for the whole verse loses to
+  // every strength.
+  EXPECT_LT(ComputerReaction(1).meanMs + ComputerReaction(1).spreadMs, 400);
+  EXPECT_LT(1200 + ComputerReaction(5).meanMs + ComputerReaction(5).spreadMs, 5000);
+}
+
+// The syllables follow the clock, not the ticks: a late tick shows all that are due at once,
+// and a pause holds the reciter and the computer.
+TEST_F(MatchPracticeTest, SyllablesAreShownByTheClockAndAPauseHoldsThem) {
+  Read(1, kSlot31);
+  match.BtnStartClick();
+  EXPECT_FALSE(view.Saw("syllables 31 1")) << "Start shows the reading at the next tick";
+  TickUntilShown();
+  EXPECT_TRUE(view.Saw("syllables 31 1"));
+  EXPECT_TRUE(view.Saw("cue"));
+  Forget();
+  At(179);
+  EXPECT_FALSE(view.Saw("syllables 31 2"));
+  At(180);
+  EXPECT_TRUE(view.Saw("syllables 31 2"));
+  Forget();
+  At(1200);  // one late tick: syllables 3 to 6 at once, the second phrase's cue with them
+  EXPECT_EQ(view.calls.front(), "cue");
+  EXPECT_TRUE(view.Saw("syllables 31 6"));
+  EXPECT_FALSE(view.Saw("syllables 31 3"));
+  EXPECT_EQ(S().YomiTick, 13);
+  match.SpeedButton1Click();
+  now = shownAt + 60000;
+  match.SpeedButton1Click();  // a minute later, on again
+  shownAt += 60000 - 1200;    // the reading stood at 1200 ms all along
+  Forget();
+  At(1200 + 179);
+  EXPECT_EQ(S().HitCom, 0);
+  EXPECT_FALSE(view.Saw("syllables 31 7"));
+  At(1200 + 180);
+  EXPECT_TRUE(view.Saw("syllables 31 7"));
+}
+
+// At the end of a reading the whole verse is drawn with its kimariji marked, until the next
+// reading's first syllable after the lead-in.
+TEST_F(MatchPracticeTest, TheKimarijiIsMarkedFromTheEndOfAReadingToTheNext) {
+  Read(1, kSlot31);
+  match.BtnStartClick();
+  TickUntilShown();
+  int all = static_cast<int>(match.CurrentPracticeReading().syllables.size());
+  At(500);
+  Forget();
+  Touch('m', kSlot31);
+  EXPECT_TRUE(view.Saw("syllables 31 " + std::to_string(all) + " marked"));
+  long long ended = now;
+  Forget();
+  for (now = ended + kPracticeTimerMs; now < ended + kPracticeLeadInMs; now += kPracticeTimerMs)
+    Tick();
+  EXPECT_TRUE(view.calls.empty()) << "the mark stays through the lead-in";
+  now = ended + kPracticeLeadInMs;
+  Tick();
+  EXPECT_TRUE(view.Saw("syllables " + std::to_string(PoemOf(Slot())) + " 1"));
+}
+
+// The last reading's decoys are read syllable by syllable too; the mouse on the real card
+// during one is a wrong touch, a select key a guess; after them the reading is as any.
+TEST_F(MatchPracticeTest, TheLastReadingAndItsDecoys) {
+  bool sawDecoy = false;
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    match.NewGame();
+    tk::RandSeed(seed);
+    S().QuesNo = 40;
+    Read(40, kSlot31);
+    match.BtnStartClick();
+    Forget();
+    // Up to the real reading: any decoy shows one of its syllables at once.
+    for (int n = 0; n < 2000 && !(S().YomiTick > 0 && !S().Decoy); ++n) {
+      now += kPracticeTimerMs;
+      Tick();
+      if (S().Decoy && !sawDecoy && !view.calls.empty()) {
+        sawDecoy = true;
+        EXPECT_EQ(view.calls.front(), "cue");
+        EXPECT_FALSE(view.Saw("syllables 31 1")) << "a decoy reads another poem";
+        Touch('m', kSlot31);
+        EXPECT_EQ(S().PointA, -10) << "the mouse on the real card during a decoy";
+        Touch('g', kSlot31);
+        EXPECT_NE(LastTake().find("taken B 40 poem 31 tick 0 points 25 ms 0 kimariji -"),
+                  std::string::npos)
+            << LastTake();
+        break;
+      }
+    }
+    if (sawDecoy) break;
+  }
+  EXPECT_TRUE(sawDecoy) << "some seed reads a decoy first";
+  // A last reading taken after its decisive syllable (among what is left, at once) ends
+  // the match.
+  match.NewGame();
+  S().QuesNo = 40;
+  Read(40, kSlot31);
+  match.BtnStartClick();
+  TickUntilShown();
+  At(match.CurrentPracticeReading().decisiveAtMs + 200);
+  Touch('b', kSlot31);
+  EXPECT_NE(LastTake().find("points 25"), std::string::npos) << LastTake();
+  EXPECT_EQ(listener.events.back(), "match ended");
+  EXPECT_FALSE(S().Playing);
+}
+
+// A match in the practice is told to the listener as practice 2; one played plainly times
+// no take from a decisive syllable.
+TEST_F(MatchPracticeTest, ThePracticeIsToldAndOnlyItsTakesAreTimedFromTheKimariji) {
+  match.BtnStartClick();
+  EXPECT_EQ(listener.setup.practice, kKimarijiPractice);
+  match.SetPractice(0);
+  match.NewGame();
+  match.BtnStartClick();
+  TickTo(5);
+  Touch('m', Slot());
+  EXPECT_EQ(LastTake().find("kimariji"), std::string::npos) << LastTake();
+  EXPECT_EQ(listener.setup.practice, 0);
+}
+
+}  // namespace
