@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -85,4 +86,18 @@ int RunAgain(const std::string& test, const std::vector<std::string>& settings) 
   int status = 0;
   if (waitpid(child, &status, 0) != child) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string GameTest::RunProgram(const std::string& option, int& status) const {
+  std::string command = "cd '" + folder_.string() + "' && '" UTA_PROGRAM "' " + option;
+  std::string out;
+  FILE* p = ::popen(command.c_str(), "r");
+  if (p == nullptr) {
+    status = -1;
+    return out;
+  }
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+  status = ::pclose(p);
+  return out;
 }

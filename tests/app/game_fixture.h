@@ -25,6 +25,9 @@ class GameTest : public ::testing::Test {
   void FirstTick();
   const std::filesystem::path& Folder() const { return folder_; }
   std::string ReadFile(const std::string& relative) const;
+  // Runs the built program with `option` in the start folder, as a script would: its
+  // standard output, and its wait status in `status`.
+  std::string RunProgram(const std::string& option, int& status) const;
 
   // The players of a window built from now on play on the audio device (SDL's dummy
   // driver) instead of recording their commands.

@@ -36,15 +36,7 @@ class StudyWindowTest : public DealtGameTest {
   void TickTo(int tick) {
     for (int i = 0; i < 200 && z().match.State().YomiTick < tick; ++i) z().TimerP->Fire();
   }
-  std::string Stats() {
-    std::string command = "cd '" + Folder().string() + "' && '" UTA_PROGRAM "' --stats";
-    std::string out;
-    FILE* p = ::popen(command.c_str(), "r");
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-    status = ::pclose(p);
-    return out;
-  }
+  std::string Stats() { return RunProgram("--stats", status); }
   int status = -1;
 };
 

@@ -55,15 +55,7 @@ class StudyHistoryWindowTest : public DealtGameTest {
     return z().StatsWindow;
   }
   static void Choose(tk::DropDown* box, int item) { box->Choose(item); }
-  std::string Readings(int& status) {
-    std::string command = "cd '" + Folder().string() + "' && '" UTA_PROGRAM "' --readings";
-    std::string out;
-    FILE* p = ::popen(command.c_str(), "r");
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-    status = ::pclose(p);
-    return out;
-  }
+  std::string Readings(int& status) { return RunProgram("--readings", status); }
 };
 
 TEST_F(StudyHistoryWindowTest, AWeekOfMatchesDrawsAPointADayWithDatesAndMarkers) {
