@@ -99,14 +99,11 @@ bool Match::ReadingTick() {
       ++s_.DecoyWait;
       return false;
     }
-    int r = tk::Random(30);
-    if (r % 2 == 0) {
-      int b = tk::Random(100);
-      if (b != slot) {
-        view_.ShowVerse(b);
-        s_.DecoyWait = 0;
-        return false;
-      }
+    int b = DrawDecoy(slot);
+    if (b >= 0) {
+      view_.ShowVerse(b);
+      s_.DecoyWait = 0;
+      return false;
     }
     s_.Decoy = false;
   }
@@ -331,27 +328,23 @@ bool Match::PracticeTick() {
       // Decoys before the last card, each read for a while, as in every match.
       s_.Decoy = true;
       if (decoyShown_ >= 0 && now < decoyAt_ + kPracticeDecoyMs) {
-        int shown = SyllablesShownAt(decoy_, now - decoyAt_);
-        int firstPhrase = static_cast<int>(std::count_if(
-            decoy_.syllables.begin(), decoy_.syllables.end(),
-            [](const Syllable& x) { return x.phrase == 0; }));
-        shown = std::min(shown, firstPhrase);
+        int shown = std::min(SyllablesShownAt(decoy_, now - decoyAt_), decoyLength_);
         if (shown != decoyShown_) view_.ShowSyllables(decoy_, decoyShown_ = shown, false);
         return false;
       }
       decoyShown_ = -1;
-      int r = tk::Random(30);
-      if (r % 2 == 0) {
-        int b = tk::Random(100);
-        if (b != slot) {
-          int poem = Array<int, 1, 100>::InRange(b) ? s_.HudaNo[b] : 0;  // slot 0 shows nothing
-          decoy_ = PracticeReadingOf(poem, o_.Keisiki, {});
-          decoyAt_ = now;
-          decoyShown_ = SyllablesShownAt(decoy_, 0);
-          view_.ReadingCue();
-          view_.ShowSyllables(decoy_, decoyShown_, false);
-          return false;
-        }
+      int b = DrawDecoy(slot);
+      if (b >= 0) {
+        int poem = Array<int, 1, 100>::InRange(b) ? s_.HudaNo[b] : 0;  // slot 0 shows nothing
+        decoy_ = PracticeReadingOf(poem, o_.Keisiki, {});
+        decoyLength_ = static_cast<int>(
+            std::count_if(decoy_.syllables.begin(), decoy_.syllables.end(),
+                          [](const Syllable& x) { return x.phrase == 0; }));
+        decoyAt_ = now;
+        decoyShown_ = SyllablesShownAt(decoy_, 0);
+        view_.ReadingCue();
+        view_.ShowSyllables(decoy_, decoyShown_, false);
+        return false;
       }
       s_.Decoy = false;
     }
@@ -385,6 +378,13 @@ void Match::ShowPracticeSyllables(long long elapsed) {
     if (i == 0 || all[i].phrase != all[i - 1].phrase) view_.ReadingCue();
   syllablesShown_ = shown;
   view_.ShowSyllables(reading_, shown, false);
+}
+
+int Match::DrawDecoy(int slot) {
+  // Half the time a decoy is read before the last card: any slot but the last card's.
+  if (tk::Random(30) % 2 != 0) return -1;
+  int b = tk::Random(100);
+  return b != slot ? b : -1;
 }
 
 long long Match::PracticeElapsed() const {

@@ -179,6 +179,7 @@ class Match {
   int ScoreOfTake();
   int KimarijiMs();
   long long PracticeElapsed() const;
+  int DrawDecoy(int slot);
   void ShowPracticeSyllables(long long elapsed);
 
   const MatchOptions& o_;
@@ -204,6 +205,7 @@ class Match {
   int syllablesShown_ = 0;
   bool answerShown_ = false;
   PracticeReading decoy_;
+  int decoyLength_ = 0;  // the syllables of the decoy's first phrase, all it reads
   long long decoyAt_ = 0;
   int decoyShown_ = 0;
 };

@@ -280,12 +280,20 @@ void WithFolderLock(const std::string& utf8Path, const std::function<void()>& bo
   body();  // the lock goes with the descriptor, also when body throws
 }
 
-std::string SetDamagedFileAside(const std::string& utf8Path) {
+std::string SetDamagedFileAside(const std::string& utf8Path,
+                                std::initializer_list<const char*> companions) {
+  std::error_code ec;
   for (int n = 1; n < 1000; ++n) {
     std::string aside = utf8Path + ".壊れ" + (n == 1 ? "" : std::to_string(n));
+    if (std::any_of(companions.begin(), companions.end(),
+                    [&](const char* suffix) { return fs::exists(aside + suffix, ec); }))
+      continue;
     // Never over a file kept aside before, not even one another copy is keeping just now.
-    if (::renameat2(AT_FDCWD, utf8Path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(AT_FDCWD, utf8Path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+      for (const char* suffix : companions)
+        if (fs::exists(utf8Path + suffix, ec)) fs::rename(utf8Path + suffix, aside + suffix, ec);
       return aside;
+    }
     if (errno != EEXIST) return {};
   }
   return {};

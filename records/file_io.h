@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -44,5 +45,7 @@ void WithFolderLock(const std::string& utf8Path, const std::function<void()>& bo
 
 // Renames a damaged file to "<name>.壊れ", or "<name>.壊れ2" and so on when that is taken,
 // so that it is kept and never written over; returns the new path, or empty when it could
-// not be renamed.
-std::string SetDamagedFileAside(const std::string& utf8Path);
+// not be renamed. Files that belong to it ("<name>" + each companion suffix, such as a
+// database's log) go beside it under the new name, which none of theirs may hold yet.
+std::string SetDamagedFileAside(const std::string& utf8Path,
+                                std::initializer_list<const char*> companions = {});

@@ -271,22 +271,9 @@ bool StudyRecord::Prepare() {
 // A damaged file is kept, renamed, with its log, and a new record begins in its place.
 bool StudyRecord::SetAside() {
   Close();
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  std::string aside;
-  for (int n = 1; n < 1000; ++n) {
-    std::string candidate = path_ + ".壊れ" + (n == 1 ? "" : std::to_string(n));
-    if (!fs::exists(candidate, ec) && !fs::exists(candidate + "-wal", ec)) {
-      aside = candidate;
-      break;
-    }
-  }
-  if (aside.empty()) return Fail(SQLITE_CORRUPT);
-  fs::rename(path_, aside, ec);
-  if (ec) return Fail(SQLITE_CORRUPT);
   // The log belongs to the damaged file: replayed into a new one it would damage that too.
-  for (const char* suffix : {"-wal", "-shm"})
-    if (fs::exists(path_ + suffix, ec)) fs::rename(path_ + suffix, aside + suffix, ec);
+  std::string aside = SetDamagedFileAside(path_, {"-wal", "-shm"});
+  if (aside.empty()) return Fail(SQLITE_CORRUPT);
   if (!told_ && trouble_) {
     told_ = true;
     trouble_("学習記録" + Quoted(path_) + "は壊れていたので、" + Quoted(aside) +

@@ -12,16 +12,27 @@ void ClearReader(TZashiki& z) {
   c.Rectangle(0, 0, 120, 400);  // the pen is never changed: black, 1 pixel
 }
 
-void TZashiki::Ques(int slot) {
-  ClearReader(*this);
-  tk::Canvas& c = IU->GetCanvas();
-  c.SetFontName(FontName);
+namespace {
+
+// The cleared reader in the reader's face and size, and its layout for the present options.
+ReaderLayout PrepareReader(TZashiki& z) {
+  ClearReader(z);
+  tk::Canvas& c = z.IU->GetCanvas();
+  c.SetFontName(z.FontName);
   c.SetBrushStyle(tk::BrushStyle::Clear);
-  song1();
-  const ReaderLayout l = ReaderLayoutFor(GamenSize, Keisiki, Tsuyosa, Interval);
+  const ReaderLayout l = ReaderLayoutFor(z.GamenSize, z.Keisiki, z.Tsuyosa, z.Interval);
   c.SetFontSize(l.fontPt);
-  LineStep = l.lineStep;
-  Interval = l.interval;
+  z.LineStep = l.lineStep;
+  z.Interval = l.interval;
+  return l;
+}
+
+}  // namespace
+
+void TZashiki::Ques(int slot) {
+  const ReaderLayout l = PrepareReader(*this);
+  tk::Canvas& c = IU->GetCanvas();
+  song1();
   // A slot, poem or verse out of range leaves the display cleared (a decoy may name 0).
   if (!Array<int, 1, 100>::InRange(slot)) return;
   int poem = match.State().HudaNo[slot];
@@ -34,14 +45,8 @@ void TZashiki::Ques(int slot) {
 
 void DrawPracticeReader(TZashiki& z, const PracticeReading& reading, int shown,
                         bool markKimariji) {
-  ClearReader(z);
+  const ReaderLayout l = PrepareReader(z);
   tk::Canvas& c = z.IU->GetCanvas();
-  c.SetFontName(z.FontName);
-  c.SetBrushStyle(tk::BrushStyle::Clear);
-  const ReaderLayout l = ReaderLayoutFor(z.GamenSize, z.Keisiki, z.Tsuyosa, z.Interval);
-  c.SetFontSize(l.fontPt);
-  z.LineStep = l.lineStep;
-  z.Interval = l.interval;
   for (const PracticeGlyph& g : PracticeReaderGlyphs(reading, shown, l)) {
     c.SetFontColor(markKimariji && g.kimariji ? kKimarijiColor : tk::clBlack);
     c.TextOut(g.glyph.x, g.glyph.y, g.glyph.ch);
