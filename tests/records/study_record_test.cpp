@@ -1,6 +1,7 @@
 // The study record against real database files: events in, rows out, and each trouble
 // with the file.
 #include "records/study_record.h"
+#include "tests/records/study_record_queries.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -67,24 +68,9 @@ class StudyRecordTest : public ::testing::Test {
     r.MatchEnded();
   }
 
-  std::string Bytes(const std::string& path) const {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  std::string Bytes(const std::string& path) const { return FileBytes(path); }
 
-  // One integer from an SQL query on a connection of the test's own.
-  long long Query(const std::string& sql) const {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* s = nullptr;
-    long long v = -1;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK &&
-        sqlite3_step(s) == SQLITE_ROW)
-      v = sqlite3_column_int64(s, 0);
-    sqlite3_finalize(s);
-    sqlite3_close(db);
-    return v;
-  }
+  long long Query(const std::string& sql) const { return QueryNumber(path_, sql); }
 
   std::string QueryText(const std::string& sql) const {
     sqlite3* db = nullptr;

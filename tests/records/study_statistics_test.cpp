@@ -16,6 +16,7 @@
 
 #include "records/study_history.h"
 #include "records/study_record.h"
+#include "tests/records/study_record_queries.h"
 
 namespace fs = std::filesystem;
 
@@ -62,23 +63,9 @@ class StudyStatisticsTest : public ::testing::Test {
     return s;
   }
 
-  long long Query(const std::string& sql) const {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* s = nullptr;
-    long long v = -1;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK &&
-        sqlite3_step(s) == SQLITE_ROW)
-      v = sqlite3_column_int64(s, 0);
-    sqlite3_finalize(s);
-    sqlite3_close(db);
-    return v;
-  }
+  long long Query(const std::string& sql) const { return QueryNumber(path_, sql); }
 
-  std::string Bytes(const std::string& path) const {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  std::string Bytes(const std::string& path) const { return FileBytes(path); }
 
   fs::path folder_;
   std::string path_;
