@@ -17,9 +17,9 @@ void CreateWindow(TZashiki& z) {
   z.SetColor(0x003333);
   z.SetFont(tk::MakeFont("ＭＳ Ｐゴシック", 12));
   z.SetKeyPreview(true);
-  z.OnKeyPress = [&z](Object* sender, char& key) { z.FormKeyPress(sender, key); };
+  z.OnKeyPress = [&z](Object* sender, char& key) { z.sprites.FormKeyPress(sender, key); };
   // A player's key moves or takes on the board; it never presses the button last clicked.
-  z.IsPlayerKey = [&z](char key) { return z.KeyMap.find(key) != std::string::npos; };
+  z.IsPlayerKey = [&z](char key) { return z.options.KeyMap.find(key) != std::string::npos; };
   CreateMenuBar(z);
   CreateStudyMenuItems(z);
   z.SetTopAligned(true);

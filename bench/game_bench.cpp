@@ -19,15 +19,15 @@ std::unique_ptr<TZashiki> ReadyGame() {
   auto z = std::make_unique<TZashiki>();
   tk::RandSeed(99);
   z->Show();
-  z->TimerP->Fire();  // the first game
+  z->timers.TimerP->Fire();  // the first game
   tk::test::PaintPending();
   return z;
 }
 
 // A new match from a fresh board, its first reading begun.
 void StartMatch(TZashiki& z) {
-  z.BtnHudaClick(nullptr);
-  z.BtnStartClick(nullptr);
+  z.side.BtnHudaClick(nullptr);
+  z.side.BtnStartClick(nullptr);
   tk::test::PaintPending();
 }
 
@@ -35,7 +35,7 @@ void StartMatch(TZashiki& z) {
 void StartAgainAtTheEnd(benchmark::State& state, TZashiki& z) {
   if (z.match.State().Playing) return;
   state.PauseTiming();
-  z.BtnReturnClick(nullptr);
+  z.resultsScreen.BtnReturnClick(nullptr);
   StartMatch(z);
   state.ResumeTiming();
 }
@@ -43,7 +43,7 @@ void StartAgainAtTheEnd(benchmark::State& state, TZashiki& z) {
 // The point in the middle of a board slot.
 std::pair<int, int> SlotCentre(const TZashiki& z, int slot) {
   int col = (slot - 1) % 10, row = (slot - 1) / 10;
-  return {col * z.CellW + z.CellW / 2, row * z.CellH + z.CellH / 2};
+  return {col * z.board.CellW + z.board.CellW / 2, row * z.board.CellH + z.board.CellH / 2};
 }
 
 double ResidentMegabytes() {
@@ -71,7 +71,7 @@ void FirstTick(benchmark::State& state) {
       tk::test::PaintPending();  // the work queued behind it
     }
     state.ResumeTiming();
-    z->TimerP->Fire();
+    z->timers.TimerP->Fire();
     tk::test::PaintPending();
   }
 }
@@ -79,9 +79,9 @@ BENCHMARK(FirstTick)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecon
 
 void NewGame(benchmark::State& state) {
   auto z = ReadyGame();
-  z->GamenSize = 3;
+  z->options.GamenSize = 3;
   for (auto _ : state) {
-    z->BtnHudaClick(nullptr);
+    z->side.BtnHudaClick(nullptr);
     tk::test::PaintPending();
   }
 }
@@ -91,7 +91,7 @@ BENCHMARK(NewGame)->Unit(benchmark::kMillisecond);
 void NewGameButton(benchmark::State& state) {
   auto z = ReadyGame();
   for (auto _ : state) {
-    tk::test::Click(z->BtnHuda);
+    tk::test::Click(z->side.BtnHuda);
     tk::test::PaintPending();
   }
 }
@@ -101,7 +101,7 @@ void QuesRedraw(benchmark::State& state) {
   auto z = ReadyGame();
   z->match.State().YomiTick = 30;
   for (auto _ : state) {
-    z->Ques(z->match.State().YomiNo[1]);
+    z->side.Ques(z->match.State().YomiNo[1]);
     tk::test::PaintPending();
   }
 }
@@ -112,10 +112,10 @@ BENCHMARK(QuesRedraw)->Unit(benchmark::kMicrosecond);
 // that ends is started afresh outside the timing.
 void ReadingTick(benchmark::State& state) {
   auto z = ReadyGame();
-  z->Tsuyosa = 1;
+  z->options.Tsuyosa = 1;
   StartMatch(*z);
   for (auto _ : state) {
-    z->TimerPTimer(nullptr);
+    z->timers.TimerPTimer(nullptr);
     tk::test::PaintPending();
     StartAgainAtTheEnd(state, *z);
   }
@@ -125,14 +125,14 @@ BENCHMARK(ReadingTick)->Unit(benchmark::kMicrosecond);
 // The ticks that also redraw the reader display (15 and 30), the time label changing.
 void ReadingTickWithQues(benchmark::State& state) {
   auto z = ReadyGame();
-  z->Tsuyosa = 1;
-  z->BtnStartClick(nullptr);
+  z->options.Tsuyosa = 1;
+  z->side.BtnStartClick(nullptr);
   z->match.State().SubTick = 10;
   bool second = false;
   for (auto _ : state) {
     z->match.State().YomiTick = second ? 29 : 14;
     second = !second;
-    z->TimerPTimer(nullptr);
+    z->timers.TimerPTimer(nullptr);
     tk::test::PaintPending();
   }
 }
@@ -144,7 +144,7 @@ void Take(benchmark::State& state) {
   StartMatch(*z);
   for (auto _ : state) {
     int slot = z->match.State().YomiNo[z->match.State().QuesNo];
-    z->Atari(nullptr, 'b', (slot - 1) % 10, (slot - 1) / 10);
+    z->board.Atari(nullptr, 'b', (slot - 1) % 10, (slot - 1) / 10);
     tk::test::PaintPending();
     StartAgainAtTheEnd(state, *z);
   }
@@ -160,13 +160,13 @@ void ClickToMark(benchmark::State& state) {
     // Once, untimed: the click does put the blue mark on the screen.
     int slot = z->match.State().YomiNo[z->match.State().QuesNo];
     auto [x, y] = SlotCentre(*z, slot);
-    tk::test::MouseDown(z->IG, x, y);
+    tk::test::MouseDown(z->board.IG, x, y);
     tk::test::PaintPending();
     int blue = 0;
-    int x0 = (slot - 1) % 10 * z->CellW, y0 = (slot - 1) / 10 * z->CellH;
-    for (int py = y0; py < y0 + z->CellH; py += 2)
-      for (int px = x0; px < x0 + z->CellW; px += 2)
-        blue += tk::test::ShownPixel(z->IG, px, py) == tk::clBlue;
+    int x0 = (slot - 1) % 10 * z->board.CellW, y0 = (slot - 1) / 10 * z->board.CellH;
+    for (int py = y0; py < y0 + z->board.CellH; py += 2)
+      for (int px = x0; px < x0 + z->board.CellW; px += 2)
+        blue += tk::test::ShownPixel(z->board.IG, px, py) == tk::clBlue;
     if (blue < 20) {
       state.SkipWithError("the click did not show the mark");
       return;
@@ -174,7 +174,7 @@ void ClickToMark(benchmark::State& state) {
   }
   for (auto _ : state) {
     auto [x, y] = SlotCentre(*z, z->match.State().YomiNo[z->match.State().QuesNo]);
-    tk::test::MouseDown(z->IG, x, y);
+    tk::test::MouseDown(z->board.IG, x, y);
     tk::test::PaintPending();
     StartAgainAtTheEnd(state, *z);
   }
@@ -191,7 +191,7 @@ void ClickWrongCard(benchmark::State& state) {
     int right = z->match.State().YomiNo[z->match.State().QuesNo];
     int slot = right % 40 + 1;  // the next slot: never the one being read
     auto [x, y] = SlotCentre(*z, slot);
-    tk::test::MouseDown(z->IG, x, y);
+    tk::test::MouseDown(z->board.IG, x, y);
     tk::test::PaintPending();
     if (++touches == 30) {
       state.PauseTiming();
@@ -207,10 +207,10 @@ BENCHMARK(ClickWrongCard)->Unit(benchmark::kMillisecond);
 void ResultsOpen(benchmark::State& state) {
   auto z = ReadyGame();
   for (auto _ : state) {
-    z->SBtnResClick(nullptr);
+    z->resultsScreen.SBtnResClick(nullptr);
     tk::test::PaintPending();
     state.PauseTiming();
-    z->PanelResult->Hide();
+    z->resultsScreen.PanelResult->Hide();
     tk::test::PaintPending();
     state.ResumeTiming();
   }
@@ -221,17 +221,17 @@ BENCHMARK(ResultsOpen)->Unit(benchmark::kMillisecond);
 // the results screen reads the record file, the result is saved and a new game begins.
 void WholeMatch(benchmark::State& state) {
   auto z = ReadyGame();
-  z->Tsuyosa = 1;
+  z->options.Tsuyosa = 1;
   for (auto _ : state) {
     StartMatch(*z);
     long ticks = 0;
     while (z->match.State().Playing) {
-      z->TimerPTimer(nullptr);
+      z->timers.TimerPTimer(nullptr);
       tk::test::PaintPending();
       ++ticks;
     }
-    z->BtnSaveClick(nullptr);
-    z->BtnReturnClick(nullptr);
+    z->resultsScreen.BtnSaveClick(nullptr);
+    z->resultsScreen.BtnReturnClick(nullptr);
     tk::test::PaintPending();
     state.counters["ticks"] = static_cast<double>(ticks);
   }

@@ -47,18 +47,18 @@ bool Loud(const std::vector<std::int16_t>& stereo) {
 }
 
 void PlayOneMatch(TZashiki& z) {
-  z.TimerP->Fire();  // the first game, as the first tick deals it
+  z.timers.TimerP->Fire();  // the first game, as the first tick deals it
   tk::test::PaintPending();
-  z.Tsuyosa = 1;
-  z.BtnHudaClick(nullptr);
-  z.BtnStartClick(nullptr);
+  z.options.Tsuyosa = 1;
+  z.side.BtnHudaClick(nullptr);
+  z.side.BtnStartClick(nullptr);
   tk::test::PaintPending();
   while (z.match.State().Playing) {
-    z.TimerPTimer(nullptr);
+    z.timers.TimerPTimer(nullptr);
     tk::test::PaintPending();
   }
-  z.BtnSaveClick(nullptr);
-  z.BtnReturnClick(nullptr);
+  z.resultsScreen.BtnSaveClick(nullptr);
+  z.resultsScreen.BtnReturnClick(nullptr);
   tk::test::PaintPending();
 }
 
@@ -70,14 +70,14 @@ void SaveShown(TZashiki& z, const std::string& path) {
 void SaveShots(TZashiki& z, const std::string& folder) {
   SaveShown(z, folder + "/1-start.png");
   tk::RandSeed(99);
-  z.TimerP->Fire();
+  z.timers.TimerP->Fire();
   SaveShown(z, folder + "/2-dealt.png");
-  z.SBtnResClick(nullptr);
+  z.resultsScreen.SBtnResClick(nullptr);
   SaveShown(z, folder + "/3-results.png");
-  z.PanelResult->Hide();
-  z.N11Click(nullptr);
+  z.resultsScreen.PanelResult->Hide();
+  z.instructions.N11Click(nullptr);
   SaveShown(z, folder + "/4-instructions.png");
-  z.N15Click(nullptr);
+  z.instructions.N15Click(nullptr);
   SaveShown(z, folder + "/5-keys.png");
 }
 

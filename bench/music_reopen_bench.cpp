@@ -36,15 +36,15 @@ void MusicCloseThenOpen(benchmark::State& state) {
   fs::current_path(folder);
   {
     TZashiki z;
-    z.TimerP->Fire();
+    z.timers.TimerP->Fire();
     // The music is playing, as it is while the player opens the menu.
     tk::AudioDeviceOpen();
-    z.MPly4->WaitUntilReady();
+    z.sounds.MPly4->WaitUntilReady();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const auto [waitsBefore, preemptedBefore] = Switches();
     for (auto _ : state) {
-      z.oto4();
-      z.song4();
+      z.sounds.oto4();
+      z.sounds.song4();
     }
     const auto [waits, preempted] = Switches();
     state.counters["waits"] = double(waits - waitsBefore);

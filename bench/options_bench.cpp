@@ -13,7 +13,7 @@ namespace {
 std::unique_ptr<TZashiki> ReadyGame() {
   auto z = std::make_unique<TZashiki>();
   tk::RandSeed(99);
-  z->TimerP->Fire();  // the first game
+  z->timers.TimerP->Fire();  // the first game
   return z;
 }
 
@@ -22,7 +22,7 @@ void SizeChosenInThePanel(benchmark::State& state) {
   int item = 0;
   for (auto _ : state) {
     z->Cpanel->RGrpsize->ClickItem(item);
-    z->IG->GetCanvas().Flush();
+    z->board.IG->GetCanvas().Flush();
     item = item == 0 ? 2 : 0;  // small and large in turn, so every click is a change
   }
 }
@@ -35,9 +35,9 @@ void SizeTakenUpInsideANewGame(benchmark::State& state) {
   auto z = ReadyGame();
   int size = 1;
   for (auto _ : state) {
-    z->GamenSize = size;
-    z->BtnHudaClick(nullptr);  // the panel's size handler deals a whole game inside this one
-    z->IG->GetCanvas().Flush();
+    z->options.GamenSize = size;
+    z->side.BtnHudaClick(nullptr);  // the panel's size handler deals a whole game inside this one
+    z->board.IG->GetCanvas().Flush();
     size = size == 1 ? 3 : 1;
   }
 }
@@ -50,8 +50,8 @@ void QuizFormChosen(benchmark::State& state) {
   auto z = ReadyGame();
   bool lower = true;
   for (auto _ : state) {
-    (lower ? z->N7 : z->N6)->Trigger();
-    z->IG->GetCanvas().Flush();
+    (lower ? z->menus.N7 : z->menus.N6)->Trigger();
+    z->board.IG->GetCanvas().Flush();
     lower = !lower;
   }
 }

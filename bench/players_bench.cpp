@@ -14,11 +14,11 @@ std::unique_ptr<TZashiki> ReadyGame() {
   std::filesystem::current_path(UTA_SKELETON_DIR);
   auto z = std::make_unique<TZashiki>();
   tk::RandSeed(99);
-  z->TimerP->Fire();
+  z->timers.TimerP->Fire();
   char key = 'c';
-  z->FormKeyPress(z.get(), key);
+  z->sprites.FormKeyPress(z.get(), key);
   key = ']';
-  z->FormKeyPress(z.get(), key);
+  z->sprites.FormKeyPress(z.get(), key);
   return z;
 }
 
@@ -28,8 +28,8 @@ void CursorKeyPress(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {
     char key = keys[n++ & 1];
-    z->FormKeyPress(z.get(), key);
-    z->IG->GetCanvas().Flush();  // count the painting, not only its queueing
+    z->sprites.FormKeyPress(z.get(), key);
+    z->board.IG->GetCanvas().Flush();  // count the painting, not only its queueing
   }
 }
 BENCHMARK(CursorKeyPress)

@@ -46,16 +46,16 @@ PlayFolder& Folder() {
 }
 
 struct SongCase {
-  void (TZashiki::*song)();
+  void (SoundPlayers::*song)();
   tk::MediaPlayer* SoundPlayers::*player;
   void (*reload)(TZashiki&);
 };
 
 const SongCase kSongs[] = {
-    {&TZashiki::song1, &SoundPlayers::MPly1, [](TZashiki& z) { z.oto1(1); }},
-    {&TZashiki::song2, &SoundPlayers::MPly2, [](TZashiki& z) { z.oto2(2); }},
-    {&TZashiki::song3, &SoundPlayers::MPly3, [](TZashiki& z) { z.oto3(3); }},
-    {&TZashiki::song4, &SoundPlayers::MPly4, [](TZashiki& z) { z.oto4(); }},
+    {&SoundPlayers::song1, &SoundPlayers::MPly1, [](TZashiki& z) { z.sounds.oto1(1); }},
+    {&SoundPlayers::song2, &SoundPlayers::MPly2, [](TZashiki& z) { z.sounds.oto2(2); }},
+    {&SoundPlayers::song3, &SoundPlayers::MPly3, [](TZashiki& z) { z.sounds.oto3(3); }},
+    {&SoundPlayers::song4, &SoundPlayers::MPly4, [](TZashiki& z) { z.sounds.oto4(); }},
 };
 
 enum Moment { kFreshOpen, kWhileSounding, kAfterStop };
@@ -65,15 +65,15 @@ void Song(benchmark::State& state) {
   Folder();
   TZashiki z;
   tk::RandSeed(5);
-  z.TimerP->Fire();
+  z.timers.TimerP->Fire();
   const SongCase& c = kSongs[state.range(0)];
-  tk::MediaPlayer* p = z.*c.player;
+  tk::MediaPlayer* p = z.sounds.*c.player;
   const auto moment = Moment(state.range(1));
   if (p->Mode() == tk::MediaMode::NotOpen) {
     state.SkipWithError("the player could not open its file (no device or soundfont?)");
     return;
   }
-  (z.*c.song)();
+  (z.sounds.*c.song)();
   for (auto _ : state) {
     if (moment != kWhileSounding) {
       state.PauseTiming();
@@ -83,7 +83,7 @@ void Song(benchmark::State& state) {
         p->Stop();
       state.ResumeTiming();
     }
-    (z.*c.song)();
+    (z.sounds.*c.song)();
   }
   static const char* const kLabels[] = {"after a fresh open", "while sounding",
                                         "resuming after a stop"};
@@ -105,23 +105,23 @@ std::string OneNoteMidi() {
 void SongAtTheEnd(benchmark::State& state) {
   Folder();
   TZashiki z;
-  z.TimerP->Fire();
+  z.timers.TimerP->Fire();
   const SongCase& c = kSongs[state.range(0)];
-  tk::MediaPlayer* p = z.*c.player;
+  tk::MediaPlayer* p = z.sounds.*c.player;
   if (c.player == &SoundPlayers::MPly4) {
     const fs::path note = Folder().Path() / "note.mid";
     std::ofstream(note, std::ios::binary) << OneNoteMidi();
-    z.MusicFile = sj(note.string());
-    z.oto4();
+    z.options.MusicFile = sj(note.string());
+    z.sounds.oto4();
     p->WaitUntilReady();
   }
-  (z.*c.song)();
+  (z.sounds.*c.song)();
   for (auto _ : state) {
     state.PauseTiming();
     while (p->Mode() == tk::MediaMode::Playing)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     state.ResumeTiming();
-    (z.*c.song)();
+    (z.sounds.*c.song)();
   }
   state.SetLabel(std::string("song") + std::to_string(state.range(0) + 1) + " at its end");
 }

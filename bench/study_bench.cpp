@@ -96,24 +96,24 @@ void BM_OpenStatsWindowOnBigRecord(benchmark::State& state) {
   z->Show();
   tk::test::PaintPending();
   if (state.range(0) != 0) {
-    z->StatsItemClick(nullptr);
-    StatsFilters& f = z->StatsWindow->Filters;
+    z->study.StatsItemClick(nullptr);
+    StatsFilters& f = z->study.StatsWindow->Filters;
     f.StrengthBox->Choose(6);
     f.QuizFormBox->Choose(1);
     f.OpponentBox->Choose(2);
     f.PracticeBox->Choose(1);
     f.PeriodBox->Choose(2);
-    z->StatsWindow->Close();
+    z->study.StatsWindow->Close();
     tk::test::PaintPending();
   }
   bool first = true;
   for (auto _ : state) {
-    z->StatsItemClick(nullptr);
+    z->study.StatsItemClick(nullptr);
     tk::test::PaintPending();
-    if (first) state.counters["points"] = z->StatsWindow->Chart->PointCount(0);
+    if (first) state.counters["points"] = z->study.StatsWindow->Chart->PointCount(0);
     first = false;
     state.PauseTiming();
-    z->StatsWindow->Close();
+    z->study.StatsWindow->Close();
     tk::test::PaintPending();
     state.ResumeTiming();
   }

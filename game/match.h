@@ -17,8 +17,8 @@
 inline constexpr int kPoems = 100;
 inline constexpr int kSlots = 40;
 
-// The options a match plays by. The window's game state holds them under these names and
-// the match reads them as they stand, so a change of strength applies at once.
+// The options a match plays by. The window's options hold them under these names and the
+// match reads them as they stand, so a change of strength applies at once.
 struct MatchOptions {
   int Keisiki = 1;     // quiz form 1..4
   int Tsuyosa = 3;     // the computer's strength, 1 strongest
@@ -26,6 +26,7 @@ struct MatchOptions {
   int LearnSign = -1;  // learning mode on when >= 0: the answer on request
   Text NameA = sj("業平");
   Text NameB = sj("小町");
+  bool operator==(const MatchOptions&) const = default;
 };
 
 // Where a match stands. A board slot's card is taken when Torifuda[slot] is 1; the deal

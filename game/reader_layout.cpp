@@ -1,19 +1,23 @@
 #include "game/reader_layout.h"
 
-ReaderLayout ReaderLayoutFor(int gamenSize, int keisiki, int tsuyosa, int interval) {
+ReaderLayout ReaderLayoutFor(int gamenSize, int keisiki) {
   const ScreenLayout& screen = LayoutFor(gamenSize);
-  ReaderLayout l{screen.readerFontPt, screen.readerLineStep, {66, 40, 14}, 2, interval};
+  ReaderLayout l{screen.readerFontPt, screen.readerLineStep, {66, 40, 14}, 2};
   auto take = [&l](const int (&x)[3]) { l.x[0] = x[0], l.x[1] = x[1], l.x[2] = x[2]; };
   if (keisiki == 1 || keisiki == 3) {
     l.verse = 1;
-    l.interval = tsuyosa * 300;
     take(screen.readerX[0]);
   } else if (keisiki == 2 || keisiki == 4) {
     l.verse = 2;
-    l.interval = tsuyosa * 400;
     take(screen.readerX[1]);
   }
   return l;
+}
+
+int ReadingPeriodFor(int keisiki, int tsuyosa, int interval) {
+  if (keisiki == 1 || keisiki == 3) return tsuyosa * 300;
+  if (keisiki == 2 || keisiki == 4) return tsuyosa * 400;
+  return interval;
 }
 
 std::vector<Glyph> ReaderGlyphs(const Text& verse, int stages, const ReaderLayout& layout) {

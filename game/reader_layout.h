@@ -10,12 +10,15 @@ struct ReaderLayout {
   int lineStep;
   int x[3];
   int verse;
-  int interval;  // the reading timer's new period
 };
 
 // Chosen afresh for every drawing. An unknown quiz form reads the lower verse at the
-// middle columns and leaves the period as it is; a damaged size takes the nearest layout.
-ReaderLayout ReaderLayoutFor(int gamenSize, int keisiki, int tsuyosa, int interval);
+// middle columns; a damaged size takes the nearest layout.
+ReaderLayout ReaderLayoutFor(int gamenSize, int keisiki);
+
+// The reading timer's period once a verse is shown: the strength's pace for the quiz form,
+// slower when the lower verse is read; an unknown form leaves `interval` as it is.
+int ReadingPeriodFor(int keisiki, int tsuyosa, int interval);
 
 // How many phrases are shown after this many reading ticks.
 inline int StagesFor(int yomiTick) { return yomiTick < 15 ? 1 : yomiTick < 30 ? 2 : 3; }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/options.h"
 #include "toolkit/text.h"
 
 inline constexpr int kSettingsValueLines = 16;
@@ -15,22 +16,11 @@ inline constexpr int kSettingsValueLines = 16;
 // make every later save write millions of empty name lines.
 inline constexpr int kMaxNameRows = 100;
 
-struct SettingsValues {
-  int Keisiki = 1;     // line 1: quiz form 1..4
-  int Tsuyosa = 3;     // line 2: computer strength 1..6
-  int KanjiSign = 1;   // line 3: +1 or -1
-  int Taisen = 1;      // line 4: 1 two players, 0 against the computer
-  int MusicSign = 1;   // line 5: +1 or -1
-  int ToriSign = -1;   // line 6: +1 or -1
-  Text FontName;       // line 7
-  int FontSize = 12;   // line 8
-  Text PictFile;       // line 9
-  Text MusicFile;      // line 10
-  int GamenSize = 3;   // line 11: 1..3
-  Text KeyMap;         // line 12
-  int Spare15 = 1;     // line 13
-  Text NameA;          // line 14
-  Text NameB;          // line 15
+// Lines 1..15 are these of the options, under their names; the rest of the options is not
+// kept. Line 1 Keisiki (1..4), 2 Tsuyosa (1..6), 3 KanjiSign (+1 or -1), 4 Taisen (1 two
+// players, 0 against the computer), 5 MusicSign, 6 ToriSign, 7 FontName, 8 FontSize,
+// 9 PictFile, 10 MusicFile, 11 GamenSize (1..3), 12 KeyMap, 13 Spare15, 14 NameA, 15 NameB.
+struct SettingsValues : GameOptions {
   int NameRows = 10;   // line 16: drop-down rows of both name lists
   std::vector<Text> Names;  // lines 17 and on: the names of the first list, in its order
 

@@ -6,8 +6,8 @@
 #include "app/main.h"
 
 void CreateBoardArea(TZashiki& z) {
-  z.PanelMain = Build<tk::Panel>(
+  z.board.PanelMain = Build<tk::Panel>(
       z, &z, {-14, -8, 833, 717, tk::MakeFont("ＭＳ 明朝", 15, true), " ", 0x004040});
-  z.IG = Build<tk::Image>(z, z.PanelMain, {16, 4, 640, 641});
-  z.IG->OnMouseDown = [&z](Object* s, int x, int y) { z.IGMouseDown(s, x, y); };
+  z.board.IG = Build<tk::Image>(z, z.board.PanelMain, {16, 4, 640, 641});
+  z.board.IG->OnMouseDown = [&z](Object* s, int x, int y) { z.board.IGMouseDown(s, x, y); };
 }

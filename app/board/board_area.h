@@ -8,9 +8,29 @@ struct PracticeReading;
 
 class TZashiki;
 
-struct BoardControls {
+class BoardArea {
+ public:
+  explicit BoardArea(TZashiki& window) : z(window) {}
+
   tk::Panel* PanelMain = nullptr;
   tk::Image* IG = nullptr;
+
+  // The board's geometry at the present screen size.
+  int CellW = 80, CellH = 160;
+  int BoardW = 0, BoardH = 0;
+  int LineStep = 0;
+  int Col2Drop = 0;
+
+  // The deal: app/board/deal_handlers.cpp.
+  void SQZ();
+  void SqzU();
+  // A touch on a card: app/match/judge.cpp (the rules: game/match.cpp).
+  void IGMouseDown(tk::Object* Sender, int X, int Y);
+  void Atari(tk::Object* Sender, char Player, int Col, int Row);
+  void Hazure(char Player, int Col, int Row);
+
+ private:
+  TZashiki& z;
 };
 
 void CreateBoardArea(TZashiki& z);

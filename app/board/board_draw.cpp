@@ -12,28 +12,30 @@
 #include "toolkit/prepare_text.h"
 
 void DrawBoard(TZashiki& z) {
-  const ScreenLayout& l = LayoutFor(z.GamenSize);
-  const CardColumns columns = CardColumnsFor(z.Keisiki, z.GamenSize);
-  tk::Canvas& c = z.IG->GetCanvas();
+  const ScreenLayout& l = LayoutFor(z.options.GamenSize);
+  const CardColumns columns = CardColumnsFor(z.options.Keisiki, z.options.GamenSize);
+  tk::Canvas& c = z.board.IG->GetCanvas();
   c.SetPenColor(tk::clBtnFace);
   c.SetBrushStyle(tk::BrushStyle::Solid);
   c.SetBrushColor(tk::clWindow);
-  c.Rectangle(0, 0, z.BoardW, z.BoardH);
+  c.Rectangle(0, 0, z.board.BoardW, z.board.BoardH);
   c.SetBrushColor(tk::clBtnFace);
-  for (int i = 0; i <= 5; ++i) c.Rectangle(0, i * z.CellH, 900, i * z.CellH + 4);
-  for (int j = 0; j <= 11; ++j) c.Rectangle(j * z.CellW, 0, j * z.CellW + 4, z.BoardH + 4);
+  for (int i = 0; i <= 5; ++i) c.Rectangle(0, i * z.board.CellH, 900, i * z.board.CellH + 4);
+  for (int j = 0; j <= 11; ++j)
+    c.Rectangle(j * z.board.CellW, 0, j * z.board.CellW + 4, z.board.BoardH + 4);
 
   c.SetBrushStyle(tk::BrushStyle::Clear);
-  c.SetFontName(z.FontName);
+  c.SetFontName(z.options.FontName);
   c.SetFontSize(l.boardFontPt);
   c.SetFontColor(tk::clBlack);
-  z.LineStep = l.lineStep;
-  z.Col2Drop = Col2DropFor(z.LineStep);
+  z.board.LineStep = l.lineStep;
+  z.board.Col2Drop = Col2DropFor(z.board.LineStep);
   for (int i = 0; i <= 3; ++i) {
     for (int j = 0; j <= 9; ++j) {
       int s = i * 10 + j + 1;
       const Text& verse = z.Uta[z.match.State().HudaNo[s]][columns.verse];
-      for (const Glyph& g : CardGlyphs(verse, j * z.CellW, i * z.CellH + 4, columns, z.LineStep, z.Col2Drop))
+      for (const Glyph& g : CardGlyphs(verse, j * z.board.CellW, i * z.board.CellH + 4, columns,
+                                       z.board.LineStep, z.board.Col2Drop))
         c.TextOut(g.x, g.y, g.ch);
     }
   }
@@ -52,12 +54,13 @@ void PrepareFirstDeal(TZashiki& z) {
       }
       return std::vector<Text>(distinct.begin(), distinct.end());
     };
-    const CardColumns cards = CardColumnsFor(z.Keisiki, z.GamenSize);
-    const ReaderLayout reader = ReaderLayoutFor(z.GamenSize, z.Keisiki, z.Tsuyosa, z.Interval);
-    tk::PrepareText(z.FontName, LayoutFor(z.GamenSize).boardFontPt, charactersOf(cards.verse));
-    tk::PrepareText(z.FontName, reader.fontPt, charactersOf(reader.verse));
+    const CardColumns cards = CardColumnsFor(z.options.Keisiki, z.options.GamenSize);
+    const ReaderLayout reader = ReaderLayoutFor(z.options.GamenSize, z.options.Keisiki);
+    tk::PrepareText(z.options.FontName, LayoutFor(z.options.GamenSize).boardFontPt,
+                    charactersOf(cards.verse));
+    tk::PrepareText(z.options.FontName, reader.fontPt, charactersOf(reader.verse));
     // The marks of a taken card, drawn at 38 points.
-    tk::PrepareText(z.FontName, 38, {sj("正"), sj("解"), sj("召"), sj("上")});
+    tk::PrepareText(z.options.FontName, 38, {sj("正"), sj("解"), sj("召"), sj("上")});
     // The glyphs are kept rendered now; the many font pages read for them are not needed.
     tk::ReleaseFontFilePages();
   });

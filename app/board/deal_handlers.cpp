@@ -1,12 +1,15 @@
 #include "app/main.h"
 #include "game/deal.h"
 
-void TZashiki::SQZ() {
-  if (WeakPractice)
-    DealForReview(match.State().HudaNo, RGOfSet->ItemIndex(), RGSquiz->ItemIndex() == 1,
-                  WeakPoemPlan(*this));
+void BoardArea::SQZ() {
+  if (z.study.WeakPractice)
+    DealForReview(z.match.State().HudaNo, z.range.RGOfSet->ItemIndex(),
+                  z.range.RGSquiz->ItemIndex() == 1, WeakPoemPlan(z));
   else
-    DealCards(match.State().HudaNo, RGOfSet->ItemIndex(), RGSquiz->ItemIndex() == 1);
+    DealCards(z.match.State().HudaNo, z.range.RGOfSet->ItemIndex(),
+              z.range.RGSquiz->ItemIndex() == 1);
 }
 
-void TZashiki::SqzU() { DealReadingOrder(match.State().YomiNo, RGyomi->ItemIndex() == 1); }
+void BoardArea::SqzU() {
+  DealReadingOrder(z.match.State().YomiNo, z.range.RGyomi->ItemIndex() == 1);
+}

@@ -8,23 +8,24 @@ namespace {
 
 // The deal and the resets, up to the control panel's selections.
 void DealNewGame(TZashiki& z) {
-  z.SQZ();
-  z.SqzU();
+  z.board.SQZ();
+  z.board.SqzU();
   z.match.NewGame();
-  for (tk::Label* label : {z.LblA, z.LblB, z.LblC, z.LabelTA, z.LabelTB, z.LabelTC})
+  for (tk::Label* label : {z.strip.LblA, z.strip.LblB, z.strip.LblC, z.strip.LabelTA,
+                           z.strip.LabelTB, z.strip.LabelTC})
     label->SetCaption(" 0");
-  z.LabelN->SetCaption("1");
-  z.CellW = LayoutFor(z.GamenSize).cellW;
-  z.CellH = LayoutFor(z.GamenSize).cellH;
-  z.MemoOte->Clear();
-  if (z.Keisiki % 2 != 0) {
-    z.AnsIdx = 2;
-    z.QuesIdx = 1;
+  z.side.LabelN->SetCaption("1");
+  z.board.CellW = LayoutFor(z.options.GamenSize).cellW;
+  z.board.CellH = LayoutFor(z.options.GamenSize).cellH;
+  z.resultsScreen.MemoOte->Clear();
+  if (z.options.Keisiki % 2 != 0) {
+    z.options.AnsIdx = 2;
+    z.options.QuesIdx = 1;
   } else {
-    z.AnsIdx = 1;
-    z.QuesIdx = 2;
+    z.options.AnsIdx = 1;
+    z.options.QuesIdx = 2;
   }
-  z.LabelF->SetCaption(TsuyosaName(z.Tsuyosa));
+  z.strip.LabelF->SetCaption(TsuyosaName(z.options.Tsuyosa));
 }
 
 // The blank reader and gauge, the layout and the board.
@@ -41,35 +42,35 @@ void FinishNewGame(TZashiki& z) {
 
 }  // namespace
 
-void TZashiki::BtnHudaClick(Object*) {
-  DealNewGame(*this);
+void SidePanel::BtnHudaClick(Object*) {
+  DealNewGame(z);
   // A strength the panel does not show yet runs its handler here. A size it did not show
   // is a new layout whose whole game is dealt and drawn before this one finishes, as a
   // choice of size would, but without that choice's handler running this one again.
-  if (SelectControlPanelItems(*this)) {
-    DealNewGame(*this);
-    FinishNewGame(*this);
+  if (SelectControlPanelItems(z)) {
+    DealNewGame(z);
+    FinishNewGame(z);
   }
-  FinishNewGame(*this);
+  FinishNewGame(z);
 }
 
 void ApplyLayout(TZashiki& z) {
-  const ScreenLayout& l = LayoutFor(z.GamenSize);
+  const ScreenLayout& l = LayoutFor(z.options.GamenSize);
   z.SetClientSize(l.clientW, l.clientH);
-  z.PanelMain->SetSize(l.panelMain.w, l.panelMain.h);
-  z.IG->SetSize(l.ig.w, l.ig.h);
+  z.board.PanelMain->SetSize(l.panelMain.w, l.panelMain.h);
+  z.board.IG->SetSize(l.ig.w, l.ig.h);
   auto place = [](tk::Control* c, const Box& b) { c->SetBounds(b.x, b.y, b.w, b.h); };
-  place(z.PanelSub, l.panelSub);
-  place(z.PanelG, l.panelG);
-  place(z.IU, l.iu);
-  place(z.Bevel2, l.bevel2);
-  place(z.BtnStart, l.btnStart);
-  place(z.BtnHuda, l.btnHuda);
-  place(z.BtnExit, l.btnExit);
-  z.BoardW = l.boardW;
-  z.BoardH = l.boardH;
-  z.LineStep = l.lineStep;
-  z.ImgS->SetVisible(l.showImgS);
-  z.PanelKey->SetLeft(l.panelKeyX);
-  z.PanelKey->SetTop(l.panelKeyY);
+  place(z.side.PanelSub, l.panelSub);
+  place(z.strip.PanelG, l.panelG);
+  place(z.side.IU, l.iu);
+  place(z.side.Bevel2, l.bevel2);
+  place(z.side.BtnStart, l.btnStart);
+  place(z.side.BtnHuda, l.btnHuda);
+  place(z.side.BtnExit, l.btnExit);
+  z.board.BoardW = l.boardW;
+  z.board.BoardH = l.boardH;
+  z.board.LineStep = l.lineStep;
+  z.side.ImgS->SetVisible(l.showImgS);
+  z.instructions.PanelKey->SetLeft(l.panelKeyX);
+  z.instructions.PanelKey->SetTop(l.panelKeyY);
 }

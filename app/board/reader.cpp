@@ -5,7 +5,7 @@
 #include "game/reader_layout.h"
 
 void ClearReader(TZashiki& z) {
-  tk::Canvas& c = z.IU->GetCanvas();
+  tk::Canvas& c = z.side.IU->GetCanvas();
   c.SetBrushColor(tk::clWindow);
   c.SetBrushStyle(tk::BrushStyle::Solid);
   c.SetFontColor(tk::clBlack);
@@ -17,36 +17,35 @@ namespace {
 // The cleared reader in the reader's face and size, and its layout for the present options.
 ReaderLayout PrepareReader(TZashiki& z) {
   ClearReader(z);
-  tk::Canvas& c = z.IU->GetCanvas();
-  c.SetFontName(z.FontName);
+  tk::Canvas& c = z.side.IU->GetCanvas();
+  c.SetFontName(z.options.FontName);
   c.SetBrushStyle(tk::BrushStyle::Clear);
-  const ReaderLayout l = ReaderLayoutFor(z.GamenSize, z.Keisiki, z.Tsuyosa, z.Interval);
+  const ReaderLayout l = ReaderLayoutFor(z.options.GamenSize, z.options.Keisiki);
   c.SetFontSize(l.fontPt);
-  z.LineStep = l.lineStep;
-  z.Interval = l.interval;
+  z.board.LineStep = l.lineStep;
   return l;
 }
 
 }  // namespace
 
-void TZashiki::Ques(int slot) {
-  const ReaderLayout l = PrepareReader(*this);
+void SidePanel::Ques(int slot) {
+  const ReaderLayout l = PrepareReader(z);
   tk::Canvas& c = IU->GetCanvas();
-  song1();
+  z.sounds.song1();
   // A slot, poem or verse out of range leaves the display cleared (a decoy may name 0).
   if (!Array<int, 1, 100>::InRange(slot)) return;
-  int poem = match.State().HudaNo[slot];
+  int poem = z.match.State().HudaNo[slot];
   if (!Array<int, 1, 100>::InRange(poem)) return;
-  const Text& verse = Uta[poem][l.verse];
-  int stages = StagesFor(match.State().YomiTick);
-  for (int s = 2; s <= stages; ++s) song1();  // the cue sounds once per phrase
+  const Text& verse = z.Uta[poem][l.verse];
+  int stages = StagesFor(z.match.State().YomiTick);
+  for (int s = 2; s <= stages; ++s) z.sounds.song1();  // the cue sounds once per phrase
   for (const Glyph& g : ReaderGlyphs(verse, stages, l)) c.TextOut(g.x, g.y, g.ch);
 }
 
 void DrawPracticeReader(TZashiki& z, const PracticeReading& reading, int shown,
                         bool markKimariji) {
   const ReaderLayout l = PrepareReader(z);
-  tk::Canvas& c = z.IU->GetCanvas();
+  tk::Canvas& c = z.side.IU->GetCanvas();
   for (const PracticeGlyph& g : PracticeReaderGlyphs(reading, shown, l)) {
     c.SetFontColor(markKimariji && g.kimariji ? kKimarijiColor : tk::clBlack);
     c.TextOut(g.glyph.x, g.glyph.y, g.glyph.ch);
@@ -54,7 +53,7 @@ void DrawPracticeReader(TZashiki& z, const PracticeReading& reading, int shown,
   c.SetFontColor(tk::clBlack);
 }
 
-void TZashiki::Life(int n) {
+void ScoreStrip::Life(int n) {
   tk::Canvas& c = IT->GetCanvas();
   c.SetBrushColor(tk::clRed);
   c.SetBrushStyle(tk::BrushStyle::Solid);
@@ -63,7 +62,7 @@ void TZashiki::Life(int n) {
 }
 
 void ClearGauge(TZashiki& z) {
-  tk::Canvas& c = z.IT->GetCanvas();
+  tk::Canvas& c = z.strip.IT->GetCanvas();
   c.SetBrushColor(tk::clWhite);
   c.SetBrushStyle(tk::BrushStyle::Solid);
   c.SetFontColor(tk::clBlack);

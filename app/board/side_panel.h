@@ -6,7 +6,10 @@
 
 class TZashiki;
 
-struct SidePanelControls {
+class SidePanel {
+ public:
+  explicit SidePanel(TZashiki& window) : z(window) {}
+
   tk::Panel* PanelSub = nullptr;
   tk::Image* IU = nullptr;
   tk::Bevel* Bevel2 = nullptr;
@@ -20,6 +23,18 @@ struct SidePanelControls {
   tk::Image* ImgS = nullptr;
   tk::Button* BtnHuda = nullptr;
   tk::Button* BtnExit = nullptr;
+
+  // A new game: app/board/new_game.cpp.
+  void BtnHudaClick(tk::Object* Sender);
+  // The match's buttons: app/match/reading_timer.cpp and app/match/judge.cpp.
+  void BtnStartClick(tk::Object* Sender);
+  void BtnNextClick(tk::Object* Sender);
+  void BtnAnsClick(tk::Object* Sender);
+  // The reader display: app/board/reader.cpp.
+  void Ques(int slot);
+
+ private:
+  TZashiki& z;
 };
 
 void CreateSidePanel(TZashiki& z);

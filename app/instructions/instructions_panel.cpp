@@ -19,7 +19,7 @@ constexpr int kKeyPanelW = 460, kKeyPanelH = 397;
 constexpr int kKeyPagesW = 450, kKeyPagesH = 339;
 
 void CreateKeyTab(TZashiki& z) {
-  tk::TabSheet* t = z.KTabSheetKEY;
+  tk::TabSheet* t = z.instructions.KTabSheetKEY;
   const tk::Font field = MakeFont("ＭＳ 明朝", 21, true);
   const tk::Font arrow = MakeFont("ＭＳ 明朝", 15, true);
   const tk::Font label = MakeFont("ＭＳ 明朝", 16, true);
@@ -35,93 +35,110 @@ void CreateKeyTab(TZashiki& z) {
     return image;
   };
 
-  z.StaticText3 = Build<tk::StaticText>(z, t, {12, 56, 123, 20, label, "キャラクタ　１"});
-  z.ImgC1 = icon(136, 56);
-  z.EditU1 = edit(240, 8, "[");
-  z.StaticText7 = arrowLabel(244, 36, "↑");
-  z.EditL1 = edit(188, 52, ":");
-  z.StaticText8 = arrowLabel(220, 56, "←");
-  z.StaticText10 = arrowLabel(264, 56, "→");
-  z.EditR1 = edit(292, 48, "]");
-  z.StaticText9 = arrowLabel(244, 76, "↓");
-  z.EditD1 = edit(244, 96, "\\");
-  z.StaticText15 = Build<tk::StaticText>(z, t, {28, 100, 38, 20, label, "決定"});
-  z.EditKet1 = edit(80, 96, ";");
+  z.instructions.StaticText3 =
+      Build<tk::StaticText>(z, t, {12, 56, 123, 20, label, "キャラクタ　１"});
+  z.instructions.ImgC1 = icon(136, 56);
+  z.instructions.EditU1 = edit(240, 8, "[");
+  z.instructions.StaticText7 = arrowLabel(244, 36, "↑");
+  z.instructions.EditL1 = edit(188, 52, ":");
+  z.instructions.StaticText8 = arrowLabel(220, 56, "←");
+  z.instructions.StaticText10 = arrowLabel(264, 56, "→");
+  z.instructions.EditR1 = edit(292, 48, "]");
+  z.instructions.StaticText9 = arrowLabel(244, 76, "↓");
+  z.instructions.EditD1 = edit(244, 96, "\\");
+  z.instructions.StaticText15 = Build<tk::StaticText>(z, t, {28, 100, 38, 20, label, "決定"});
+  z.instructions.EditKet1 = edit(80, 96, ";");
 
-  z.StaticText4 = Build<tk::StaticText>(z, t, {4, 192, 123, 20, label, "キャラクタ　２"});
-  z.ImgC2 = icon(132, 192);
-  z.EditU2 = edit(244, 144, "s");
-  z.StaticText12 = arrowLabel(248, 176, "↑");
-  z.EditL2 = edit(196, 188, "z");
-  z.StaticText11 = arrowLabel(224, 196, "←");
-  z.StaticText13 = arrowLabel(272, 196, "→");
-  z.EditR2 = edit(296, 188, "c");
-  z.StaticText14 = arrowLabel(248, 220, "↓");
-  z.EditD2 = edit(248, 240, "x");
-  z.StaticText16 = Build<tk::StaticText>(z, t, {32, 232, 38, 20, label, "決定"});
-  z.EditKet2 = edit(76, 228, " ");
+  z.instructions.StaticText4 =
+      Build<tk::StaticText>(z, t, {4, 192, 123, 20, label, "キャラクタ　２"});
+  z.instructions.ImgC2 = icon(132, 192);
+  z.instructions.EditU2 = edit(244, 144, "s");
+  z.instructions.StaticText12 = arrowLabel(248, 176, "↑");
+  z.instructions.EditL2 = edit(196, 188, "z");
+  z.instructions.StaticText11 = arrowLabel(224, 196, "←");
+  z.instructions.StaticText13 = arrowLabel(272, 196, "→");
+  z.instructions.EditR2 = edit(296, 188, "c");
+  z.instructions.StaticText14 = arrowLabel(248, 220, "↓");
+  z.instructions.EditD2 = edit(248, 240, "x");
+  z.instructions.StaticText16 = Build<tk::StaticText>(z, t, {32, 232, 38, 20, label, "決定"});
+  z.instructions.EditKet2 = edit(76, 228, " ");
 }
 
 }  // namespace
 
 void CreateInstructionsPanel(TZashiki& z) {
-  const ScreenLayout& layout = LayoutFor(z.GamenSize);
-  z.PanelKey = Build<tk::Panel>(
-      z, z.PanelMain, {layout.panelKeyX, layout.panelKeyY, 488, 412, {}, nullptr, 0x004040});
-  z.PanelKey->SetBevelWidth(2);
-  z.PanelKey->Hide();
-  tk::Panel* p = z.PanelKey;
+  const ScreenLayout& layout = LayoutFor(z.options.GamenSize);
+  z.instructions.PanelKey = Build<tk::Panel>(
+      z, z.board.PanelMain, {layout.panelKeyX, layout.panelKeyY, 488, 412, {}, nullptr, 0x004040});
+  z.instructions.PanelKey->SetBevelWidth(2);
+  z.instructions.PanelKey->Hide();
+  tk::Panel* p = z.instructions.PanelKey;
   const tk::Font button = MakeFont("ＤＦＰ行書体", 16, false, false, tk::clSilver);
 
-  z.StaticText1 = Build<tk::StaticText>(
-      z, p, {20, 8, 268, 37, MakeFont("ＭＳ 明朝", 32, true, true, tk::clWhite), "いらっしゃいませ"});
-  z.PLblTitle = Build<tk::Label>(
+  z.instructions.StaticText1 = Build<tk::StaticText>(
+      z, p,
+      {20, 8, 268, 37, MakeFont("ＭＳ 明朝", 32, true, true, tk::clWhite), "いらっしゃいませ"});
+  z.instructions.PLblTitle = Build<tk::Label>(
       z, p, {332, 36, 48, 12, MakeFont("ＭＳ 明朝", 12, false, false, tk::clRed), "各種説明"});
-  z.SBtnKPrn = Build<tk::SpeedButton>(
-      z, p, {294, 8, 61, 22, button, "印刷", {}, On(z, &TZashiki::SBtnKPrnClick)});
-  z.SBtnKPrn->SetFlat(true);
-  SetPrinterGlyph(z.SBtnKPrn);
-  z.SpeedButton3 = Build<tk::SpeedButton>(
-      z, p, {364, 8, 85, 22, button, "さよなら", {}, On(z, &TZashiki::SpeedButton3Click)});
-  z.SpeedButton3->SetFlat(true);
-  SetFarewellGlyph(z.SpeedButton3);
+  z.instructions.SBtnKPrn = Build<tk::SpeedButton>(
+      z, p,
+      {294, 8, 61, 22, button, "印刷", {}, On(z.instructions, &InstructionsPanel::SBtnKPrnClick)});
+  z.instructions.SBtnKPrn->SetFlat(true);
+  SetPrinterGlyph(z.instructions.SBtnKPrn);
+  z.instructions.SpeedButton3 =
+      Build<tk::SpeedButton>(z, p,
+                             {364,
+                              8,
+                              85,
+                              22,
+                              button,
+                              "さよなら",
+                              {},
+                              On(z.instructions, &InstructionsPanel::SpeedButton3Click)});
+  z.instructions.SpeedButton3->SetFlat(true);
+  SetFarewellGlyph(z.instructions.SpeedButton3);
 
-  z.PageKEY = Build<tk::PageControl>(z, p, {11, 50, 468, 356, MakeFont("ＭＳ 明朝", 15, false, true)});
-  z.KTabSheetKEY = z.Own<tk::TabSheet>(z.PageKEY, sj("キー操作"));
-  z.TabSheetMY = z.Own<tk::TabSheet>(z.PageKEY, sj("基本操作"));
-  z.KTabSheetCon = z.Own<tk::TabSheet>(z.PageKEY, sj("このソフト"));
-  z.PageKEY->SetActivePage(z.KTabSheetKEY);
-  z.PageKEY->OnChange = On(z, &TZashiki::PageKEYChange);
+  z.instructions.PageKEY =
+      Build<tk::PageControl>(z, p, {11, 50, 468, 356, MakeFont("ＭＳ 明朝", 15, false, true)});
+  z.instructions.KTabSheetKEY = z.Own<tk::TabSheet>(z.instructions.PageKEY, sj("キー操作"));
+  z.instructions.TabSheetMY = z.Own<tk::TabSheet>(z.instructions.PageKEY, sj("基本操作"));
+  z.instructions.KTabSheetCon = z.Own<tk::TabSheet>(z.instructions.PageKEY, sj("このソフト"));
+  z.instructions.PageKEY->SetActivePage(z.instructions.KTabSheetKEY);
+  z.instructions.PageKEY->OnChange = On(z.instructions, &InstructionsPanel::PageKEYChange);
 
   CreateKeyTab(z);
 
-  z.MemoKihon = Build<tk::TextMemo>(z, z.TabSheetMY, {8, 8, 441, 313, MakeFont("ＭＳ 明朝", 12)});
-  z.MemoKihon->SetLines(InstructionsText());
+  z.instructions.MemoKihon = Build<tk::TextMemo>(z, z.instructions.TabSheetMY,
+                                                 {8, 8, 441, 313, MakeFont("ＭＳ 明朝", 12)});
+  z.instructions.MemoKihon->SetLines(InstructionsText());
 
-  tk::TabSheet* about = z.KTabSheetCon;
-  z.Label1 = Build<tk::Label>(z, about, {164, 68, 62, 24, MakeFont("ＤＦ勘亭流", 24), "すずかげ"});
-  z.Label2 = Build<tk::Label>(
+  tk::TabSheet* about = z.instructions.KTabSheetCon;
+  z.instructions.Label1 =
+      Build<tk::Label>(z, about, {164, 68, 62, 24, MakeFont("ＤＦ勘亭流", 24), "すずかげ"});
+  z.instructions.Label2 = Build<tk::Label>(
       z, about, {156, 120, 104, 12, MakeFont("ＭＳ 明朝", 12, true, true), "Ｖｅｒ　２．２ｓ"});
 }
 
 std::array<tk::Edit*, 10> KeyFields(TZashiki& z) {
-  return {z.EditR1, z.EditL1, z.EditD1, z.EditU1, z.EditKet1,
-          z.EditR2, z.EditL2, z.EditD2, z.EditU2, z.EditKet2};
+  return {z.instructions.EditR1,  z.instructions.EditL1,   z.instructions.EditD1,
+          z.instructions.EditU1,  z.instructions.EditKet1, z.instructions.EditR2,
+          z.instructions.EditL2,  z.instructions.EditD2,   z.instructions.EditU2,
+          z.instructions.EditKet2};
 }
 
-void TZashiki::N11Click(Object*) {
+void InstructionsPanel::N11Click(Object*) {
   PanelKey->Show();
-  ImgC1->Assign(*Chara[1]);
-  ImgC2->Assign(*Chara[5]);
+  ImgC1->Assign(*z.sprites.Chara[1]);
+  ImgC2->Assign(*z.sprites.Chara[5]);
   PageKEY->SetActivePage(TabSheetMY);  // raises no change: the sizes stay as they were
 }
 
-void TZashiki::N15Click(Object* Sender) {
+void InstructionsPanel::N15Click(Object* Sender) {
   N11Click(Sender);
   PageKEY->SetActivePage(KTabSheetKEY);
 }
 
-void TZashiki::PageKEYChange(Object*) {
+void InstructionsPanel::PageKEYChange(Object*) {
   if (PageKEY->ActivePage() == TabSheetMY) {
     PanelKey->SetWidth(kTextPanelW);
     PanelKey->SetHeight(kTextPanelH);
@@ -137,7 +154,7 @@ void TZashiki::PageKEYChange(Object*) {
   }
 }
 
-void TZashiki::SpeedButton3Click(Object*) {
+void InstructionsPanel::SpeedButton3Click(Object*) {
   Keys();
   PanelKey->Hide();
 }

@@ -10,7 +10,10 @@
 
 class TZashiki;
 
-struct InstructionsControls {
+class InstructionsPanel {
+ public:
+  explicit InstructionsPanel(TZashiki& window) : z(window) {}
+
   tk::Panel* PanelKey = nullptr;
   tk::StaticText* StaticText1 = nullptr;
   tk::Label* PLblTitle = nullptr;
@@ -51,6 +54,20 @@ struct InstructionsControls {
   // About tab
   tk::Label* Label1 = nullptr;
   tk::Label* Label2 = nullptr;
+
+  // Opening, the tabs and closing: app/instructions/instructions_panel.cpp.
+  void N11Click(tk::Object* Sender);
+  void N15Click(tk::Object* Sender);
+  void PageKEYChange(tk::Object* Sender);
+  void SpeedButton3Click(tk::Object* Sender);
+  // The key map and the key fields: app/instructions/key_map.cpp.
+  void Keys();
+  void KeysR();
+  // Printing the instructions: app/printing/print_lists.cpp.
+  void SBtnKPrnClick(tk::Object* Sender);
+
+ private:
+  TZashiki& z;
 };
 
 void CreateInstructionsPanel(TZashiki& z);

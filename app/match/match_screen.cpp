@@ -5,6 +5,7 @@
 
 #include "app/board/board_area.h"
 #include "app/main.h"
+#include "game/reader_layout.h"
 #include "game/score.h"
 
 namespace {
@@ -12,15 +13,16 @@ namespace {
 // A taken card: two large characters over it, or three frames when the taken-card switch
 // is on.
 void DrawTakenMark(TZashiki& z, int slot, tk::Color color, const char* first, const char* second) {
-  int x0 = (slot - 1) % 10 * z.CellW, y0 = (slot - 1) / 10 * z.CellH, w = z.CellW, h = z.CellH;
-  tk::Canvas& c = z.IG->GetCanvas();
+  int x0 = (slot - 1) % 10 * z.board.CellW, y0 = (slot - 1) / 10 * z.board.CellH, w = z.board.CellW,
+      h = z.board.CellH;
+  tk::Canvas& c = z.board.IG->GetCanvas();
   c.SetBrushStyle(tk::BrushStyle::Clear);
-  if (z.ToriSign > 0) {
+  if (z.options.ToriSign > 0) {
     c.SetPenColor(color);
     for (int i = 0; i < 3; ++i) c.Rectangle(x0 + 4 + i, y0 + 4 + i, x0 + w - i, y0 + h - i);
     return;
   }
-  c.SetFontName(z.FontName);
+  c.SetFontName(z.options.FontName);
   c.SetFontSize(38);
   c.SetFontColor(color);
   int x = x0 + RoundHalfEven(w / 8.0);
@@ -31,17 +33,20 @@ void DrawTakenMark(TZashiki& z, int slot, tk::Color color, const char* first, co
 
 }  // namespace
 
-void MatchScreen::ShowVerse(int slot) { z_.Ques(slot); }
+void MatchScreen::ShowVerse(int slot) {
+  SetReadingPace(z_);
+  z_.side.Ques(slot);
+}
 
-void MatchScreen::ShowGauge(int tick) { z_.Life(tick); }
+void MatchScreen::ShowGauge(int tick) { z_.strip.Life(tick); }
 
 void MatchScreen::ClearGauge() { ::ClearGauge(z_); }
 
-void MatchScreen::ShowTick(int tick) { z_.LTime->SetCaption(CounterText(tick)); }
+void MatchScreen::ShowTick(int tick) { z_.strip.LTime->SetCaption(CounterText(tick)); }
 
 void MatchScreen::ShowAnswer(int poem) {
-  z_.LblKaitou->SetCaption(z_.Uta[poem][z_.AnsIdx]);
-  z_.LblQues->SetCaption(z_.Uta[poem][z_.QuesIdx]);
+  z_.strip.LblKaitou->SetCaption(z_.Uta[poem][z_.options.AnsIdx]);
+  z_.strip.LblQues->SetCaption(z_.Uta[poem][z_.options.QuesIdx]);
 }
 
 void MatchScreen::MarkTaken(int slot, bool byComputer) {
@@ -52,59 +57,64 @@ void MatchScreen::MarkTaken(int slot, bool byComputer) {
 }
 
 void MatchScreen::MarkWrongTouch(int slot, char player) {
-  int x0 = (slot - 1) % 10 * z_.CellW, y0 = (slot - 1) / 10 * z_.CellH;
-  tk::Canvas& c = z_.IG->GetCanvas();
+  int x0 = (slot - 1) % 10 * z_.board.CellW, y0 = (slot - 1) / 10 * z_.board.CellH;
+  tk::Canvas& c = z_.board.IG->GetCanvas();
   c.SetBrushStyle(tk::BrushStyle::Clear);
   c.SetPenColor(player == 'b' ? tk::clYellow : tk::clFuchsia);
-  c.Rectangle(x0 + 3, y0 + 3, x0 + z_.CellW, y0 + z_.CellH);
-  c.Rectangle(x0 + 4, y0 + 4, x0 + z_.CellW - 1, y0 + z_.CellH - 1);
+  c.Rectangle(x0 + 3, y0 + 3, x0 + z_.board.CellW, y0 + z_.board.CellH);
+  c.Rectangle(x0 + 4, y0 + 4, x0 + z_.board.CellW - 1, y0 + z_.board.CellH - 1);
 }
 
 void MatchScreen::ShowScore(Taker who, int cards, int points) {
-  tk::Label* cardsLabel = z_.LblC;
-  tk::Label* pointsLabel = z_.LabelTC;
+  tk::Label* cardsLabel = z_.strip.LblC;
+  tk::Label* pointsLabel = z_.strip.LabelTC;
   if (who == Taker::PlayerA) {
-    cardsLabel = z_.LblA;
-    pointsLabel = z_.LabelTA;
+    cardsLabel = z_.strip.LblA;
+    pointsLabel = z_.strip.LabelTA;
   } else if (who == Taker::PlayerB) {
-    cardsLabel = z_.LblB;
-    pointsLabel = z_.LabelTB;
+    cardsLabel = z_.strip.LblB;
+    pointsLabel = z_.strip.LabelTB;
   }
   cardsLabel->SetCaption(CounterText(cards));
   pointsLabel->SetCaption(CounterText(points));
 }
 
 void MatchScreen::ShowReadingNumber(int position) {
-  z_.LabelN->SetCaption(CounterText(position));  // "  5", " 40"
+  z_.side.LabelN->SetCaption(CounterText(position));  // "  5", " 40"
 }
 
-void MatchScreen::ShowStrength(int tsuyosa) { z_.LabelF->SetCaption(TsuyosaName(tsuyosa)); }
+void MatchScreen::ShowStrength(int tsuyosa) { z_.strip.LabelF->SetCaption(TsuyosaName(tsuyosa)); }
 
 void MatchScreen::AddToLog(const std::vector<LogEntry>& entries) {
   std::vector<Text> lines;  // written to the log in one step
   for (const LogEntry& e : entries)
     for (const Text& line : OteEntry(e.number, e.mark, z_.Uta[e.poem][1], z_.Uta[e.poem][2]))
       lines.push_back(line);
-  z_.MemoOte->AddLines(lines);
+  z_.resultsScreen.MemoOte->AddLines(lines);
 }
 
-void MatchScreen::TouchSound() { z_.song2(); }
+void MatchScreen::TouchSound() { z_.sounds.song2(); }
 
-void MatchScreen::CardSound() { z_.song3(); }
+void MatchScreen::CardSound() { z_.sounds.song3(); }
 
-void MatchScreen::RunTimer() { z_.TimerP->SetInterval(ReadingTimerPeriod(z_)); }
+void MatchScreen::RunTimer() { z_.timers.TimerP->SetInterval(ReadingTimerPeriod(z_)); }
 
-void MatchScreen::StopTimer() { z_.TimerP->SetInterval(0); }
+void MatchScreen::StopTimer() { z_.timers.TimerP->SetInterval(0); }
 
 void MatchScreen::MatchRecorded() { RefreshShownStats(z_); }
 
-void MatchScreen::ShowResults() { z_.SBtnResClick(nullptr); }
+void MatchScreen::ShowResults() { z_.resultsScreen.SBtnResClick(nullptr); }
 
 void MatchScreen::ShowSyllables(const PracticeReading& reading, int shown, bool markKimariji) {
+  SetReadingPace(z_);
   DrawPracticeReader(z_, reading, shown, markKimariji);
 }
 
-void MatchScreen::ReadingCue() { z_.song1(); }
+void MatchScreen::ReadingCue() { z_.sounds.song1(); }
+
+void SetReadingPace(TZashiki& z) {
+  z.Interval = ReadingPeriodFor(z.options.Keisiki, z.options.Tsuyosa, z.Interval);
+}
 
 int ReadingTimerPeriod(const TZashiki& z) {
   // Only while the practice plays: at the results the timer only keeps the music going.

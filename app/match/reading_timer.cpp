@@ -2,27 +2,27 @@
 #include "app/main.h"
 #include "app/sound/sound.h"
 
-void TZashiki::TimerPTimer(Object* Sender) {
-  if (FirstTick) {
-    match.State().QuesNo = 1;
-    if (MusicSign > 0) song4();
-    BtnHudaClick(Sender);
-    PanelEnt->Hide();
-    FirstTick = false;
+void MatchTimers::TimerPTimer(Object* Sender) {
+  if (z.FirstTick) {
+    z.match.State().QuesNo = 1;
+    if (z.options.MusicSign > 0) z.sounds.song4();
+    z.side.BtnHudaClick(Sender);
+    z.registration.PanelEnt->Hide();
+    z.FirstTick = false;
     TimerP->SetInterval(0);
-    match.State().QuesMax = 40;
+    z.match.State().QuesMax = 40;
   }
-  KeepMusicGoing(*this);
-  if (!match.ReadingTick()) return;
-  KeepMusicGoing(*this);
-  match.ComputerTurn();
+  KeepMusicGoing(z);
+  if (!z.match.ReadingTick()) return;
+  KeepMusicGoing(z);
+  z.match.ComputerTurn();
 }
 
-void TZashiki::BtnNextClick(Object*) { match.BtnNextClick(); }
+void SidePanel::BtnNextClick(Object*) { z.match.BtnNextClick(); }
 
-void TZashiki::BtnStartClick(Object*) {
-  match.SetPractice(PracticeOf(*this));
-  match.BtnStartClick();
+void SidePanel::BtnStartClick(Object*) {
+  z.match.SetPractice(PracticeOf(z));
+  z.match.BtnStartClick();
 }
 
-void TZashiki::SpeedButton1Click(Object*) { match.SpeedButton1Click(); }
+void ScoreStrip::SpeedButton1Click(Object*) { z.match.SpeedButton1Click(); }

@@ -6,7 +6,10 @@
 
 class TZashiki;
 
-struct ScoreStripControls {
+class ScoreStrip {
+ public:
+  explicit ScoreStrip(TZashiki& window) : z(window) {}
+
   tk::Panel* PanelG = nullptr;
   tk::SpeedButton* SpeedButton1 = nullptr;
   tk::Image* IT = nullptr;
@@ -31,6 +34,15 @@ struct ScoreStripControls {
   tk::StaticText* STextOut = nullptr;
   tk::Label* LblC = nullptr;
   tk::Label* LabelTC = nullptr;
+
+  // Pause and the strip's click: app/match/reading_timer.cpp and app/match/judge.cpp.
+  void SpeedButton1Click(tk::Object* Sender);
+  void PanelGClick(tk::Object* Sender);
+  // The time gauge: app/board/reader.cpp.
+  void Life(int n);
+
+ private:
+  TZashiki& z;
 };
 
 void CreateScoreStrip(TZashiki& z);

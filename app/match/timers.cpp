@@ -5,8 +5,8 @@
 #include "app/main.h"
 
 void CreateTimers(TZashiki& z) {
-  z.TimerP = z.Own<tk::Timer>();
-  z.TimerP->OnTimer = On(z, &TZashiki::TimerPTimer);
-  z.TimerBmp = z.Own<tk::Timer>();
-  z.TimerBmp->SetInterval(400);  // kept for its period; it has no action
+  z.timers.TimerP = z.Own<tk::Timer>();
+  z.timers.TimerP->OnTimer = On(z.timers, &MatchTimers::TimerPTimer);
+  z.timers.TimerBmp = z.Own<tk::Timer>();
+  z.timers.TimerBmp->SetInterval(400);  // kept for its period; it has no action
 }

@@ -5,9 +5,18 @@
 
 class TZashiki;
 
-struct MatchTimers {
+class MatchTimers {
+ public:
+  explicit MatchTimers(TZashiki& window) : z(window) {}
+
   tk::Timer* TimerP = nullptr;
   tk::Timer* TimerBmp = nullptr;
+
+  // The reading tick: app/match/reading_timer.cpp (the rules: game/match.cpp).
+  void TimerPTimer(tk::Object* Sender);
+
+ private:
+  TZashiki& z;
 };
 
 void CreateTimers(TZashiki& z);

@@ -31,32 +31,32 @@ TCpanel::~TCpanel() { ReleaseOwned(); }
 void TCpanel::RGrpFightClick(tk::Object*) {
   if (RGrpFight->ItemIndex() < 0) return;  // nothing selected: no strength to take
   TZashiki& z = Zashiki;
-  z.Tsuyosa = RGrpFight->ItemIndex() + 1;
-  z.Interval = z.Tsuyosa * 300;
-  z.LabelF->SetCaption(TsuyosaName(z.Tsuyosa));
-  if (z.Keisiki == 2 || z.Keisiki == 4) z.Interval = z.Tsuyosa * 500;
+  z.options.Tsuyosa = RGrpFight->ItemIndex() + 1;
+  z.Interval = z.options.Tsuyosa * 300;
+  z.strip.LabelF->SetCaption(TsuyosaName(z.options.Tsuyosa));
+  if (z.options.Keisiki == 2 || z.options.Keisiki == 4) z.Interval = z.options.Tsuyosa * 500;
   // The reading timer runs at the new pace at once, also when it was paused or stopped.
-  z.TimerP->SetInterval(ReadingTimerPeriod(z));
+  z.timers.TimerP->SetInterval(ReadingTimerPeriod(z));
   Hide();
 }
 
 void TCpanel::RGrpsizeClick(tk::Object* Sender) {
   // Lays the window out for the new size and deals again.
-  if (TakeSize()) Zashiki.BtnHudaClick(Sender);
+  if (TakeSize()) Zashiki.side.BtnHudaClick(Sender);
 }
 
 bool TCpanel::TakeSize() {
   if (RGrpsize->ItemIndex() < 0) return false;
-  Zashiki.GamenSize = RGrpsize->ItemIndex() + 1;
+  Zashiki.options.GamenSize = RGrpsize->ItemIndex() + 1;
   Hide();
   return true;
 }
 
-void TZashiki::N3Click(Object*) { Cpanel->Show(); }
+void MenuBar::N3Click(Object*) { z.Cpanel->Show(); }
 
 bool SelectControlPanelItems(TZashiki& z) {
   if (z.Cpanel == nullptr) return false;
-  z.Cpanel->RGrpFight->SetItemIndex(z.Tsuyosa - 1);
+  z.Cpanel->RGrpFight->SetItemIndex(z.options.Tsuyosa - 1);
   // The size is selected without its click, whose new game would run inside the caller's.
-  return z.Cpanel->RGrpsize->SelectQuietly(z.GamenSize - 1) && z.Cpanel->TakeSize();
+  return z.Cpanel->RGrpsize->SelectQuietly(z.options.GamenSize - 1) && z.Cpanel->TakeSize();
 }

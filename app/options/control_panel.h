@@ -3,7 +3,6 @@
 // screen size are chosen. A choice takes effect at once and hides the window again.
 
 #include "toolkit/choices.h"
-#include "toolkit/font_dialog.h"
 #include "toolkit/form.h"
 
 class TZashiki;
@@ -24,12 +23,6 @@ class TCpanel : public tk::Form {
 
  private:
   TZashiki& Zashiki;
-};
-
-// The option windows and dialog state the main window keeps for the whole run.
-struct OptionWindows {
-  TCpanel* Cpanel = nullptr;                         // the only control panel of the run
-  tk::FontChoice FontDialog = tk::FirstDialogFont();  // what the font dialog opens with
 };
 
 // The groups show the strength and size in force. A changed strength runs its handler; a

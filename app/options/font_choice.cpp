@@ -2,16 +2,18 @@
 #include "app/main.h"
 #include "toolkit/font_dialog.h"
 
-void TZashiki::Font1Click(Object* Sender) {
+void MenuBar::Font1Click(Object* Sender) {
   if (tk::RunFontDialog(FontDialog)) {
-    FontName = FontDialog.face;
-    FontSize = FontDialog.points;  // kept in the settings; the sizes drawn follow the screen size
-    FontColor = static_cast<int>(FontDialog.color);
+    z.options.FontName = FontDialog.face;
+    z.options.FontSize =
+        FontDialog.points;  // kept in the settings; the sizes drawn follow the screen size
+    z.options.FontColor = static_cast<int>(FontDialog.color);
   } else {
     // A cancel alternates the two brush faces, the first time "ＤＦ行書体".
-    FontName = FontToggle ? sj("ＭＳ明朝") : sj("ＤＦ行書体");
-    FontToggle = !FontToggle;
+    z.options.FontName = z.options.FontToggle ? sj("ＭＳ明朝") : sj("ＤＦ行書体");
+    z.options.FontToggle = !z.options.FontToggle;
   }
-  BtnHudaClick(Sender);
-  Ques(match.State().QuesNo);  // the first reading's verse in the new face, with its cue
+  z.side.BtnHudaClick(Sender);
+  SetReadingPace(z);
+  z.side.Ques(z.match.State().QuesNo);  // the first reading's verse in the new face, with its cue
 }

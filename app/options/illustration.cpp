@@ -9,17 +9,17 @@
 #include "records/file_io.h"
 #include "toolkit/file_dialog.h"
 
-void TZashiki::N12Click(Object*) {
+void MenuBar::N12Click(Object*) {
   std::optional<std::string> path = tk::RunOpenFileDialog();
   if (!path) return;
-  PictFile = sj(*path);
+  z.options.PictFile = sj(*path);
   // A file that is no picture, damaged or unreadable leaves the picture as it was.
   try {
-    ImgS->LoadPicture(ReadFileBytes(*path), *path);
+    z.side.ImgS->LoadPicture(ReadFileBytes(*path), *path);
   } catch (...) {
   }
 }
 
-void TZashiki::ImgSClick(Object* Sender) { N12Click(Sender); }
+void MenuBar::ImgSClick(Object* Sender) { N12Click(Sender); }
 
-void WireIllustration(TZashiki& z) { z.ImgS->OnClick = On(z, &TZashiki::ImgSClick); }
+void WireIllustration(TZashiki& z) { z.side.ImgS->OnClick = On(z.menus, &MenuBar::ImgSClick); }

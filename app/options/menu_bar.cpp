@@ -9,11 +9,11 @@
 namespace {
 
 tk::MenuItem* Menu(TZashiki& z, const char* caption) {
-  return z.Own<tk::MenuItem>(z.MainMenu, nullptr, sj(caption));
+  return z.Own<tk::MenuItem>(z.menus.MainMenu, nullptr, sj(caption));
 }
 
 tk::MenuItem* Item(TZashiki& z, tk::MenuItem* menu, const char* caption, tk::Notify click = {}) {
-  auto* item = z.Own<tk::MenuItem>(z.MainMenu, menu, sj(caption));
+  auto* item = z.Own<tk::MenuItem>(z.menus.MainMenu, menu, sj(caption));
   item->OnClick = std::move(click);
   return item;
 }
@@ -21,43 +21,45 @@ tk::MenuItem* Item(TZashiki& z, tk::MenuItem* menu, const char* caption, tk::Not
 }  // namespace
 
 void CreateMenuBar(TZashiki& z) {
-  z.MainMenu = z.Own<tk::MainMenu>();
+  z.menus.MainMenu = z.Own<tk::MainMenu>();
 
-  z.N1 = Menu(z, "画面");
-  z.N3 = Item(z, z.N1, "画面の大きさ", On(z, &TZashiki::N3Click));
-  z.N5 = Item(z, z.N1, "取札(ON/OFF)", On(z, &TZashiki::N5Click));
-  z.MemoPrn = Item(z, z.N1, "一覧印刷");
-  z.Exit2 = Item(z, z.N1, "終了", On(z, &TZashiki::Exit2Click));
+  z.menus.N1 = Menu(z, "画面");
+  z.menus.N3 = Item(z, z.menus.N1, "画面の大きさ", On(z.menus, &MenuBar::N3Click));
+  z.menus.N5 = Item(z, z.menus.N1, "取札(ON/OFF)", On(z.menus, &MenuBar::N5Click));
+  z.menus.MemoPrn = Item(z, z.menus.N1, "一覧印刷");
+  z.menus.Exit2 = Item(z, z.menus.N1, "終了", On(z, &TZashiki::Exit2Click));
 
-  z.N2 = Menu(z, "形式");
-  z.N6 = Item(z, z.N2, "上の句→下の句", On(z, &TZashiki::N6Click));
-  z.N7 = Item(z, z.N2, "下の句→上の句", On(z, &TZashiki::N7Click));
-  z.N8 = Item(z, z.N2, "決まり字（上の句）", On(z, &TZashiki::N8Click));
-  z.N9 = Item(z, z.N2, "決まり字（下の句）", On(z, &TZashiki::N9Click));
-  z.N13 = Item(z, z.N2, "学習モードＯＮ／ＯＦＦ", On(z, &TZashiki::N13Click));
-  z.N18 = Item(z, z.N2, "歌の範囲", On(z, &TZashiki::N18Click));
+  z.menus.N2 = Menu(z, "形式");
+  z.menus.N6 = Item(z, z.menus.N2, "上の句→下の句", On(z.menus, &MenuBar::N6Click));
+  z.menus.N7 = Item(z, z.menus.N2, "下の句→上の句", On(z.menus, &MenuBar::N7Click));
+  z.menus.N8 = Item(z, z.menus.N2, "決まり字（上の句）", On(z.menus, &MenuBar::N8Click));
+  z.menus.N9 = Item(z, z.menus.N2, "決まり字（下の句）", On(z.menus, &MenuBar::N9Click));
+  z.menus.N13 = Item(z, z.menus.N2, "学習モードＯＮ／ＯＦＦ", On(z.menus, &MenuBar::N13Click));
+  z.menus.N18 = Item(z, z.menus.N2, "歌の範囲", On(z.range, &RangePanel::N18Click));
 
-  z.N14 = Menu(z, "対戦");
-  z.N10 = Item(z, z.N14, "コンピュータ の強さ", On(z, &TZashiki::N10Click));
-  z.N19 = Item(z, z.N14, "人間相手", On(z, &TZashiki::N19Click));
+  z.menus.N14 = Menu(z, "対戦");
+  z.menus.N10 =
+      Item(z, z.menus.N14, "コンピュータ の強さ", On(z.registration, &RegistrationPanel::N10Click));
+  z.menus.N19 = Item(z, z.menus.N14, "人間相手", On(z.registration, &RegistrationPanel::N19Click));
 
-  z.N16 = Menu(z, "ｵﾌﾟｼｮﾝ");
-  z.N12 = Item(z, z.N16, "挿し絵", On(z, &TZashiki::N12Click));
-  z.Font1 = Item(z, z.N16, "フォント ", On(z, &TZashiki::Font1Click));
-  z.N17 = Item(z, z.N16, "漢字／ひらかな", On(z, &TZashiki::N17Click));
-  z.N20 = Item(z, z.N16, "決まり字");
-  z.N4 = Item(z, z.N16, "サウンド", On(z, &TZashiki::N4Click));
+  z.menus.N16 = Menu(z, "ｵﾌﾟｼｮﾝ");
+  z.menus.N12 = Item(z, z.menus.N16, "挿し絵", On(z.menus, &MenuBar::N12Click));
+  z.menus.Font1 = Item(z, z.menus.N16, "フォント ", On(z.menus, &MenuBar::Font1Click));
+  z.menus.N17 = Item(z, z.menus.N16, "漢字／ひらかな", On(z.menus, &MenuBar::N17Click));
+  z.menus.N20 = Item(z, z.menus.N16, "決まり字");
+  z.menus.N4 = Item(z, z.menus.N16, "サウンド", On(z.sounds, &SoundPlayers::N4Click));
 
-  z.N21 = Menu(z, "操作");
-  z.N15 = Item(z, z.N21, "キーボード", On(z, &TZashiki::N15Click));
-  z.N22 = Item(z, z.N21, "マウス");
-  z.N23 = Item(z, z.N21, "両方");
+  z.menus.N21 = Menu(z, "操作");
+  z.menus.N15 =
+      Item(z, z.menus.N21, "キーボード", On(z.instructions, &InstructionsPanel::N15Click));
+  z.menus.N22 = Item(z, z.menus.N21, "マウス");
+  z.menus.N23 = Item(z, z.menus.N21, "両方");
 
-  z.N25 = Menu(z, "音楽");
-  z.N24 = Item(z, z.N25, "ＯＮ／ＯＦＦ", On(z, &TZashiki::N24Click));
+  z.menus.N25 = Menu(z, "音楽");
+  z.menus.N24 = Item(z, z.menus.N25, "ＯＮ／ＯＦＦ", On(z.sounds, &SoundPlayers::N24Click));
 
-  z.N26 = Menu(z, "ﾍﾙﾌﾟ");
-  z.N11 = Item(z, z.N26, "説明", On(z, &TZashiki::N11Click));
+  z.menus.N26 = Menu(z, "ﾍﾙﾌﾟ");
+  z.menus.N11 = Item(z, z.menus.N26, "説明", On(z.instructions, &InstructionsPanel::N11Click));
 
-  z.SetMenu(z.MainMenu);
+  z.SetMenu(z.menus.MainMenu);
 }

@@ -1,11 +1,15 @@
 #pragma once
 // The main menu bar and its items, in the order they appear.
 
+#include "toolkit/font_dialog.h"
 #include "toolkit/menu.h"
 
 class TZashiki;
 
-struct MenuControls {
+class MenuBar {
+ public:
+  explicit MenuBar(TZashiki& window) : z(window) {}
+
   tk::MainMenu* MainMenu = nullptr;
 
   tk::MenuItem* N1 = nullptr;       // "画面"
@@ -43,6 +47,26 @@ struct MenuControls {
 
   tk::MenuItem* N26 = nullptr;  // "ﾍﾙﾌﾟ"
   tk::MenuItem* N11 = nullptr;  //   "説明"
+
+  tk::FontChoice FontDialog = tk::FirstDialogFont();  // what the font dialog opens with
+
+  // The options' handlers, each in its file of app/options/: N3Click (control_panel.cpp),
+  // N5Click, N13Click and N17Click (switches.cpp), N6Click to N9Click (quiz_forms.cpp),
+  // Font1Click (font_choice.cpp), N12Click and ImgSClick (illustration.cpp).
+  void N3Click(tk::Object* Sender);
+  void N5Click(tk::Object* Sender);
+  void N13Click(tk::Object* Sender);
+  void N17Click(tk::Object* Sender);
+  void N6Click(tk::Object* Sender);
+  void N7Click(tk::Object* Sender);
+  void N8Click(tk::Object* Sender);
+  void N9Click(tk::Object* Sender);
+  void Font1Click(tk::Object* Sender);
+  void N12Click(tk::Object* Sender);
+  void ImgSClick(tk::Object* Sender);
+
+ private:
+  TZashiki& z;
 };
 
 // Builds every menu and item. Handlers of other subsystems (sound, two players, the

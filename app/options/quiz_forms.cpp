@@ -5,16 +5,16 @@
 namespace {
 
 void ChooseQuizForm(TZashiki& z, tk::Object* sender, int keisiki) {
-  z.Keisiki = keisiki;
+  z.options.Keisiki = keisiki;
   const bool upperRead = keisiki % 2 != 0;
-  z.AnsIdx = upperRead ? 2 : 1;
-  z.QuesIdx = upperRead ? 1 : 2;
-  z.BtnHudaClick(sender);  // also when the form was already in force
+  z.options.AnsIdx = upperRead ? 2 : 1;
+  z.options.QuesIdx = upperRead ? 1 : 2;
+  z.side.BtnHudaClick(sender);  // also when the form was already in force
 }
 
 }  // namespace
 
-void TZashiki::N6Click(Object* Sender) { ChooseQuizForm(*this, Sender, 1); }  // 上の句→下の句
-void TZashiki::N7Click(Object* Sender) { ChooseQuizForm(*this, Sender, 2); }  // 下の句→上の句
-void TZashiki::N8Click(Object* Sender) { ChooseQuizForm(*this, Sender, 3); }  // 決まり字（上の句）
-void TZashiki::N9Click(Object* Sender) { ChooseQuizForm(*this, Sender, 4); }  // 決まり字（下の句）
+void MenuBar::N6Click(Object* Sender) { ChooseQuizForm(z, Sender, 1); }  // 上の句→下の句
+void MenuBar::N7Click(Object* Sender) { ChooseQuizForm(z, Sender, 2); }  // 下の句→上の句
+void MenuBar::N8Click(Object* Sender) { ChooseQuizForm(z, Sender, 3); }  // 決まり字（上の句）
+void MenuBar::N9Click(Object* Sender) { ChooseQuizForm(z, Sender, 4); }  // 決まり字（下の句）

@@ -12,29 +12,30 @@ namespace {
 void CloseTopPanel(TZashiki& z, tk::Object* sender) {
   const struct {
     tk::Panel* panel;
-    void (TZashiki::*close)(tk::Object*);
+    tk::Notify close;
   } panels[] = {
-      {z.PnlOfSet, &TZashiki::PnlOfSetClick},      // a click on its background
-      {z.PanelEnt, &TZashiki::BBtnOKClick},        // "OK"
-      {z.PanelKey, &TZashiki::SpeedButton3Click},  // "さよなら"
-      {z.PanelResult, &TZashiki::BtnReturnClick},  // "済み"
+      {z.range.PnlOfSet, On(z.range, &RangePanel::PnlOfSetClick)},  // a click on its background
+      {z.registration.PanelEnt, On(z.registration, &RegistrationPanel::BBtnOKClick)},  // "OK"
+      {z.instructions.PanelKey,
+       On(z.instructions, &InstructionsPanel::SpeedButton3Click)},  // "さよなら"
+      {z.resultsScreen.PanelResult, On(z.resultsScreen, &ResultsScreen::BtnReturnClick)},  // "済み"
   };
   for (const auto& p : panels)
-    if (p.panel->Visible()) return (z.*p.close)(sender);
+    if (p.panel->Visible()) return p.close(sender);
 }
 
 }  // namespace
 
 void CreateShortcuts(TZashiki& z) {
-  z.N11->SetShortcut("F1");
-  z.Exit2->SetShortcut("Ctrl+Q");
+  z.menus.N11->SetShortcut("F1");
+  z.menus.Exit2->SetShortcut("Ctrl+Q");
 
-  z.N14->AddSeparator();
-  auto* newGame = z.Own<tk::MenuItem>(z.MainMenu, z.N14, sj("新歌会"));
-  newGame->OnClick = On(z, &TZashiki::BtnHudaClick);
+  z.menus.N14->AddSeparator();
+  auto* newGame = z.Own<tk::MenuItem>(z.menus.MainMenu, z.menus.N14, sj("新歌会"));
+  newGame->OnClick = On(z.side, &SidePanel::BtnHudaClick);
   newGame->SetShortcut("Ctrl+N");
-  auto* start = z.Own<tk::MenuItem>(z.MainMenu, z.N14, sj("開始"));
-  start->OnClick = On(z, &TZashiki::BtnStartClick);
+  auto* start = z.Own<tk::MenuItem>(z.menus.MainMenu, z.menus.N14, sj("開始"));
+  start->OnClick = On(z.side, &SidePanel::BtnStartClick);
   start->SetShortcut("F5");
 
   auto* escape = z.Own<tk::KeyShortcut>(&z, "Esc");

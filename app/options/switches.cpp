@@ -2,10 +2,10 @@
 #include "app/main.h"
 
 // Applies to the next cards marked as taken; marks already made stay as they are.
-void TZashiki::N5Click(Object*) { ToriSign = -ToriSign; }
+void MenuBar::N5Click(Object*) { z.options.ToriSign = -z.options.ToriSign; }
 
 // While on, a click on the score strip shows the answer.
-void TZashiki::N13Click(Object*) { LearnSign = -LearnSign; }
+void MenuBar::N13Click(Object*) { z.options.LearnSign = -z.options.LearnSign; }
 
 // Kept in the settings only.
-void TZashiki::N17Click(Object*) { KanjiSign = -KanjiSign; }
+void MenuBar::N17Click(Object*) { z.options.KanjiSign = -z.options.KanjiSign; }

@@ -3,13 +3,13 @@
 #include "game/board_layout.h"
 #include "game/keys.h"
 
-void TZashiki::FormKeyPress(Object* Sender, char& Key) {
+void CursorSprites::FormKeyPress(Object* Sender, char& Key) {
   PrevColA = ColA;
   PrevRowA = RowA;
   PrevColB = ColB;
   PrevRowB = RowB;
   int dxA = 0, dyA = 0, dxB = 0, dyB = 0;
-  int k = Instr(KeyMap, Key);
+  int k = Instr(z.options.KeyMap, Key);
   if (k == 0 || k > kKeyCount) return;
   KeyAction action = ActionFor(k);
   if (action.select) {
@@ -32,12 +32,12 @@ void TZashiki::FormKeyPress(Object* Sender, char& Key) {
   Move(SpriteA, SpriteB);
 }
 
-void TZashiki::Move(tk::Bitmap* A, tk::Bitmap* B) {
-  const ScreenLayout& layout = LayoutFor(GamenSize);
-  tk::Canvas& c = IG->GetCanvas();
+void CursorSprites::Move(tk::Bitmap* A, tk::Bitmap* B) {
+  const ScreenLayout& layout = LayoutFor(z.options.GamenSize);
+  tk::Canvas& c = z.board.IG->GetCanvas();
   auto erase = [&](int col, int row, Offset at) {
-    int x = col * CellW + at.dx, y = row * CellH + at.dy;
-    if (ToriSign < 0 && match.State().Torifuda[row * 10 + col + 1] == 1) {
+    int x = col * z.board.CellW + at.dx, y = row * z.board.CellH + at.dy;
+    if (z.options.ToriSign < 0 && z.match.State().Torifuda[row * 10 + col + 1] == 1) {
       // On a card marked as taken the white tile would cut into the marks: a plain block.
       c.SetBrushStyle(tk::BrushStyle::Solid);
       c.SetBrushColor(tk::clBtnFace);
@@ -48,7 +48,8 @@ void TZashiki::Move(tk::Bitmap* A, tk::Bitmap* B) {
     }
   };
   auto draw = [&](tk::Bitmap* sprite, int col, int row, Offset at) {
-    if (sprite != nullptr) c.Draw(col * CellW + at.dx, row * CellH + at.dy, *sprite);
+    if (sprite != nullptr)
+      c.Draw(col * z.board.CellW + at.dx, row * z.board.CellH + at.dy, *sprite);
   };
   // A drawing error ends the drawing; the game goes on.
   try {
@@ -60,9 +61,9 @@ void TZashiki::Move(tk::Bitmap* A, tk::Bitmap* B) {
   }
 }
 
-void TZashiki::Hantei(Object*, char Player) {
+void CursorSprites::Hantei(Object*, char Player) {
   if (Player == 'b')
-    match.Hantei(Player, ColA, RowA);
+    z.match.Hantei(Player, ColA, RowA);
   else if (Player == 'g')
-    match.Hantei(Player, ColB, RowB);
+    z.match.Hantei(Player, ColB, RowB);
 }

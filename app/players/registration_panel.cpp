@@ -12,7 +12,8 @@ namespace {
 const char* const kBuiltInNames[] = {"貫之", "業平", "式部", "小町", "少納言", "菅家"};
 
 tk::ComboBox* BuildNameBox(TZashiki& z, int x, int y) {
-  auto* box = Build<tk::ComboBox>(z, z.PanelEnt, {x, y, 153, 23, MakeFont("ＤＦ教科書体W4", 15)});
+  auto* box = Build<tk::ComboBox>(z, z.registration.PanelEnt,
+                                  {x, y, 153, 23, MakeFont("ＤＦ教科書体W4", 15)});
   for (const char* name : kBuiltInNames) box->AddItem(sj(name));
   box->SetDropDownCount(10);
   box->SetItemHeight(15);
@@ -29,68 +30,91 @@ void EraseEqual(tk::ComboBox* box) {
 }  // namespace
 
 void CreateRegistrationPanel(TZashiki& z) {
-  z.PanelEnt = Build<tk::Panel>(z, z.PanelMain, {184, 142, 253, 269, {}, "　", 0x629D71});
-  z.PanelEnt->Hide();
-  tk::Panel* p = z.PanelEnt;
+  z.registration.PanelEnt =
+      Build<tk::Panel>(z, z.board.PanelMain, {184, 142, 253, 269, {}, "　", 0x629D71});
+  z.registration.PanelEnt->Hide();
+  tk::Panel* p = z.registration.PanelEnt;
   const tk::Font title = MakeFont("ＤＦ行書体", 29, false, false, tk::clWhite);
   const tk::Font button = MakeFont("ＤＦ祥南行書体W5", 15);
 
-  z.Bevel1 = Build<tk::Bevel>(z, p, {16, 60, 233, 161});
-  z.STextEnt = Build<tk::StaticText>(z, p, {40, 20, 178, 33, title, "対戦者の登録"});
-  z.STextA = Build<tk::StaticText>(z, p, {32, 72, 33, 33, title, "南"});
-  z.CBoxA = BuildNameBox(z, 76, 72);
-  z.BtnEntA = Build<tk::Button>(z, p, {80, 108, 53, 18, button, "追加", {}, On(z, &TZashiki::BtnEntAClick)});
-  z.BtnEraseA = Build<tk::Button>(
-      z, p, {184, 108, 37, 18, button, "消去", {}, On(z, &TZashiki::BtnEraseAClick)});
-  z.STextB = Build<tk::StaticText>(z, p, {32, 156, 33, 33, title, "北"});
-  z.CBoxB = BuildNameBox(z, 76, 152);
-  z.BtnEntB = Build<tk::Button>(z, p, {80, 188, 53, 18, button, "追加", {}, On(z, &TZashiki::BtnEntBClick)});
-  z.BtnEraseB = Build<tk::Button>(
-      z, p, {188, 188, 41, 18, button, "消去", {}, On(z, &TZashiki::BtnEraseBClick)});
-  z.BBtnOK = Build<tk::OkButton>(z, p, {164, 228, 75, 33, button, nullptr, {}, On(z, &TZashiki::BBtnOKClick)});
+  z.registration.Bevel1 = Build<tk::Bevel>(z, p, {16, 60, 233, 161});
+  z.registration.STextEnt = Build<tk::StaticText>(z, p, {40, 20, 178, 33, title, "対戦者の登録"});
+  z.registration.STextA = Build<tk::StaticText>(z, p, {32, 72, 33, 33, title, "南"});
+  z.registration.CBoxA = BuildNameBox(z, 76, 72);
+  z.registration.BtnEntA = Build<tk::Button>(
+      z, p,
+      {80, 108, 53, 18, button, "追加", {}, On(z.registration, &RegistrationPanel::BtnEntAClick)});
+  z.registration.BtnEraseA =
+      Build<tk::Button>(z, p,
+                        {184,
+                         108,
+                         37,
+                         18,
+                         button,
+                         "消去",
+                         {},
+                         On(z.registration, &RegistrationPanel::BtnEraseAClick)});
+  z.registration.STextB = Build<tk::StaticText>(z, p, {32, 156, 33, 33, title, "北"});
+  z.registration.CBoxB = BuildNameBox(z, 76, 152);
+  z.registration.BtnEntB = Build<tk::Button>(
+      z, p,
+      {80, 188, 53, 18, button, "追加", {}, On(z.registration, &RegistrationPanel::BtnEntBClick)});
+  z.registration.BtnEraseB =
+      Build<tk::Button>(z, p,
+                        {188,
+                         188,
+                         41,
+                         18,
+                         button,
+                         "消去",
+                         {},
+                         On(z.registration, &RegistrationPanel::BtnEraseBClick)});
+  z.registration.BBtnOK = Build<tk::OkButton>(
+      z, p,
+      {164, 228, 75, 33, button, nullptr, {}, On(z.registration, &RegistrationPanel::BBtnOKClick)});
 }
 
-void TZashiki::N19Click(Object*) {
+void RegistrationPanel::N19Click(Object*) {
   PanelEnt->Show();
-  CBoxA->SetText(NameA);
-  CBoxB->SetText(NameB);
-  Taisen = 1;
-  Move(Chara[1], Chara[5]);
-  ShowPlayerB(*this, true);
-  ImgBoy->Assign(*Chara[1]);
-  ImgGirl->Assign(*Chara[5]);
+  CBoxA->SetText(z.options.NameA);
+  CBoxB->SetText(z.options.NameB);
+  z.options.Taisen = 1;
+  z.sprites.Move(z.sprites.Chara[1], z.sprites.Chara[5]);
+  ShowPlayerB(z, true);
+  z.strip.ImgBoy->Assign(*z.sprites.Chara[1]);
+  z.strip.ImgGirl->Assign(*z.sprites.Chara[5]);
 }
 
-void TZashiki::N10Click(Object*) {
-  Cpanel->Show();  // where the computer's strength is chosen
-  Taisen = 0;
-  ShowPlayerB(*this, false);
+void RegistrationPanel::N10Click(Object*) {
+  z.Cpanel->Show();  // where the computer's strength is chosen
+  z.options.Taisen = 0;
+  ShowPlayerB(z, false);
 }
 
-void TZashiki::BBtnOKClick(Object*) {
+void RegistrationPanel::BBtnOKClick(Object*) {
   PanelEnt->Hide();
-  NameA = CBoxA->GetText();
-  NameB = CBoxB->GetText();
-  STextPA->SetCaption(NameA);
-  STextPB->SetCaption(NameB);
+  z.options.NameA = CBoxA->GetText();
+  z.options.NameB = CBoxB->GetText();
+  z.strip.STextPA->SetCaption(z.options.NameA);
+  z.strip.STextPB->SetCaption(z.options.NameB);
 }
 
-void TZashiki::BtnEntAClick(Object*) {
+void RegistrationPanel::BtnEntAClick(Object*) {
   Text name = CBoxA->GetText();
   CBoxA->AddItem(name);
   CBoxB->AddItem(name);
 }
 
-void TZashiki::BtnEntBClick(Object*) {
+void RegistrationPanel::BtnEntBClick(Object*) {
   Text name = CBoxB->GetText();
   CBoxB->AddItem(name);
   CBoxA->AddItem(name);
 }
 
-void TZashiki::BtnEraseAClick(Object*) { EraseEqual(CBoxA); }
-void TZashiki::BtnEraseBClick(Object*) { EraseEqual(CBoxB); }
+void RegistrationPanel::BtnEraseAClick(Object*) { EraseEqual(CBoxA); }
+void RegistrationPanel::BtnEraseBClick(Object*) { EraseEqual(CBoxB); }
 
 void ShowPlayerB(TZashiki& z, bool on) {
   ShowScoreStripPlayerB(z, on);
-  z.STextB->SetVisible(on);
+  z.registration.STextB->SetVisible(on);
 }

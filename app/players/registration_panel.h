@@ -7,7 +7,10 @@
 
 class TZashiki;
 
-struct RegistrationControls {
+class RegistrationPanel {
+ public:
+  explicit RegistrationPanel(TZashiki& window) : z(window) {}
+
   tk::Panel* PanelEnt = nullptr;
   tk::Bevel* Bevel1 = nullptr;
   tk::StaticText* STextEnt = nullptr;
@@ -20,6 +23,18 @@ struct RegistrationControls {
   tk::Button* BtnEntB = nullptr;
   tk::Button* BtnEraseB = nullptr;
   tk::OkButton* BBtnOK = nullptr;
+
+  // The opponent modes and the names: app/players/registration_panel.cpp.
+  void N19Click(tk::Object* Sender);
+  void N10Click(tk::Object* Sender);
+  void BBtnOKClick(tk::Object* Sender);
+  void BtnEntAClick(tk::Object* Sender);
+  void BtnEntBClick(tk::Object* Sender);
+  void BtnEraseAClick(tk::Object* Sender);
+  void BtnEraseBClick(tk::Object* Sender);
+
+ private:
+  TZashiki& z;
 };
 
 void CreateRegistrationPanel(TZashiki& z);

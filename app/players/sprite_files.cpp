@@ -2,7 +2,7 @@
 #include "app/main.h"
 #include "records/file_io.h"
 
-void TZashiki::Bmp2Load() {
+void CursorSprites::Bmp2Load() {
   static const char* const kFiles[9] = {"\\Lme.bmp",  "\\Ume.bmp",  "\\Rme.bmp",
                                         "\\Dme.bmp",  "\\Lyou.bmp", "\\Uyou.bmp",
                                         "\\Ryou.bmp", "\\Dyou.bmp", "\\Back.bmp"};
@@ -10,7 +10,7 @@ void TZashiki::Bmp2Load() {
                             Chara[6], Chara[7], Chara[8], BackBmp};
   // The first file that cannot be read stops the loading; start-up shows its error.
   for (int i = 0; i < 9; ++i) {
-    std::string path = Dir(std::string("\\Bmp2") + kFiles[i]);
+    std::string path = z.Dir(std::string("\\Bmp2") + kFiles[i]);
     targets[i]->LoadFromBytes(ReadFileBytes(path), path);
   }
 }

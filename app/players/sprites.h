@@ -3,10 +3,31 @@
 
 #include "toolkit/canvas.h"
 
-struct SpriteBitmaps {
+class TZashiki;
+
+class CursorSprites {
+ public:
+  explicit CursorSprites(TZashiki& window) : z(window) {}
+
   tk::Bitmap* Chara[11] = {};
   tk::Bitmap* BackBmp = nullptr;
   tk::Bitmap* SpareBmp = nullptr;
   tk::Bitmap* SpriteA = nullptr;  // the sprite of each player's current facing
   tk::Bitmap* SpriteB = nullptr;
+
+  // Where each player's cursor is and was, in cells; the sprites' size.
+  int ColA = 4, RowA = 2, PrevColA = 4, PrevRowA = 2;
+  int ColB = 4, RowB = 2, PrevColB = 4, PrevRowB = 2;
+  int SpriteW = 20, SpriteH = 20;
+  int CharaMax = 10;
+
+  // The keyboard cursors: app/players/cursors.cpp.
+  void FormKeyPress(tk::Object* Sender, char& Key);
+  void Move(tk::Bitmap* A, tk::Bitmap* B);
+  void Hantei(tk::Object* Sender, char Player);
+  // The sprite files: app/players/sprite_files.cpp.
+  void Bmp2Load();
+
+ private:
+  TZashiki& z;
 };

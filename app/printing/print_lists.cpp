@@ -33,7 +33,7 @@ void PrintJob(tk::TextPrinter& printer, const std::function<void()>& writeLines)
 
 }  // namespace
 
-void TZashiki::SBtnRPrnClick(Object*) {
+void ResultsScreen::SBtnRPrnClick(Object*) {
   tk::TextPrinter& printer = tk::Printer();
   const Text indent = sj(kIndent);
   PrintJob(printer, [&] {
@@ -54,7 +54,7 @@ void TZashiki::SBtnRPrnClick(Object*) {
   });
 }
 
-void TZashiki::SBtnKPrnClick(Object*) {
+void InstructionsPanel::SBtnKPrnClick(Object*) {
   tk::TextPrinter& printer = tk::Printer();
   const Text indent = sj(kIndent);
   printer.SetFontName(sj("ＭＳ 明朝"));

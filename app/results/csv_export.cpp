@@ -4,8 +4,8 @@
 #include "records/poem_csv.h"
 #include "toolkit/dialogs.h"
 
-void TZashiki::SBtextClick(Object*) {
-  WriteFileAtomically(Dir("\\Data\\百人一首.csv"),
-                      FormatPoemCsv([this](int n, int v) -> const Text& { return Uta[n][v]; }));
+void ResultsScreen::SBtextClick(Object*) {
+  WriteFileAtomically(z.Dir("\\Data\\百人一首.csv"),
+                      FormatPoemCsv([this](int n, int v) -> const Text& { return z.Uta[n][v]; }));
   tk::ShowInformation(sj("起動場所のフォルダに\n\n百人一首の\n\nＣＳＶデータを保存しました。"));
 }

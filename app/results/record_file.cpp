@@ -39,22 +39,22 @@ void ReadStored(const std::string& path, SeisekiTable& t) {
 
 }  // namespace
 
-void TZashiki::ResLD() { ReadStored(Dir(kRecordFile), Seiseki); }
+void ResultsScreen::ResLD() { ReadStored(z.Dir(kRecordFile), z.results.Seiseki); }
 
-void TZashiki::ResSV() {
-  song1();
-  const std::string path = Dir(kRecordFile);
+void ResultsScreen::ResSV() {
+  z.sounds.song1();
+  const std::string path = z.Dir(kRecordFile);
   WithFolderLock(path, [&] {
     SeisekiTable inFile;
     ReadStored(path, inFile);
-    if (MergeStoredResults(Seiseki, inFile) > 0)
-      for (int m = 1; m <= 101; ++m) ResLine[m] = RankingLine(m, Seiseki[m]);
-    WriteFileAtomically(path, FormatRecords(Seiseki));
+    if (MergeStoredResults(z.results.Seiseki, inFile) > 0)
+      for (int m = 1; m <= 101; ++m) z.results.ResLine[m] = RankingLine(m, z.results.Seiseki[m]);
+    WriteFileAtomically(path, FormatRecords(z.results.Seiseki));
   });
 }
 
-void TZashiki::ResSVErased() {
-  song1();
-  const std::string path = Dir(kRecordFile);
-  WithFolderLock(path, [&] { WriteFileAtomically(path, FormatRecords(Seiseki)); });
+void ResultsScreen::ResSVErased() {
+  z.sounds.song1();
+  const std::string path = z.Dir(kRecordFile);
+  WithFolderLock(path, [&] { WriteFileAtomically(path, FormatRecords(z.results.Seiseki)); });
 }

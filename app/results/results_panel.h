@@ -6,7 +6,10 @@
 
 class TZashiki;
 
-struct ResultsControls {
+class ResultsScreen {
+ public:
+  explicit ResultsScreen(TZashiki& window) : z(window) {}
+
   tk::Panel* PanelResult = nullptr;
   tk::SpeedButton* SBtnRPrn = nullptr;
   tk::StaticText* StaticTextR = nullptr;
@@ -26,6 +29,27 @@ struct ResultsControls {
   tk::Memo* MemoR = nullptr;
   tk::TabSheet* TSheetOte = nullptr;
   tk::Memo* MemoOte = nullptr;
+
+  // The screen: app/results/results_screen.cpp.
+  void SBtnResClick(tk::Object* Sender);
+  void PConResChange(tk::Object* Sender);
+  void BtnSaveClick(tk::Object* Sender);
+  void StaticTextRClick(tk::Object* Sender);
+  void SBtnGomiClick(tk::Object* Sender);
+  void BtnReturnClick(tk::Object* Sender);
+  void Order();
+  void Disp();
+  // The record file: app/results/record_file.cpp.
+  void ResLD();
+  void ResSV();
+  void ResSVErased();  // after 全消去: the file's results are erased too, not merged back
+  // The poem CSV export: app/results/csv_export.cpp.
+  void SBtextClick(tk::Object* Sender);
+  // Printing the wrong-touch log: app/printing/print_lists.cpp.
+  void SBtnRPrnClick(tk::Object* Sender);
+
+ private:
+  TZashiki& z;
 };
 
 void CreateResultsPanel(TZashiki& z);

@@ -9,22 +9,29 @@
 #include "records/record_format.h"
 #include "toolkit/dialogs.h"
 
-void TZashiki::SBtnResClick(Object*) {
+namespace {
+
+const char* const kEraseAllMessage = "えっ！本当に過去の記録を全部消すのですか！？";
+
+}  // namespace
+
+void ResultsScreen::SBtnResClick(Object*) {
   ResLD();
-  oto1(4);
-  song1();
-  TimerP->SetInterval(0);
+  z.sounds.oto1(4);
+  z.sounds.song1();
+  z.timers.TimerP->SetInterval(0);
   const std::tm now = LocalNow();
-  ResDate = ResDateText(now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
+  z.results.ResDate = ResDateText(now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
   PConRes->SetActivePage(TSheetEnt);
   PanelResult->Show();
-  const MatchState& m = match.State();
+  const MatchState& m = z.match.State();
   int total = m.PointA + m.PointB;
   if (total >= 0) {
     try {
-      int place = PlaceOf(Seiseki, total);
+      int place = PlaceOf(z.results.Seiseki, total);
       LabelDay->SetCaption(LabelDayText(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_wday));
-      EditN->SetText(ProposedName(Taisen, NameA, m.HitA, NameB, m.HitB, TsuyosaName(Tsuyosa)));
+      EditN->SetText(ProposedName(z.options.Taisen, z.options.NameA, m.HitA, z.options.NameB,
+                                  m.HitB, TsuyosaName(z.options.Tsuyosa)));
       EditN->SetFocus();
       LabelPoint->SetCaption(IntText(total));
       LabelOder->SetCaption(sj("第 ") + IntText(place) + sj(" 位"));
@@ -35,7 +42,7 @@ void TZashiki::SBtnResClick(Object*) {
   Disp();
 }
 
-void TZashiki::PConResChange(Object*) {
+void ResultsScreen::PConResChange(Object*) {
   PanelResult->SetWidth(564);
   PConRes->SetWidth(552);
   MemoOte->SetWidth(540);
@@ -51,50 +58,50 @@ void TZashiki::PConResChange(Object*) {
   Disp();
 }
 
-void TZashiki::Order() {
+void ResultsScreen::Order() {
   Text name = OneLineName(EditN->GetText());
   if (name.empty()) name = "No name";
-  MatchState& m = match.State();
+  MatchState& m = z.match.State();
   Tseiseki result;
   result.Name = name;
   result.Hit = m.HitA + m.HitB;
   result.Miss = m.MissA + m.MissB;
   result.Point = m.PointA + m.PointB;
-  result.DateText = ResDate;
-  MergeMatch(Seiseki, result);
+  result.DateText = z.results.ResDate;
+  MergeMatch(z.results.Seiseki, result);
   // The totals are cleared, so a later merge of this match adds a row of 0 points that
   // sorts to the merge slot and touches no stored result, erased or not.
   m.PointA = m.HitA = m.MissA = m.PointB = m.HitB = m.MissB = 0;
-  for (int m = 1; m <= 101; ++m) ResLine[m] = RankingLine(m, Seiseki[m]);
+  for (int m = 1; m <= 101; ++m) z.results.ResLine[m] = RankingLine(m, z.results.Seiseki[m]);
 }
 
-void TZashiki::Disp() {
+void ResultsScreen::Disp() {
   std::vector<Text> lines;
   lines.reserve(100);
-  for (int m = 1; m <= 100; ++m) lines.push_back(ResLine[m]);
+  for (int m = 1; m <= 100; ++m) lines.push_back(z.results.ResLine[m]);
   MemoR->SetLines(lines);  // one layout for the whole list, opened at its first line
 }
 
-void TZashiki::BtnSaveClick(Object*) {
+void ResultsScreen::BtnSaveClick(Object*) {
   Order();
   ResSV();
 }
 
-void TZashiki::StaticTextRClick(Object*) { SBtnGomi->Show(); }
+void ResultsScreen::StaticTextRClick(Object*) { SBtnGomi->Show(); }
 
-void TZashiki::SBtnGomiClick(Object*) {
+void ResultsScreen::SBtnGomiClick(Object*) {
   SBtnGomi->Hide();
-  if (!tk::Confirm(EraseAllMsg(), sj("確認"))) return;
-  EraseAll(Seiseki);
-  for (int m = 1; m <= 100; ++m) ResLine[m].clear();
+  if (!tk::Confirm(sj(kEraseAllMessage), sj("確認"))) return;
+  EraseAll(z.results.Seiseki);
+  for (int m = 1; m <= 100; ++m) z.results.ResLine[m].clear();
   ResSVErased();
 }
 
-void TZashiki::BtnReturnClick(Object* Sender) {
+void ResultsScreen::BtnReturnClick(Object* Sender) {
   PanelResult->Hide();
-  oto1(5);
-  song1();
-  TimerP->SetInterval(Interval);
-  BtnHudaClick(Sender);
-  oto1(1);
+  z.sounds.oto1(5);
+  z.sounds.song1();
+  z.timers.TimerP->SetInterval(z.Interval);
+  z.side.BtnHudaClick(Sender);
+  z.sounds.oto1(1);
 }

@@ -13,45 +13,17 @@ namespace {
 const char* const kSettingsFile = "\\Data\\ﾊﾟﾗﾒｰﾀ.dat";
 const char* const kDefaultPicture = "\\Bmp1\\メコン.bmp";
 
+// The file keeps the options under their own names, and the name lists beside them.
 SettingsValues CurrentSettings(const TZashiki& z) {
   SettingsValues v;
-  v.Keisiki = z.Keisiki;
-  v.Tsuyosa = z.Tsuyosa;
-  v.KanjiSign = z.KanjiSign;
-  v.Taisen = z.Taisen;
-  v.MusicSign = z.MusicSign;
-  v.ToriSign = z.ToriSign;
-  v.FontName = z.FontName;
-  v.FontSize = z.FontSize;
-  v.PictFile = z.PictFile;
-  v.MusicFile = z.MusicFile;
-  v.GamenSize = z.GamenSize;
-  v.KeyMap = z.KeyMap;
-  v.Spare15 = z.Spare15;
-  v.NameA = z.NameA;
-  v.NameB = z.NameB;
-  v.NameRows = z.CBoxA->DropDownCount();
-  v.Names = z.CBoxA->Items();
+  static_cast<GameOptions&>(v) = z.options;
+  v.NameRows = z.registration.CBoxA->DropDownCount();
+  v.Names = z.registration.CBoxA->Items();
   return v;
 }
 
-void TakeSettings(TZashiki& z, const SettingsValues& v) {
-  z.Keisiki = v.Keisiki;
-  z.Tsuyosa = v.Tsuyosa;
-  z.KanjiSign = v.KanjiSign;
-  z.Taisen = v.Taisen;
-  z.MusicSign = v.MusicSign;
-  z.ToriSign = v.ToriSign;
-  z.FontName = v.FontName;
-  z.FontSize = v.FontSize;
-  z.PictFile = v.PictFile;
-  z.MusicFile = v.MusicFile;
-  z.GamenSize = v.GamenSize;
-  z.KeyMap = v.KeyMap;
-  z.Spare15 = v.Spare15;
-  z.NameA = v.NameA;
-  z.NameB = v.NameB;
-}
+// What the file did not hold is read back as it was before the read.
+void TakeSettings(TZashiki& z, const SettingsValues& v) { z.options = v; }
 
 // Both lists start with their built-in names, which a saved list holds too: each name goes
 // into each list once.
@@ -66,14 +38,14 @@ void AddNamesOnce(tk::ComboBox* box, const std::vector<Text>& names) {
 // cannot be shown leaves the image as it was: the illustration is decoration only.
 void ShowIllustration(TZashiki& z) {
   try {
-    if (!z.PictFile.empty() && FileExists(ToUtf8(z.PictFile))) {
-      const std::string stored = ToUtf8(z.PictFile);
-      z.ImgS->LoadPicture(ReadFileBytes(stored), stored);
+    if (!z.options.PictFile.empty() && FileExists(ToUtf8(z.options.PictFile))) {
+      const std::string stored = ToUtf8(z.options.PictFile);
+      z.side.ImgS->LoadPicture(ReadFileBytes(stored), stored);
     } else {
       std::string picture = z.Dir(kDefaultPicture);
       if (!FileExists(picture)) return;
-      z.ImgS->LoadPicture(ReadFileBytes(picture), picture);
-      z.PictFile = sj(picture);
+      z.side.ImgS->LoadPicture(ReadFileBytes(picture), picture);
+      z.options.PictFile = sj(picture);
     }
   } catch (const std::exception&) {
   }
@@ -93,20 +65,20 @@ void TZashiki::PLoad() {
     // The stored music, loaded afresh. Reloading closes the piece that start-up has just
     // set playing, so it is played again: the music sounds from the first paint on, not
     // from the reading timer's first tick.
-    oto4();
-    if (MusicSign > 0) song4();
+    sounds.oto4();
+    if (options.MusicSign > 0) sounds.song4();
   }
-  if (read.linesRead >= 12) KeysR();
+  if (read.linesRead >= 12) instructions.KeysR();
   if (read.linesRead < kSettingsValueLines) throw std::runtime_error(read.error);
-  CBoxA->SetDropDownCount(read.values.NameRows);
-  CBoxB->SetDropDownCount(read.values.NameRows);
-  AddNamesOnce(CBoxA, read.values.Names);
-  AddNamesOnce(CBoxB, read.values.Names);
+  registration.CBoxA->SetDropDownCount(read.values.NameRows);
+  registration.CBoxB->SetDropDownCount(read.values.NameRows);
+  AddNamesOnce(registration.CBoxA, read.values.Names);
+  AddNamesOnce(registration.CBoxB, read.values.Names);
   ShowIllustration(*this);
 }
 
 void TZashiki::PSave() {
-  Keys();
+  instructions.Keys();
   const std::string path = Dir(kSettingsFile);
   WriteFileAtomically(path, FormatSettings(CurrentSettings(*this)));
 }

@@ -24,7 +24,7 @@ void Quietly(const std::function<void()>& operation) {
 void LoadCue(TZashiki& z, tk::MediaPlayer* p, int k) {
   Quietly([&] {
     p->Close();
-    const std::string path = z.Dir("\\音源" + ToUtf8(z.OtoName[k]));
+    const std::string path = z.Dir("\\音源" + ToUtf8(z.sounds.OtoName[k]));
     if (!FileExists(path)) return;
     p->SetFileName(path);
     p->SetWait(false);
@@ -39,13 +39,13 @@ void PlayQuietly(tk::MediaPlayer* p) {
 }  // namespace
 
 void CreateSoundPlayers(TZashiki& z) {
-  z.MPly1 = z.Own<tk::MediaPlayer>(tk::MediaKind::Cue);
-  z.MPly2 = z.Own<tk::MediaPlayer>(tk::MediaKind::Cue);
-  z.MPly3 = z.Own<tk::MediaPlayer>(tk::MediaKind::Cue);
-  z.MPly4 = z.Own<tk::MediaPlayer>(tk::MediaKind::Music);
+  z.sounds.MPly1 = z.Own<tk::MediaPlayer>(tk::MediaKind::Cue);
+  z.sounds.MPly2 = z.Own<tk::MediaPlayer>(tk::MediaKind::Cue);
+  z.sounds.MPly3 = z.Own<tk::MediaPlayer>(tk::MediaKind::Cue);
+  z.sounds.MPly4 = z.Own<tk::MediaPlayer>(tk::MediaKind::Music);
 }
 
-void TZashiki::Sound() {
+void SoundPlayers::Sound() {
   tk::SetMediaFileReader(ReadFileBytes);  // a pipe or a huge file named as a sound is refused
   for (tk::MediaPlayer* p : {MPly1, MPly2, MPly3, MPly4}) p->SetVisible(false);
   OtoName[1] = "\\yomu.wav";
@@ -61,17 +61,17 @@ void TZashiki::Sound() {
   song4();
 }
 
-void TZashiki::oto1(int k) { LoadCue(*this, MPly1, k); }
-void TZashiki::oto2(int k) { LoadCue(*this, MPly2, k); }
-void TZashiki::oto3(int k) { LoadCue(*this, MPly3, k); }
+void SoundPlayers::oto1(int k) { LoadCue(z, MPly1, k); }
+void SoundPlayers::oto2(int k) { LoadCue(z, MPly2, k); }
+void SoundPlayers::oto3(int k) { LoadCue(z, MPly3, k); }
 
-void TZashiki::oto4() {
+void SoundPlayers::oto4() {
   Quietly([this] {
     MPly4->Close();
-    std::string path = ToUtf8(MusicFile);
+    std::string path = ToUtf8(z.options.MusicFile);
     if (!FileExists(path)) {
-      path = Dir("\\音源\\こんぺいとう.rmi");
-      MusicFile = sj(path);
+      path = z.Dir("\\音源\\こんぺいとう.rmi");
+      z.options.MusicFile = sj(path);
     }
     if (!FileExists(path)) return;
     MPly4->SetFileName(path);
@@ -80,31 +80,32 @@ void TZashiki::oto4() {
   });
 }
 
-void TZashiki::song1() { PlayQuietly(MPly1); }
-void TZashiki::song2() { PlayQuietly(MPly2); }
-void TZashiki::song3() { PlayQuietly(MPly3); }
-void TZashiki::song4() { PlayQuietly(MPly4); }
+void SoundPlayers::song1() { PlayQuietly(MPly1); }
+void SoundPlayers::song2() { PlayQuietly(MPly2); }
+void SoundPlayers::song3() { PlayQuietly(MPly3); }
+void SoundPlayers::song4() { PlayQuietly(MPly4); }
 
-void TZashiki::N4Click(Object*) {
+void SoundPlayers::N4Click(Object*) {
   // Cancelling keeps the current music, which is still reloaded and played from its start.
-  if (std::optional<std::string> chosen = tk::RunOpenFileDialog(Dir("\\音源")))
-    MusicFile = sj(*chosen);
+  if (std::optional<std::string> chosen = tk::RunOpenFileDialog(z.Dir("\\音源")))
+    z.options.MusicFile = sj(*chosen);
   oto4();
   song4();
 }
 
-void TZashiki::N24Click(Object*) {
-  MusicSign = -MusicSign;
-  if (MusicSign < 0)
+void SoundPlayers::N24Click(Object*) {
+  z.options.MusicSign = -z.options.MusicSign;
+  if (z.options.MusicSign < 0)
     Quietly([this] { MPly4->Stop(); });
   else
     song4();
 }
 
 void KeepMusicGoing(TZashiki& z) {
-  if (z.MusicSign > 0 && z.MPly4->Mode() == tk::MediaMode::Stopped) z.song4();
+  if (z.options.MusicSign > 0 && z.sounds.MPly4->Mode() == tk::MediaMode::Stopped) z.sounds.song4();
 }
 
 void CloseSoundPlayers(TZashiki& z) {
-  for (tk::MediaPlayer* p : {z.MPly1, z.MPly2, z.MPly3, z.MPly4}) Quietly([p] { p->Close(); });
+  for (tk::MediaPlayer* p : {z.sounds.MPly1, z.sounds.MPly2, z.sounds.MPly3, z.sounds.MPly4})
+    Quietly([p] { p->Close(); });
 }

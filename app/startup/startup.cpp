@@ -31,60 +31,60 @@ void TZashiki::FormCreate(Object*) {
   });
   tk::Randomize();
   FirstTick = true;
-  PnlOfSet->Hide();
-  Spare15 = 1;
-  CellW = 80;
-  CellH = 160;
-  ColA = PrevColA = ColB = PrevColB = 4;
-  RowA = PrevRowA = RowB = PrevRowB = 2;
-  TimerP->SetInterval(600);
+  range.PnlOfSet->Hide();
+  options.Spare15 = 1;
+  board.CellW = 80;
+  board.CellH = 160;
+  sprites.ColA = sprites.PrevColA = sprites.ColB = sprites.PrevColB = 4;
+  sprites.RowA = sprites.PrevRowA = sprites.RowB = sprites.PrevRowB = 2;
+  timers.TimerP->SetInterval(600);
   match.State() = MatchState();  // not playing, the first reading, every counter 0
-  AnsIdx = 2;
-  QuesIdx = 1;
-  FontToggle = 0;
-  LearnSign = -1;
-  Keisiki = 1;
-  Tsuyosa = 3;
-  KanjiSign = 1;
-  Taisen = 1;
-  MusicSign = 1;
-  Interval = Tsuyosa * 300;
-  ToriSign = -1;
-  FontName = sj("ＤＦ行書体");
-  FontSize = 12;
-  GamenSize = 3;
-  LabelF->SetCaption(TsuyosaName(Tsuyosa));
+  options.AnsIdx = 2;
+  options.QuesIdx = 1;
+  options.FontToggle = 0;
+  options.LearnSign = -1;
+  options.Keisiki = 1;
+  options.Tsuyosa = 3;
+  options.KanjiSign = 1;
+  options.Taisen = 1;
+  options.MusicSign = 1;
+  Interval = options.Tsuyosa * 300;
+  options.ToriSign = -1;
+  options.FontName = sj("ＤＦ行書体");
+  options.FontSize = 12;
+  options.GamenSize = 3;
+  strip.LabelF->SetCaption(TsuyosaName(options.Tsuyosa));
   Cpanel = Own<TCpanel>(*this);  // hidden until asked for
-  NameA = sj("業平");
-  NameB = sj("小町");
-  Sound();
+  options.NameA = sj("業平");
+  options.NameB = sj("小町");
+  sounds.Sound();
   // Without a settings file the key map would stay empty and no key would act until the
   // instructions panel is first closed: the key fields' defaults make it now.
-  if (KeyMap.empty()) Keys();
+  if (options.KeyMap.empty()) instructions.Keys();
   Step([this] { PLoad(); });
-  CharaMax = 10;
-  SpriteW = 20;
-  SpriteH = 20;
-  BackBmp = Own<tk::Bitmap>();
-  SpareBmp = Own<tk::Bitmap>();
-  for (int i = 0; i <= CharaMax; ++i) {
-    Chara[i] = Own<tk::Bitmap>();
-    Chara[i]->SetSize(SpriteW, SpriteH);
+  sprites.CharaMax = 10;
+  sprites.SpriteW = 20;
+  sprites.SpriteH = 20;
+  sprites.BackBmp = Own<tk::Bitmap>();
+  sprites.SpareBmp = Own<tk::Bitmap>();
+  for (int i = 0; i <= sprites.CharaMax; ++i) {
+    sprites.Chara[i] = Own<tk::Bitmap>();
+    sprites.Chara[i]->SetSize(sprites.SpriteW, sprites.SpriteH);
   }
-  BackBmp->SetSize(SpriteW, SpriteH);
-  SpareBmp->SetSize(SpriteW, SpriteH);
-  Step([this] { Bmp2Load(); });
+  sprites.BackBmp->SetSize(sprites.SpriteW, sprites.SpriteH);
+  sprites.SpareBmp->SetSize(sprites.SpriteW, sprites.SpriteH);
+  Step([this] { sprites.Bmp2Load(); });
   Step([this] {
-    if (Taisen == 1)
-      N19Click(this);
+    if (options.Taisen == 1)
+      registration.N19Click(this);
     else
-      N10Click(this);
+      registration.N10Click(this);
   });
-  STextPA->SetCaption(NameA);
-  STextPB->SetCaption(NameB);
+  strip.STextPA->SetCaption(options.NameA);
+  strip.STextPB->SetCaption(options.NameB);
   Step([this] {
-    ImgBoy->Assign(*Chara[1]);
-    ImgBoy->Show();
+    strip.ImgBoy->Assign(*sprites.Chara[1]);
+    strip.ImgBoy->Show();
   });
   for (int n = 1; n <= kPoems; ++n) {
     Uta[n][1] = UtaInit(n, 1);
@@ -92,15 +92,16 @@ void TZashiki::FormCreate(Object*) {
     match.State().HudaNo[n] = n;
     match.State().YomiNo[n] = n;
   }
-  for (tk::Label* label : {LblA, LblB, LblC, LabelTA, LabelTB, LabelTC})
+  for (tk::Label* label :
+       {strip.LblA, strip.LblB, strip.LblC, strip.LabelTA, strip.LabelTB, strip.LabelTC})
     label->SetCaption(kZeroCaption);
-  LabelN->SetCaption("  1");
+  side.LabelN->SetCaption("  1");
   Step([this] { OpenStudyRecord(*this); });
-  SQZ();
+  board.SQZ();
 }
 
 void TZashiki::BtnExitClick(Object*) {
-  song1();
+  sounds.song1();
   // A failed save is told, and the player chooses: end without the settings, or stay.
   try {
     PSave();
@@ -114,8 +115,8 @@ void TZashiki::BtnExitClick(Object*) {
   OnKeyPress = nullptr;
   IsPlayerKey = nullptr;
   // Releasing the sprites and closing the window; the form frees what it owns.
-  for (tk::Bitmap*& b : Chara) b = nullptr;
-  BackBmp = nullptr;
+  for (tk::Bitmap*& b : sprites.Chara) b = nullptr;
+  sprites.BackBmp = nullptr;
   CloseSoundPlayers(*this);
   StartDir.clear();
   StartDir.shrink_to_fit();

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/common/build.h"
-#include "game/state.h"
+#include "game/options.h"
 #include "toolkit/accessible.h"
 
 namespace {

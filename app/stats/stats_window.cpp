@@ -123,9 +123,9 @@ TStatsWindow::~TStatsWindow() { ReleaseOwned(); }
 
 void TStatsWindow::Refresh() {
   std::vector<Text> names;
-  if (Zashiki.Study) names = Zashiki.Study->Players();
+  if (Zashiki.study.Study) names = Zashiki.study.Study->Players();
   int selected = names.empty() ? -1 : 0;
-  Text wanted = PlayerBox->ItemIndex() >= 0 ? PlayerBox->Selected() : Zashiki.NameA;
+  Text wanted = PlayerBox->ItemIndex() >= 0 ? PlayerBox->Selected() : Zashiki.options.NameA;
   for (int i = 0; i < static_cast<int>(names.size()); ++i)
     if (names[i] == wanted) selected = i;
   PlayerBox->SetItems(names, selected);
@@ -147,12 +147,12 @@ void TStatsWindow::ShowPlayer(const Text& name) {
   std::vector<MatchRecord> matches;
   std::vector<ConfusedPair> pairs;
   int today = 0;
-  if (Zashiki.Study && !name.empty()) {
-    histories = Zashiki.Study->HistoriesOf(name, filter);
-    memories = Zashiki.Study->MemoriesOf(name);
-    matches = Zashiki.Study->MatchesOf(name, filter);
-    pairs = Zashiki.Study->ConfusedPairsOf(name, filter, kShownPairs);
-    today = Zashiki.Study->Today();
+  if (Zashiki.study.Study && !name.empty()) {
+    histories = Zashiki.study.Study->HistoriesOf(name, filter);
+    memories = Zashiki.study.Study->MemoriesOf(name);
+    matches = Zashiki.study.Study->MatchesOf(name, filter);
+    pairs = Zashiki.study.Study->ConfusedPairsOf(name, filter, kShownPairs);
+    today = Zashiki.study.Study->Today();
   }
   PoemTable->SetRows(PoemRows(Zashiki, histories, memories, today));
   PairsTable->SetRows(ConfusedPairRows(pairs, Zashiki.Uta));

@@ -10,10 +10,10 @@ void CreateStatsWindowKeys(TStatsWindow& w, TZashiki& z) {
     tk::Notify press;
   } keys[] = {
       {"Esc", [&w](tk::Object*) { w.Close(); }},
-      {"F1", [&z](tk::Object*) { z.N11->Trigger(); }},
-      {"Ctrl+Q", [&z](tk::Object*) { z.Exit2->Trigger(); }},
-      {"Ctrl+N", [&z](tk::Object* sender) { z.BtnHudaClick(sender); }},
-      {"F5", [&z](tk::Object* sender) { z.BtnStartClick(sender); }},
+      {"F1", [&z](tk::Object*) { z.menus.N11->Trigger(); }},
+      {"Ctrl+Q", [&z](tk::Object*) { z.menus.Exit2->Trigger(); }},
+      {"Ctrl+N", [&z](tk::Object* sender) { z.side.BtnHudaClick(sender); }},
+      {"F5", [&z](tk::Object* sender) { z.side.BtnStartClick(sender); }},
   };
   for (const auto& k : keys) w.Own<tk::KeyShortcut>(&w, k.keys)->OnPress = k.press;
 }

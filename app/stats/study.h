@@ -12,9 +12,13 @@ class TZashiki;
 class TStatsWindow;
 namespace tk {
 class MenuItem;
+class Object;
 }
 
-struct StudyParts {
+class StudyParts {
+ public:
+  explicit StudyParts(TZashiki& window) : z(window) {}
+
   std::unique_ptr<StudyRecord> Study;  // null until start-up has opened it
   TStatsWindow* StatsWindow = nullptr;  // made when first asked for
   tk::MenuItem* StatsItem = nullptr;         // "成績表", last in "対戦"
@@ -22,6 +26,14 @@ struct StudyParts {
   tk::MenuItem* KimarijiPracticeItem = nullptr;  // "決まり字練習ＯＮ／ＯＦＦ", last in "形式"
   bool WeakPractice = false;
   bool KimarijiPractice = false;
+
+  // app/stats/study.cpp.
+  void StatsItemClick(tk::Object* Sender);
+  void WeakPracticeItemClick(tk::Object* Sender);
+  void KimarijiPracticeItemClick(tk::Object* Sender);
+
+ private:
+  TZashiki& z;
 };
 
 // The record's file in the start folder.

@@ -50,7 +50,7 @@ TZashiki& GameTest::Start(unsigned seed) {
   return *game;
 }
 
-void GameTest::FirstTick() { game->TimerP->Fire(); }
+void GameTest::FirstTick() { game->timers.TimerP->Fire(); }
 
 std::string GameTest::ReadFile(const std::string& relative) const {
   std::ifstream in(folder_ / fs::path(relative), std::ios::binary);
@@ -70,7 +70,8 @@ std::vector<std::string> Commands(const TZashiki& z, const tk::MediaPlayer* play
 }
 
 void ForgetSounds(TZashiki& z) {
-  for (tk::MediaPlayer* p : {z.MPly1, z.MPly2, z.MPly3, z.MPly4}) tk::test::ClearCommands(*p);
+  for (tk::MediaPlayer* p : {z.sounds.MPly1, z.sounds.MPly2, z.sounds.MPly3, z.sounds.MPly4})
+    tk::test::ClearCommands(*p);
 }
 
 int RunAgain(const std::string& test, const std::vector<std::string>& settings) {

@@ -23,14 +23,14 @@ class PasteTest : public DealtGameTest {
  protected:
   // Every editable control, its panel open as the player opens it.
   std::vector<Field> Fields() {
-    z().N11Click(&z());  // ﾍﾙﾌﾟ → 説明
-    std::vector<Field> fields = {{"MemoKihon", z().MemoKihon}};
+    z().instructions.N11Click(&z());  // ﾍﾙﾌﾟ → 説明
+    std::vector<Field> fields = {{"MemoKihon", z().instructions.MemoKihon}};
     for (tk::Edit* key : KeyFields(z())) fields.push_back({"key field", key});
-    z().SBtnResClick(&z());
-    fields.push_back({"EditN", z().EditN});
-    z().N19Click(&z());
-    fields.push_back({"CBoxA", z().CBoxA});
-    fields.push_back({"CBoxB", z().CBoxB});
+    z().resultsScreen.SBtnResClick(&z());
+    fields.push_back({"EditN", z().resultsScreen.EditN});
+    z().registration.N19Click(&z());
+    fields.push_back({"CBoxA", z().registration.CBoxA});
+    fields.push_back({"CBoxB", z().registration.CBoxB});
     return fields;
   }
 };
@@ -76,11 +76,12 @@ TEST_F(PasteTest, PastedTextIsTakenByEachPanel) {
   const std::vector<Field> fields = Fields();
   tk::test::Hold(Held::Text);
   for (const Field& f : fields) tk::test::PasteKeys(f.control);
-  z().SpeedButton3Click(&z());  // the keys take effect
-  z().BBtnOKClick(&z());        // the names
-  EXPECT_EQ(U8(z().NameA).find(kHeldText) != std::string::npos, true) << U8(z().NameA);
-  z().SBtnResClick(&z());
-  tk::test::PasteKeys(z().EditN);
-  z().Order();
+  z().instructions.SpeedButton3Click(&z());  // the keys take effect
+  z().registration.BBtnOKClick(&z());        // the names
+  EXPECT_EQ(U8(z().options.NameA).find(kHeldText) != std::string::npos, true)
+      << U8(z().options.NameA);
+  z().resultsScreen.SBtnResClick(&z());
+  tk::test::PasteKeys(z().resultsScreen.EditN);
+  z().resultsScreen.Order();
   EXPECT_TRUE(tk::ShownBoxes().empty()) << tk::ShownBoxes().front().text;
 }

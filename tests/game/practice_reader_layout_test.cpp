@@ -37,7 +37,7 @@ std::vector<PracticeGlyph> Concat(std::vector<std::vector<PracticeGlyph>> parts)
 }
 
 TEST(PracticeReaderGlyphs, TheUpperVerseSyllableBySyllableInPhraseColumns) {
-  ReaderLayout l = ReaderLayoutFor(3, 1, 3, 0);  // x 74, 43, 12; pitch 36
+  ReaderLayout l = ReaderLayoutFor(3, 1);                        // x 74, 43, 12; pitch 36
   PracticeReading r = PracticeReadingOf(1, 1, UnreadPoems({}));  // あきの
   auto c1 = Column(74, 8, 36, "あきの", "たの　");
   auto c2 = Column(43, 44, 36, "", "かりほのいおの　");
@@ -65,7 +65,7 @@ TEST(PracticeReaderGlyphs, TheUpperVerseSyllableBySyllableInPhraseColumns) {
 }
 
 TEST(PracticeReaderGlyphs, MarksCrossPhrasesAndKeepSmallKana) {
-  ReaderLayout l = ReaderLayoutFor(1, 1, 3, 0);  // x 62, 37, 12; pitch 28
+  ReaderLayout l = ReaderLayoutFor(1, 1);  // x 62, 37, 12; pitch 28
   // あさぼらけ　あ: the kimariji runs into the second column, its space unmarked.
   PracticeReading dawn = PracticeReadingOf(31, 1, UnreadPoems({}));
   std::vector<PracticeGlyph> g = PracticeReaderGlyphs(dawn, 7, l);
@@ -79,7 +79,7 @@ TEST(PracticeReaderGlyphs, MarksCrossPhrasesAndKeepSmallKana) {
 }
 
 TEST(PracticeReaderGlyphs, TheLowerVerseInItsTwoColumns) {
-  ReaderLayout l = ReaderLayoutFor(1, 2, 3, 0);  // x 54, 18; pitch 28
+  ReaderLayout l = ReaderLayoutFor(1, 2);  // x 54, 18; pitch 28
   PracticeReading r = PracticeReadingOf(1, 2, UnreadPoems({}));
   EXPECT_EQ(PracticeReaderGlyphs(r, 14, l),
             Concat({Column(54, 8, 28, "わがころもでは　", ""),
@@ -91,7 +91,7 @@ TEST(PracticeReaderGlyphs, TheLowerVerseInItsTwoColumns) {
 // Every verse of the hundred, whole, fits the display's columns as the phrase reading does.
 TEST(PracticeReaderGlyphs, EveryVerseWholeAsTheReadingByPhrases) {
   for (int keisiki : {1, 2}) {
-    ReaderLayout l = ReaderLayoutFor(3, keisiki, 3, 0);
+    ReaderLayout l = ReaderLayoutFor(3, keisiki);
     for (int n = 1; n <= 100; ++n) {
       PracticeReading r = PracticeReadingOf(n, keisiki, UnreadPoems({}));
       std::vector<PracticeGlyph> g = PracticeReaderGlyphs(r, 99, l);

@@ -6,8 +6,8 @@
 #include <climits>
 #include <string>
 
+#include "game/options.h"
 #include "game/score.h"
-#include "game/state.h"
 #include "toolkit/random.h"
 
 namespace {

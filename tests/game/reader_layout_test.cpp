@@ -15,34 +15,35 @@ TEST(ReaderLayout, BySizeAndForm) {
   struct Case {
     int gamenSize, keisiki, tsuyosa, interval;
     ReaderLayout want;
+    int period;
   };
   const Case cases[] = {
-      {1, 1, 3, 999, {16, 28, {62, 37, 12}, 1, 900}},
-      {2, 3, 2, 999, {16, 28, {62, 37, 12}, 1, 600}},
-      {1, 2, 3, 999, {16, 28, {54, 18, 0}, 2, 1200}},
-      {2, 4, 1, 999, {16, 28, {54, 18, 0}, 2, 400}},
-      {3, 1, 2, 999, {20, 36, {74, 43, 12}, 1, 600}},
-      {3, 3, 5, 999, {20, 36, {74, 43, 12}, 1, 1500}},
-      {3, 2, 2, 999, {20, 36, {68, 24, 0}, 2, 800}},
-      {3, 4, 5, 999, {20, 36, {68, 24, 0}, 2, 2000}},
+      {1, 1, 3, 999, {16, 28, {62, 37, 12}, 1}, 900},
+      {2, 3, 2, 999, {16, 28, {62, 37, 12}, 1}, 600},
+      {1, 2, 3, 999, {16, 28, {54, 18, 0}, 2}, 1200},
+      {2, 4, 1, 999, {16, 28, {54, 18, 0}, 2}, 400},
+      {3, 1, 2, 999, {20, 36, {74, 43, 12}, 1}, 600},
+      {3, 3, 5, 999, {20, 36, {74, 43, 12}, 1}, 1500},
+      {3, 2, 2, 999, {20, 36, {68, 24, 0}, 2}, 800},
+      {3, 4, 5, 999, {20, 36, {68, 24, 0}, 2}, 2000},
       // An unknown form keeps the size's font and the timer's period.
-      {1, 5, 3, 777, {16, 28, {66, 40, 14}, 2, 777}},
-      {3, 5, 3, 777, {20, 36, {66, 40, 14}, 2, 777}},
-      {2, 0, 3, 123, {16, 28, {66, 40, 14}, 2, 123}},
+      {1, 5, 3, 777, {16, 28, {66, 40, 14}, 2}, 777},
+      {3, 5, 3, 777, {20, 36, {66, 40, 14}, 2}, 777},
+      {2, 0, 3, 123, {16, 28, {66, 40, 14}, 2}, 123},
       // A damaged size takes the nearest.
-      {0, 1, 1, 999, {16, 28, {62, 37, 12}, 1, 300}},
-      {7, 2, 1, 999, {20, 36, {68, 24, 0}, 2, 400}},
+      {0, 1, 1, 999, {16, 28, {62, 37, 12}, 1}, 300},
+      {7, 2, 1, 999, {20, 36, {68, 24, 0}, 2}, 400},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("size " + std::to_string(c.gamenSize) + " form " + std::to_string(c.keisiki));
-    ReaderLayout l = ReaderLayoutFor(c.gamenSize, c.keisiki, c.tsuyosa, c.interval);
+    ReaderLayout l = ReaderLayoutFor(c.gamenSize, c.keisiki);
     EXPECT_EQ(l.fontPt, c.want.fontPt);
     EXPECT_EQ(l.lineStep, c.want.lineStep);
     EXPECT_EQ(l.x[0], c.want.x[0]);
     EXPECT_EQ(l.x[1], c.want.x[1]);
     EXPECT_EQ(l.x[2], c.want.x[2]);
     EXPECT_EQ(l.verse, c.want.verse);
-    EXPECT_EQ(l.interval, c.want.interval);
+    EXPECT_EQ(ReadingPeriodFor(c.keisiki, c.tsuyosa, c.interval), c.period);
   }
 }
 
@@ -69,7 +70,7 @@ std::vector<Glyph> Concat(std::vector<std::vector<Glyph>> parts) {
 }
 
 TEST(ReaderGlyphs, UpperVerseOfPoemOneStageByStage) {
-  ReaderLayout l = ReaderLayoutFor(3, 1, 2, 0);
+  ReaderLayout l = ReaderLayoutFor(3, 1);
   const Text& verse = UtaInit(1, l.verse);
   ASSERT_EQ(verse, sj("秋の田の　かり穂の庵の　苫をあらみ　"));
   std::vector<Glyph> s1 = Expected(74, 8, 36, "秋の田の　");
@@ -85,7 +86,7 @@ TEST(ReaderGlyphs, UpperVerseOfPoemOneStageByStage) {
 }
 
 TEST(ReaderGlyphs, LowerVerseLeavesTheThirdStageEmpty) {
-  ReaderLayout l = ReaderLayoutFor(1, 2, 1, 0);
+  ReaderLayout l = ReaderLayoutFor(1, 2);
   const Text& verse = UtaInit(1, l.verse);
   std::vector<Glyph> two = ReaderGlyphs(verse, 2, l);
   std::vector<Glyph> three = ReaderGlyphs(verse, 3, l);
@@ -96,13 +97,13 @@ TEST(ReaderGlyphs, LowerVerseLeavesTheThirdStageEmpty) {
 TEST(ReaderGlyphs, AFullStageWithoutASpaceHandsTheRestToTheNext) {
   // Twelve characters with no space: nine in stage 1, the count runs on into stage 2.
   Text verse = sj("あいうえおかきくけこさし");
-  ReaderLayout l{16, 10, {50, 30, 10}, 1, 0};
+  ReaderLayout l{16, 10, {50, 30, 10}, 1};
   std::vector<Glyph> g = ReaderGlyphs(verse, 3, l);
   EXPECT_EQ(g, Concat({Expected(50, 8, 10, "あいうえおかきくけ"), Expected(30, 18, 10, "こさし")}));
 }
 
 TEST(ReaderGlyphs, NoStagesDrawNothing) {
-  ReaderLayout l = ReaderLayoutFor(1, 1, 1, 0);
+  ReaderLayout l = ReaderLayoutFor(1, 1);
   EXPECT_TRUE(ReaderGlyphs(UtaInit(1, 1), 0, l).empty());
   EXPECT_TRUE(ReaderGlyphs(Text(), 3, l).empty());
 }

@@ -102,7 +102,7 @@ class SharpScreenTest : public DealtGameTest {};
 // and reading a point of its canvas reads the game pixel there.
 TEST_F(SharpScreenTest, PicturesAreShownAtDeviceResolution) {
   tk::test::ShowActive(&z());
-  for (tk::Image* picture : {z().IG, z().IU, z().IT}) {
+  for (tk::Image* picture : {z().board.IG, z().side.IU, z().strip.IT}) {
     double ratio = tk::test::PixelRatio(picture);
     tk::Canvas& c = picture->GetCanvas();
     Screenshot shot = tk::test::Grab(picture);
@@ -117,13 +117,15 @@ TEST_F(SharpScreenTest, PicturesAreShownAtDeviceResolution) {
           ++differing;
     EXPECT_EQ(differing, 0) << "of the picture " << c.Width() << " x " << c.Height();
   }
-  if (const char* out = std::getenv("UTA_SCREENSHOT")) tk::test::Save(tk::test::Grab(z().IG), out);
+  if (const char* out = std::getenv("UTA_SCREENSHOT"))
+    tk::test::Save(tk::test::Grab(z().board.IG), out);
 }
 
 TEST_F(SharpScreenTest, AtScaleTwoTheBoardHasTwiceTheEdgeDetail) {
-  if (tk::test::PixelRatio(z().IG) != 1.0) GTEST_SKIP() << "compares a scale-2 run with scale 1";
+  if (tk::test::PixelRatio(z().board.IG) != 1.0)
+    GTEST_SKIP() << "compares a scale-2 run with scale 1";
   tk::test::ShowActive(&z());
-  Screenshot one = tk::test::Grab(z().IG);
+  Screenshot one = tk::test::Grab(z().board.IG);
   std::string path = (Folder() / "board-at-scale-2.png").string();
   ASSERT_EQ(RunAgain("SharpScreenTest.PicturesAreShownAtDeviceResolution",
                      {"QT_SCALE_FACTOR=2", "UTA_SCREENSHOT=" + path}),
@@ -150,8 +152,8 @@ TEST_F(SharpScreenTest, AtScaleTwoTheBoardHasTwiceTheEdgeDetail) {
 }
 
 TEST_F(SharpScreenTest, RatiosBetweenWholeNumbersShowAndReadTheSamePictures) {
-  if (tk::test::PixelRatio(z().IG) != 1.0) GTEST_SKIP() << "runs itself at other ratios";
-  int width = z().IG->Width(), height = z().IG->Height();
+  if (tk::test::PixelRatio(z().board.IG) != 1.0) GTEST_SKIP() << "runs itself at other ratios";
+  int width = z().board.IG->Width(), height = z().board.IG->Height();
   for (double scale : {1.25, 1.5}) {
     std::string path = (Folder() / ("board-" + std::to_string(scale) + ".png")).string();
     EXPECT_EQ(RunAgain("SharpScreenTest.PicturesAreShownAtDeviceResolution",

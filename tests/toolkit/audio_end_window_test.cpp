@@ -86,7 +86,7 @@ TEST_F(AudioEndCase, MusicQueuedAtExit) {
   DeviceThread::Get().Post(DeviceThread::Lane::Cue, [](tk::audio::BackEnd*) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
   });
-  z.oto4();
+  z.sounds.oto4();
   game.reset();
   MarkTheEnd();
 }
@@ -97,7 +97,7 @@ TEST_F(AudioEndCase, ThreadStuckInAJob) {
   DeviceThread::Get().Post(DeviceThread::Lane::Cue, [](tk::audio::BackEnd*) {
     for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
   });
-  game->oto4();  // queued behind the stuck job
+  game->sounds.oto4();  // queued behind the stuck job
   game.reset();
   MarkTheEnd();
 }

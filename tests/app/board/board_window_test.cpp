@@ -21,14 +21,14 @@ class BoardTest : public GameTest {
  protected:
   TZashiki& NewGame(int size, bool sortedCards = false) {
     TZashiki& z = game ? *game : Start();
-    z.GamenSize = size;
-    z.RGSquiz->SetItemIndex(sortedCards ? 1 : 0);
+    z.options.GamenSize = size;
+    z.range.RGSquiz->SetItemIndex(sortedCards ? 1 : 0);
     // A changed size reaches the control panel in a first new game, which deals again
     // inside itself; the game drawn below is then a single one.
-    z.BtnHudaClick(nullptr);
-    z.IG->GetCanvas().Calls().clear();
-    z.IG->GetCanvas().SetRecording(true);
-    z.BtnHudaClick(nullptr);
+    z.side.BtnHudaClick(nullptr);
+    z.board.IG->GetCanvas().Calls().clear();
+    z.board.IG->GetCanvas().SetRecording(true);
+    z.side.BtnHudaClick(nullptr);
     return z;
   }
 };
@@ -39,20 +39,20 @@ TEST_F(BoardTest, FirstTickDealsDrawsAndStopsTheTimer) {
   TZashiki& z = Start();
   FirstTick();
   EXPECT_FALSE(z.FirstTick);
-  EXPECT_EQ(z.TimerP->Interval(), 0);
+  EXPECT_EQ(z.timers.TimerP->Interval(), 0);
   EXPECT_EQ(z.match.State().QuesMax, 40);
-  EXPECT_EQ(z.LabelN->Caption(), "1");
-  EXPECT_EQ(z.IG->Width(), 802);
-  EXPECT_EQ(z.IG->Height(), 680);
+  EXPECT_EQ(z.side.LabelN->Caption(), "1");
+  EXPECT_EQ(z.board.IG->Width(), 802);
+  EXPECT_EQ(z.board.IG->Height(), 680);
   EXPECT_EQ(z.ClientHeight(), 716);
-  EXPECT_EQ(z.Col2Drop, 27);
-  EXPECT_TRUE(z.ImgS->Visible());
+  EXPECT_EQ(z.board.Col2Drop, 27);
+  EXPECT_TRUE(z.side.ImgS->Visible());
 }
 
 TEST_F(BoardTest, WorkedExampleOfPoemOneInSlotOne) {
   TZashiki& z = NewGame(3, true);
   ASSERT_EQ(z.match.State().HudaNo[1], 1);
-  auto calls = TextsAt(z.IG->GetCanvas(), 0, 80, 0, 160);
+  auto calls = TextsAt(z.board.IG->GetCanvas(), 0, 80, 0, 160);
   std::vector<std::pair<int, int>> points;
   std::string text;
   for (const auto& c : calls) {
@@ -71,7 +71,7 @@ TEST_F(BoardTest, WorkedExampleOfPoemOneInSlotOne) {
 
 TEST_F(BoardTest, ClosingBarsShowOnlyAtTheLargestSize) {
   TZashiki& z = NewGame(3);
-  tk::Canvas& c = z.IG->GetCanvas();
+  tk::Canvas& c = z.board.IG->GetCanvas();
   EXPECT_EQ(c.Pixel(800, 100), tk::clBtnFace) << "two pixels of the bar at x = 800";
   EXPECT_EQ(c.Pixel(801, 100), tk::clBtnFace);
   EXPECT_EQ(c.Pixel(100, 641), tk::clBtnFace) << "the bar at y = 640";
@@ -79,17 +79,17 @@ TEST_F(BoardTest, ClosingBarsShowOnlyAtTheLargestSize) {
   NewGame(1);
   EXPECT_EQ(c.Width(), 640);
   EXPECT_EQ(c.Height(), 480);
-  EXPECT_EQ(z.CellW, 64);
+  EXPECT_EQ(z.board.CellW, 64);
   EXPECT_EQ(c.Pixel(576, 200), tk::clBtnFace) << "the last inner bar";
   EXPECT_EQ(c.Pixel(639, 200), tk::clWindow) << "no closing bar at the right edge";
   EXPECT_EQ(c.Pixel(300, 479), tk::clWindow) << "no closing bar at the bottom";
-  EXPECT_FALSE(z.ImgS->Visible());
+  EXPECT_FALSE(z.side.ImgS->Visible());
   EXPECT_EQ(z.ClientHeight(), 550);
 }
 
 TEST_F(BoardTest, SizesOneAndTwoDrawTheSameBoard) {
   TZashiki& z = NewGame(1, true);
-  tk::Canvas& c = z.IG->GetCanvas();
+  tk::Canvas& c = z.board.IG->GetCanvas();
   std::vector<tk::Color> one;
   for (int y = 0; y < c.Height(); y += 3)
     for (int x = 0; x < c.Width(); ++x) one.push_back(c.Pixel(x, y));
@@ -106,13 +106,13 @@ TEST_F(BoardTest, SizesOneAndTwoDrawTheSameBoard) {
     for (int x = 0; x < c.Width(); ++x) two.push_back(c.Pixel(x, y));
   EXPECT_EQ(one, two);
   EXPECT_EQ(callsOne, shapes());
-  EXPECT_EQ(z.PanelSub->Left(), 660);
-  EXPECT_EQ(z.BtnExit->Height(), 60);
+  EXPECT_EQ(z.side.PanelSub->Left(), 660);
+  EXPECT_EQ(z.side.BtnExit->Height(), 60);
 }
 
 TEST_F(BoardTest, CardTextIsDrawnInBlackOnTheCards) {
   TZashiki& z = NewGame(3, true);
-  tk::Canvas& c = z.IG->GetCanvas();
+  tk::Canvas& c = z.board.IG->GetCanvas();
   int dark = 0;
   for (int y = 4; y < 160; ++y)
     for (int x = 40; x < 80; ++x)
@@ -122,13 +122,13 @@ TEST_F(BoardTest, CardTextIsDrawnInBlackOnTheCards) {
 
 TEST_F(BoardTest, DamagedScreenSizeTakesTheNearestLayout) {
   TZashiki& z = NewGame(7);
-  EXPECT_EQ(z.IG->Width(), 802);
-  EXPECT_EQ(z.LineStep, 17);
-  EXPECT_EQ(z.CellW, 80);
+  EXPECT_EQ(z.board.IG->Width(), 802);
+  EXPECT_EQ(z.board.LineStep, 17);
+  EXPECT_EQ(z.board.CellW, 80);
   NewGame(0);
-  EXPECT_EQ(z.IG->Width(), 640);
-  EXPECT_EQ(z.LineStep, 13);
-  EXPECT_EQ(z.CellW, 64);
+  EXPECT_EQ(z.board.IG->Width(), 640);
+  EXPECT_EQ(z.board.LineStep, 13);
+  EXPECT_EQ(z.board.CellW, 64);
 }
 
 TEST_F(BoardTest, NewGameResetsTheMatch) {
@@ -138,34 +138,34 @@ TEST_F(BoardTest, NewGameResetsTheMatch) {
   z.match.State().QuesNo = 12;
   z.match.State().Torifuda[5] = 1;
   z.match.State().Playing = true;
-  z.MemoOte->Add("x");
-  z.Tsuyosa = 5;
+  z.resultsScreen.MemoOte->Add("x");
+  z.options.Tsuyosa = 5;
   NewGame(3);
   EXPECT_EQ(z.match.State().PointA, 0);
   EXPECT_EQ(z.match.State().HitCom, 0);
   EXPECT_EQ(z.match.State().QuesNo, 1);
   EXPECT_EQ(z.match.State().Torifuda[5], 0);
   EXPECT_FALSE(z.match.State().Playing);
-  EXPECT_EQ(z.MemoOte->Count(), 0);
+  EXPECT_EQ(z.resultsScreen.MemoOte->Count(), 0);
   EXPECT_EQ(z.match.State().DecoyWait, 10);
-  EXPECT_EQ(z.LabelTA->Caption(), " 0");
-  EXPECT_EQ(U8(z.LabelF->Caption()), "赤ちゃん");
+  EXPECT_EQ(z.strip.LabelTA->Caption(), " 0");
+  EXPECT_EQ(U8(z.strip.LabelF->Caption()), "赤ちゃん");
 }
 
 TEST_F(BoardTest, ClickBeforeAMatchPreviewsTheWholeVerse) {
   TZashiki& z = NewGame(3, true);
-  tk::Canvas& u = z.IU->GetCanvas();
+  tk::Canvas& u = z.side.IU->GetCanvas();
   u.SetRecording(true);
   ForgetSounds(z);
-  tk::test::MouseDown(z.IG, 85, 10);  // slot 2
+  tk::test::MouseDown(z.board.IG, 85, 10);  // slot 2
   EXPECT_EQ(z.match.State().YomiTick, 30);
   std::string shown;
   for (const auto& c : u.Calls())
     if (c.kind == tk::DrawCall::Text) shown += U8(c.text);
   EXPECT_EQ(shown, U8(z.Uta[z.match.State().HudaNo[2]][1]));
-  EXPECT_EQ(Commands(z, z.MPly1), (std::vector<std::string>{"play", "play", "play"}))
+  EXPECT_EQ(Commands(z, z.sounds.MPly1), (std::vector<std::string>{"play", "play", "play"}))
       << "the reading cue sounds once per phrase";
-  EXPECT_TRUE(Commands(z, z.MPly2).empty()) << "no take sound outside a match";
+  EXPECT_TRUE(Commands(z, z.sounds.MPly2).empty()) << "no take sound outside a match";
   EXPECT_EQ(z.match.State().PointA, 0);
   EXPECT_EQ(z.match.State().Torifuda[2], 0);
 }

@@ -13,7 +13,7 @@ struct Placed {
 
 const int kFits = -1;  // sized to its caption
 
-#define CONTROL(n) #n, [](TZashiki& z) -> tk::Control* { return z.n; }
+#define CONTROL(panel, n) #n, [](TZashiki & z) -> tk::Control* { return z.panel.n; }
 
 Text CaptionOf(tk::Control* c) {
   if (auto* l = dynamic_cast<tk::Label*>(c)) return l->Caption();
@@ -29,39 +29,39 @@ TEST_F(GameTest, ControlsAtTheirDesignPlacesBeforeTheFirstTick) {
   EXPECT_EQ(U8(z.Caption()), "鈴影百人一首　 Ver 2.2s");
   EXPECT_EQ(z.GetColor(), 0x003333u);
   const Placed table[] = {
-      {CONTROL(PanelSub), 838, 38, 165, 713, ""},
-      {CONTROL(IU), 22, 22, 113, 300, ""},
-      {CONTROL(Bevel2), 8, 14, 141, 325, ""},
-      {CONTROL(SBtext), 114, 344, 35, 22, "保存"},
-      {CONTROL(BtnStart), 16, 368, 135, 25, "開　始"},
-      {CONTROL(BtnAns), 16, 396, 51, 21, "正歌"},
-      {CONTROL(SBtnRes), 74, 396, 25, 21, ""},
-      {CONTROL(BtnPrn), 104, 396, 47, 21, "印刷"},
-      {CONTROL(ImgS), 14, 420, 129, 157, ""},
-      {CONTROL(BtnHuda), 16, 586, 129, 55, "新歌会"},
-      {CONTROL(BtnExit), 16, 644, 131, 61, "終了"},
-      {CONTROL(PanelMain), -14, -8, 833, 717, ""},
-      {CONTROL(IG), 16, 4, 640, 641, ""},
-      {CONTROL(PanelG), 16, 652, 809, 65, ""},
-      {CONTROL(SpeedButton1), 8, 4, 25, 21, ""},
-      {CONTROL(IT), 44, 8, 245, 9, ""},
-      {CONTROL(BevelB), 344, 4, 81, 53, ""},
-      {CONTROL(ImgGirl), 356, 32, 20, 20, ""},
-      {CONTROL(BevelG), 452, 3, 81, 54, ""},
-      {CONTROL(ImgBoy), 460, 32, 20, 20, ""},
-      {CONTROL(BevelM), 564, 4, 81, 53, ""},
+      {CONTROL(side, PanelSub), 838, 38, 165, 713, ""},
+      {CONTROL(side, IU), 22, 22, 113, 300, ""},
+      {CONTROL(side, Bevel2), 8, 14, 141, 325, ""},
+      {CONTROL(side, SBtext), 114, 344, 35, 22, "保存"},
+      {CONTROL(side, BtnStart), 16, 368, 135, 25, "開　始"},
+      {CONTROL(side, BtnAns), 16, 396, 51, 21, "正歌"},
+      {CONTROL(side, SBtnRes), 74, 396, 25, 21, ""},
+      {CONTROL(side, BtnPrn), 104, 396, 47, 21, "印刷"},
+      {CONTROL(side, ImgS), 14, 420, 129, 157, ""},
+      {CONTROL(side, BtnHuda), 16, 586, 129, 55, "新歌会"},
+      {CONTROL(side, BtnExit), 16, 644, 131, 61, "終了"},
+      {CONTROL(board, PanelMain), -14, -8, 833, 717, ""},
+      {CONTROL(board, IG), 16, 4, 640, 641, ""},
+      {CONTROL(strip, PanelG), 16, 652, 809, 65, ""},
+      {CONTROL(strip, SpeedButton1), 8, 4, 25, 21, ""},
+      {CONTROL(strip, IT), 44, 8, 245, 9, ""},
+      {CONTROL(strip, BevelB), 344, 4, 81, 53, ""},
+      {CONTROL(strip, ImgGirl), 356, 32, 20, 20, ""},
+      {CONTROL(strip, BevelG), 452, 3, 81, 54, ""},
+      {CONTROL(strip, ImgBoy), 460, 32, 20, 20, ""},
+      {CONTROL(strip, BevelM), 564, 4, 81, 53, ""},
       // Static texts keep their top-left corners; their sizes follow their captions.
-      {CONTROL(SText4), 16, 344, kFits, kFits, "歌番号"},
-      {CONTROL(StaticText2), 0, 26, kFits, kFits, "時間"},
-      {CONTROL(STextPB), 352, 6, kFits, kFits, "小町"},  // start-up shows the names
-      {CONTROL(STextVS), 432, 18, kFits, kFits, "VS"},
-      {CONTROL(STextPA), 460, 6, kFits, kFits, "業平"},
-      {CONTROL(STextMVS), 540, 18, kFits, kFits, "VS"},
-      {CONTROL(STextOut), 572, 6, kFits, kFits, "召上"},
-      {CONTROL(StaticTextR), 49, 9, kFits, kFits, "成績の記録 "},
-      {CONTROL(StaticTextName), 28, 52, kFits, kFits, "あなたの名前"},
-      {CONTROL(StaticText21), 64, 108, kFits, kFits, "今回の得点　"},
-      {CONTROL(StaticTextOder), 64, 144, kFits, kFits, "現在の順位"},
+      {CONTROL(side, SText4), 16, 344, kFits, kFits, "歌番号"},
+      {CONTROL(strip, StaticText2), 0, 26, kFits, kFits, "時間"},
+      {CONTROL(strip, STextPB), 352, 6, kFits, kFits, "小町"},  // start-up shows the names
+      {CONTROL(strip, STextVS), 432, 18, kFits, kFits, "VS"},
+      {CONTROL(strip, STextPA), 460, 6, kFits, kFits, "業平"},
+      {CONTROL(strip, STextMVS), 540, 18, kFits, kFits, "VS"},
+      {CONTROL(strip, STextOut), 572, 6, kFits, kFits, "召上"},
+      {CONTROL(resultsScreen, StaticTextR), 49, 9, kFits, kFits, "成績の記録 "},
+      {CONTROL(resultsScreen, StaticTextName), 28, 52, kFits, kFits, "あなたの名前"},
+      {CONTROL(resultsScreen, StaticText21), 64, 108, kFits, kFits, "今回の得点　"},
+      {CONTROL(resultsScreen, StaticTextOder), 64, 144, kFits, kFits, "現在の順位"},
   };
   for (const Placed& p : table) {
     tk::Control* c = p.get(z);
@@ -89,16 +89,16 @@ TEST_F(GameTest, LabelsStartWithTheirDesignCaptionsAndFonts) {
     int px;
     bool bold;
   } table[] = {
-      {z.SText4, "歌番号", "ＤＦＰ行書体", 16, false},
-      {z.StaticText2, "時間", "ＤＦＧ祥南行書体W5", 19, false},
-      {z.LTime, "０　", "ＭＳ 明朝", 13, true},
-      {z.LblQues, "出題 ", "ＭＳ 明朝", 15, false},
-      {z.LblKaitou, "正解", "ＭＳ 明朝", 15, false},
-      {z.STextOut, "召上", "ＤＦＧ祥南行書体W5", 19, false},
-      {z.STextVS, "VS", "ＭＳ 明朝", 13, true},
-      {z.LabelTB, " 0", "ＭＳ 明朝", 15, true},
-      {z.LabelTA, " 0", "ＭＳ 明朝", 13, true},
-      {z.LblC, " 0", "ＭＳ 明朝", 13, true},
+      {z.side.SText4, "歌番号", "ＤＦＰ行書体", 16, false},
+      {z.strip.StaticText2, "時間", "ＤＦＧ祥南行書体W5", 19, false},
+      {z.strip.LTime, "０　", "ＭＳ 明朝", 13, true},
+      {z.strip.LblQues, "出題 ", "ＭＳ 明朝", 15, false},
+      {z.strip.LblKaitou, "正解", "ＭＳ 明朝", 15, false},
+      {z.strip.STextOut, "召上", "ＤＦＧ祥南行書体W5", 19, false},
+      {z.strip.STextVS, "VS", "ＭＳ 明朝", 13, true},
+      {z.strip.LabelTB, " 0", "ＭＳ 明朝", 15, true},
+      {z.strip.LabelTA, " 0", "ＭＳ 明朝", 13, true},
+      {z.strip.LblC, " 0", "ＭＳ 明朝", 13, true},
   };
   for (const Captioned& c : table) {
     SCOPED_TRACE(c.caption);
@@ -107,10 +107,10 @@ TEST_F(GameTest, LabelsStartWithTheirDesignCaptionsAndFonts) {
     EXPECT_EQ(c.label->GetFont().px, c.px);
     EXPECT_EQ(c.label->GetFont().bold, c.bold);
   }
-  EXPECT_EQ(z.LblQues->GetFont().color, tk::clMaroon);
-  EXPECT_EQ(z.SText4->GetFont().color, tk::clSilver);
-  EXPECT_EQ(z.BtnExit->GetFont().px, 29);
-  EXPECT_TRUE(z.BtnExit->GetFont().bold);
+  EXPECT_EQ(z.strip.LblQues->GetFont().color, tk::clMaroon);
+  EXPECT_EQ(z.side.SText4->GetFont().color, tk::clSilver);
+  EXPECT_EQ(z.side.BtnExit->GetFont().px, 29);
+  EXPECT_TRUE(z.side.BtnExit->GetFont().bold);
 }
 
 TEST_F(GameTest, ExitCommandClosesTheWindow) {
@@ -118,10 +118,11 @@ TEST_F(GameTest, ExitCommandClosesTheWindow) {
   z.Show();
   EXPECT_TRUE(tk::test::IsShown(&z));
   ForgetSounds(z);
-  z.Exit2->Click();
+  z.menus.Exit2->Click();
   EXPECT_FALSE(tk::test::IsShown(&z));
-  EXPECT_EQ(Commands(z, z.MPly1), (std::vector<std::string>{"play", "close"})) << "the exit sound, then silence";
-  for (tk::MediaPlayer* p : {z.MPly2, z.MPly3, z.MPly4})
+  EXPECT_EQ(Commands(z, z.sounds.MPly1), (std::vector<std::string>{"play", "close"}))
+      << "the exit sound, then silence";
+  for (tk::MediaPlayer* p : {z.sounds.MPly2, z.sounds.MPly3, z.sounds.MPly4})
     EXPECT_EQ(Commands(z, p), (std::vector<std::string>{"close"}));
 }
 
@@ -146,38 +147,41 @@ TEST_F(DealtGameTest, PlayersNamesShowWholeAtTheirRunTimeCaptions) {
   tk::test::ShowActive(&z());
   for (auto [a, b] : {std::pair{"業平", "小町"}, std::pair{"Taro", "少納言"}}) {
     SCOPED_TRACE(a);
-    z().N19Click(nullptr);
-    z().CBoxA->SetText(sj(a));
-    z().CBoxB->SetText(sj(b));
-    tk::test::Click(z().BBtnOK);
-    ASSERT_EQ(U8(z().STextPA->Caption()), a);
-    ASSERT_EQ(U8(z().STextPB->Caption()), b);
-    for (tk::StaticText* name : {z().STextPA, z().STextPB}) {
-      EXPECT_GE(name->Width(), CaptionWidth(z(), z().PanelG, name->GetFont(), name->Caption()));
+    z().registration.N19Click(nullptr);
+    z().registration.CBoxA->SetText(sj(a));
+    z().registration.CBoxB->SetText(sj(b));
+    tk::test::Click(z().registration.BBtnOK);
+    ASSERT_EQ(U8(z().strip.STextPA->Caption()), a);
+    ASSERT_EQ(U8(z().strip.STextPB->Caption()), b);
+    for (tk::StaticText* name : {z().strip.STextPA, z().strip.STextPB}) {
+      EXPECT_GE(name->Width(),
+                CaptionWidth(z(), z().strip.PanelG, name->GetFont(), name->Caption()));
       EXPECT_GE(name->Height(), 19);
     }
-    EXPECT_EQ(z().STextPA->Left(), 460);
-    EXPECT_EQ(z().STextPA->Top(), 6);
-    EXPECT_EQ(z().STextPB->Left(), 352);
+    EXPECT_EQ(z().strip.STextPA->Left(), 460);
+    EXPECT_EQ(z().strip.STextPA->Top(), 6);
+    EXPECT_EQ(z().strip.STextPB->Left(), 352);
   }
-  for (tk::StaticText* fixed : {z().StaticText2, z().STextOut}) {
+  for (tk::StaticText* fixed : {z().strip.StaticText2, z().strip.STextOut}) {
     SCOPED_TRACE(U8(fixed->Caption()));
-    EXPECT_GE(fixed->Width(), CaptionWidth(z(), z().PanelG, fixed->GetFont(), fixed->Caption()));
+    EXPECT_GE(fixed->Width(),
+              CaptionWidth(z(), z().strip.PanelG, fixed->GetFont(), fixed->Caption()));
   }
 }
 
 // At size 3 the reader display reaches down behind "歌番号" and the poem number: they stand
 // on the side panel's colour, not on the reader's white.
 TEST_F(DealtGameTest, PoemNumberStandsOnTheSidePanelsColour) {
-  ASSERT_EQ(z().GamenSize, 3);
+  ASSERT_EQ(z().options.GamenSize, 3);
   tk::test::ShowActive(&z());
   tk::test::PaintPending();
-  ASSERT_GT(z().IU->Top() + z().IU->Height(), z().SText4->Top()) << "the reader lies behind";
+  ASSERT_GT(z().side.IU->Top() + z().side.IU->Height(), z().side.SText4->Top())
+      << "the reader lies behind";
   // The side panel as it paints itself with what stands on it (the window of a headless
   // screen is narrower than the panel's place at this size).
-  const tk::test::Screenshot panel = tk::test::Grab(z().PanelSub);
-  ASSERT_EQ(tk::test::PixelRatio(z().PanelSub), 1.0);
-  for (tk::Label* label : {static_cast<tk::Label*>(z().SText4), z().LabelN}) {
+  const tk::test::Screenshot panel = tk::test::Grab(z().side.PanelSub);
+  ASSERT_EQ(tk::test::PixelRatio(z().side.PanelSub), 1.0);
+  for (tk::Label* label : {static_cast<tk::Label*>(z().side.SText4), z().side.LabelN}) {
     SCOPED_TRACE(U8(label->Caption()));
     ASSERT_GT(label->Width() * label->Height(), 0);
     int white = 0, panelColour = 0;

@@ -50,21 +50,21 @@ class PreparedTextTest : public DealtGameTest {
  protected:
   // The board of one deal, drawn one way.
   Picture Board(int size, int form, tk::TextDrawing how) {
-    z().GamenSize = size;
-    z().Keisiki = form;
+    z().options.GamenSize = size;
+    z().options.Keisiki = form;
     // A new size is taken up by the control panel inside a new game, which deals once more:
     // settle it first, so that both ways draw the same deal.
-    z().BtnHudaClick(nullptr);
-    z().IG->GetCanvas().SetTextDrawing(how);
+    z().side.BtnHudaClick(nullptr);
+    z().board.IG->GetCanvas().SetTextDrawing(how);
     tk::RandSeed(777);
-    z().BtnHudaClick(nullptr);
-    return Read(z().IG->GetCanvas());
+    z().side.BtnHudaClick(nullptr);
+    return Read(z().board.IG->GetCanvas());
   }
   Picture Reader(int slot, tk::TextDrawing how) {
-    z().IU->GetCanvas().SetTextDrawing(how);
+    z().side.IU->GetCanvas().SetTextDrawing(how);
     z().match.State().YomiTick = 30;
-    z().Ques(slot);
-    return Read(z().IU->GetCanvas());
+    z().side.Ques(slot);
+    return Read(z().side.IU->GetCanvas());
   }
 };
 
@@ -99,7 +99,7 @@ TEST_F(PreparedTextTest, FontPagesAreGivenBackOnceTheGlyphsAreReady) {
 TEST_F(PreparedTextTest, OtherFacesAndMissingFacesMatchToo) {
   for (const char* face : {"ＭＳ 明朝", "ＤＦ教科書体W4", "ない書体"}) {
     SCOPED_TRACE(face);
-    z().FontName = sj(face);
+    z().options.FontName = sj(face);
     Picture shaped = Board(3, 2, tk::TextDrawing::Shaped);
     Picture prepared = Board(3, 2, tk::TextDrawing::Prepared);
     EXPECT_GT(InkPixels(shaped), 20000);
@@ -125,7 +125,7 @@ TEST_F(PreparedTextTest, ReaderDisplayMatchesForEveryFormAndSize) {
 TEST_F(PreparedTextTest, ColouredMarksOverTheBoardMatch) {
   auto drawWithMarks = [this](tk::TextDrawing how) {
     Picture ignored = Board(3, 1, how);
-    tk::Canvas& c = z().IG->GetCanvas();
+    tk::Canvas& c = z().board.IG->GetCanvas();
     c.SetBrushStyle(tk::BrushStyle::Clear);
     c.SetFontSize(38);
     c.SetFontColor(tk::clRed);
@@ -143,7 +143,7 @@ TEST_F(PreparedTextTest, ColouredMarksOverTheBoardMatch) {
   Picture shaped = drawWithMarks(tk::TextDrawing::Shaped);
   Picture prepared = drawWithMarks(tk::TextDrawing::Prepared);
   EXPECT_EQ(FirstDifference(shaped, prepared), "");
-  tk::Canvas& c = z().IG->GetCanvas();
+  tk::Canvas& c = z().board.IG->GetCanvas();
   int red = 0;
   for (int y = 27; y < 80; ++y)
     for (int x = 10; x < 60; ++x) red += c.Pixel(x, y) == tk::clRed;

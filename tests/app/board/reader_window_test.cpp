@@ -10,16 +10,16 @@ class ReaderTest : public GameTest {
     GameTest::SetUp();
     TZashiki& z = Start();
     FirstTick();
-    z.RGSquiz->SetItemIndex(1);
-    z.BtnHudaClick(nullptr);  // poem s in slot s
-    z.IU->GetCanvas().SetRecording(true);
+    z.range.RGSquiz->SetItemIndex(1);
+    z.side.BtnHudaClick(nullptr);  // poem s in slot s
+    z.side.IU->GetCanvas().SetRecording(true);
     ForgetSounds(z);
   }
   std::vector<tk::DrawCall> Texts() {
     std::vector<tk::DrawCall> t;
-    for (const auto& c : game->IU->GetCanvas().Calls())
+    for (const auto& c : game->side.IU->GetCanvas().Calls())
       if (c.kind == tk::DrawCall::Text) t.push_back(c);
-    game->IU->GetCanvas().Calls().clear();
+    game->side.IU->GetCanvas().Calls().clear();
     return t;
   }
 };
@@ -29,7 +29,7 @@ class ReaderTest : public GameTest {
 TEST_F(ReaderTest, UpperVerseInThreeColumnsAtTickThirty) {
   TZashiki& z = *game;
   z.match.State().YomiTick = 30;
-  z.Ques(1);
+  z.side.Ques(1);
   auto t = Texts();
   ASSERT_EQ(t.size(), 18u);
   int ys[5] = {8, 44, 80, 116, 152};
@@ -44,9 +44,10 @@ TEST_F(ReaderTest, UpperVerseInThreeColumnsAtTickThirty) {
   EXPECT_EQ(t[12].y1, 80);
   EXPECT_EQ(U8(t[12].text), "苫");
   EXPECT_EQ(t[0].fontSize, 20);
-  EXPECT_EQ(z.LineStep, 36);
+  EXPECT_EQ(z.board.LineStep, 36);
   EXPECT_EQ(z.Interval, 900);
-  EXPECT_EQ(Commands(z, z.MPly1), (std::vector<std::string>{"play", "play", "play"})) << "one cue per phrase";
+  EXPECT_EQ(Commands(z, z.sounds.MPly1), (std::vector<std::string>{"play", "play", "play"}))
+      << "one cue per phrase";
 }
 
 TEST_F(ReaderTest, StageBoundaries) {
@@ -57,7 +58,7 @@ TEST_F(ReaderTest, StageBoundaries) {
   } table[] = {{0, 5}, {14, 5}, {15, 12}, {29, 12}, {30, 18}, {45, 18}};
   for (auto row : table) {
     z.match.State().YomiTick = row.tick;
-    z.Ques(1);
+    z.side.Ques(1);
     EXPECT_EQ(Texts().size(), row.characters) << "tick " << row.tick;
   }
 }
@@ -65,10 +66,10 @@ TEST_F(ReaderTest, StageBoundaries) {
 TEST_F(ReaderTest, EveryCallRedrawsFromACleanDisplay) {
   TZashiki& z = *game;
   z.match.State().YomiTick = 30;
-  z.Ques(1);
+  z.side.Ques(1);
   z.match.State().YomiTick = 0;
-  z.Ques(2);
-  tk::Canvas& u = z.IU->GetCanvas();
+  z.side.Ques(2);
+  tk::Canvas& u = z.side.IU->GetCanvas();
   const auto& calls = u.Calls();
   auto clear = std::find_if(calls.rbegin(), calls.rend(),
                             [](const tk::DrawCall& c) { return c.kind == tk::DrawCall::Rect; });
@@ -80,28 +81,29 @@ TEST_F(ReaderTest, EveryCallRedrawsFromACleanDisplay) {
 
 TEST_F(ReaderTest, OutOfRangeSlotLeavesAnEmptyDisplay) {
   TZashiki& z = *game;
-  z.Tsuyosa = 2;
+  z.options.Tsuyosa = 2;
   z.match.State().YomiTick = 30;
-  z.Ques(0);
+  z.matchScreen.ShowVerse(0);
   EXPECT_TRUE(Texts().empty());
-  EXPECT_EQ(Commands(z, z.MPly1), (std::vector<std::string>{"play"})) << "the cue sounds once";
-  EXPECT_EQ(z.Interval, 600) << "the layout is applied before the check";
-  z.Ques(101);
+  EXPECT_EQ(Commands(z, z.sounds.MPly1), (std::vector<std::string>{"play"}))
+      << "the cue sounds once";
+  EXPECT_EQ(z.Interval, 600) << "the pace is set before the check";
+  z.matchScreen.ShowVerse(101);
   EXPECT_TRUE(Texts().empty());
 }
 
 TEST_F(ReaderTest, LowerVerseFormsAndAnUnknownForm) {
   TZashiki& z = *game;
-  z.Keisiki = 2;
+  z.options.Keisiki = 2;
   z.match.State().YomiTick = 30;
-  z.Ques(1);
+  z.matchScreen.ShowVerse(1);
   auto t = Texts();
   EXPECT_EQ(t.front().x1, 68);
   EXPECT_EQ(U8(t.front().text), "わ");
   for (const auto& c : t) EXPECT_NE(c.x1, 0) << "a lower verse never reaches the third column";
   EXPECT_EQ(z.Interval, 1200);
-  z.Keisiki = 5;
-  z.Ques(1);
+  z.options.Keisiki = 5;
+  z.matchScreen.ShowVerse(1);
   t = Texts();
   EXPECT_EQ(t.front().x1, 66);
   EXPECT_EQ(z.Interval, 1200) << "an unknown form keeps the period";
@@ -109,24 +111,24 @@ TEST_F(ReaderTest, LowerVerseFormsAndAnUnknownForm) {
 
 TEST_F(ReaderTest, GaugeBlocksOverlapByHalfAndClipAtTheEdge) {
   TZashiki& z = *game;
-  tk::Canvas& g = z.IT->GetCanvas();
-  z.Life(0);
+  tk::Canvas& g = z.strip.IT->GetCanvas();
+  z.strip.Life(0);
   EXPECT_EQ(g.Pixel(0, 4), tk::clRed);
   EXPECT_EQ(g.Pixel(3, 4), tk::clBlack) << "the right edge of block 0";
   EXPECT_EQ(g.Pixel(4, 4), tk::clWhite);
-  z.Life(1);
+  z.strip.Life(1);
   EXPECT_EQ(g.Pixel(3, 4), tk::clRed) << "block 1 covers the edge of block 0";
-  z.Life(60);
+  z.strip.Life(60);
   EXPECT_EQ(g.Pixel(236, 4), tk::clBlack);
   EXPECT_EQ(g.Pixel(240, 4), tk::clRed);
   EXPECT_EQ(g.Pixel(243, 4), tk::clBlack);
   EXPECT_EQ(g.Pixel(244, 4), tk::clWhite) << "outside the cleared gauge, the picture is untouched";
   ClearGauge(z);
-  z.Life(61);
+  z.strip.Life(61);
   EXPECT_EQ(g.Pixel(240, 4), tk::clBlack);
   EXPECT_EQ(g.Pixel(244, 4), tk::clRed) << "block 61 is cut at the right edge";
   ClearGauge(z);
-  z.Life(63);
+  z.strip.Life(63);
   EXPECT_EQ(g.Pixel(243, 4), tk::clBlack) << "block 63 is out of sight: the gauge's own outline";
   EXPECT_EQ(g.Pixel(242, 4), tk::clWhite);
 }

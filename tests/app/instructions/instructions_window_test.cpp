@@ -24,7 +24,7 @@ std::vector<tk::Color> PixelsOf(tk::Canvas& c) {
 
 class InstructionsTest : public DealtGameTest {
  protected:
-  void Press(char key) { z().FormKeyPress(&z(), key); }
+  void Press(char key) { z().sprites.FormKeyPress(&z(), key); }
 };
 
 bool StartsWith(const std::string& s, const std::string& prefix) {
@@ -63,30 +63,31 @@ TEST(InstructionsText, TitleTenHeadingsAndIndentedProseIn78Lines) {
 
 TEST_F(InstructionsTest, ThePanelStartsHiddenOnTheKeyTabAtItsCreationSizes) {
   TZashiki& w = z();
-  EXPECT_FALSE(w.PanelKey->Visible());
-  EXPECT_EQ(w.PageKEY->ActivePage(), w.KTabSheetKEY);
-  EXPECT_EQ(SizeOf(w.PanelKey), (Size{488, 412}));
-  EXPECT_EQ(SizeOf(w.PageKEY), (Size{468, 356}));
-  EXPECT_EQ(SizeOf(w.MemoKihon), (Size{441, 313}));
-  EXPECT_EQ(w.PanelKey->GetColor(), 0x004040u);
-  EXPECT_EQ(w.PanelKey->Left(), 200) << "placed by the new game's layout";
-  EXPECT_EQ(w.PanelKey->Top(), 100);
-  EXPECT_EQ(U8(w.StaticText1->Caption()), "いらっしゃいませ");
-  EXPECT_EQ(U8(w.PLblTitle->Caption()), "各種説明");
-  EXPECT_EQ(U8(w.SBtnKPrn->Caption()), "印刷");
-  EXPECT_EQ(U8(w.SpeedButton3->Caption()), "さよなら");
-  EXPECT_EQ(U8(w.Label1->Caption()), "すずかげ");
-  EXPECT_EQ(U8(w.Label2->Caption()), "Ｖｅｒ　２．２ｓ");
-  EXPECT_EQ(w.MemoKihon->Lines(), InstructionsText());
+  EXPECT_FALSE(w.instructions.PanelKey->Visible());
+  EXPECT_EQ(w.instructions.PageKEY->ActivePage(), w.instructions.KTabSheetKEY);
+  EXPECT_EQ(SizeOf(w.instructions.PanelKey), (Size{488, 412}));
+  EXPECT_EQ(SizeOf(w.instructions.PageKEY), (Size{468, 356}));
+  EXPECT_EQ(SizeOf(w.instructions.MemoKihon), (Size{441, 313}));
+  EXPECT_EQ(w.instructions.PanelKey->GetColor(), 0x004040u);
+  EXPECT_EQ(w.instructions.PanelKey->Left(), 200) << "placed by the new game's layout";
+  EXPECT_EQ(w.instructions.PanelKey->Top(), 100);
+  EXPECT_EQ(U8(w.instructions.StaticText1->Caption()), "いらっしゃいませ");
+  EXPECT_EQ(U8(w.instructions.PLblTitle->Caption()), "各種説明");
+  EXPECT_EQ(U8(w.instructions.SBtnKPrn->Caption()), "印刷");
+  EXPECT_EQ(U8(w.instructions.SpeedButton3->Caption()), "さよなら");
+  EXPECT_EQ(U8(w.instructions.Label1->Caption()), "すずかげ");
+  EXPECT_EQ(U8(w.instructions.Label2->Caption()), "Ｖｅｒ　２．２ｓ");
+  EXPECT_EQ(w.instructions.MemoKihon->Lines(), InstructionsText());
 
   struct Field {
     tk::Edit* edit;
     const char* text;
     int left, top;
-  } fields[] = {{w.EditR1, "]", 292, 48},  {w.EditL1, ":", 188, 52},  {w.EditD1, "\\", 244, 96},
-                {w.EditU1, "[", 240, 8},   {w.EditKet1, ";", 80, 96}, {w.EditR2, "c", 296, 188},
-                {w.EditL2, "z", 196, 188}, {w.EditD2, "x", 248, 240}, {w.EditU2, "s", 244, 144},
-                {w.EditKet2, " ", 76, 228}};
+  } fields[] = {{w.instructions.EditR1, "]", 292, 48},  {w.instructions.EditL1, ":", 188, 52},
+                {w.instructions.EditD1, "\\", 244, 96}, {w.instructions.EditU1, "[", 240, 8},
+                {w.instructions.EditKet1, ";", 80, 96}, {w.instructions.EditR2, "c", 296, 188},
+                {w.instructions.EditL2, "z", 196, 188}, {w.instructions.EditD2, "x", 248, 240},
+                {w.instructions.EditU2, "s", 244, 144}, {w.instructions.EditKet2, " ", 76, 228}};
   for (const Field& f : fields) {
     SCOPED_TRACE(f.text);
     EXPECT_EQ(f.edit->GetText(), f.text);
@@ -94,101 +95,103 @@ TEST_F(InstructionsTest, ThePanelStartsHiddenOnTheKeyTabAtItsCreationSizes) {
     EXPECT_EQ(f.edit->Top(), f.top);
     EXPECT_EQ(SizeOf(f.edit), (Size{25, 29}));
   }
-  EXPECT_EQ(U8(w.StaticText3->Caption()), "キャラクタ　１");
-  w.GamenSize = 2;
-  w.BtnHudaClick(nullptr);
-  EXPECT_EQ(w.PanelKey->Left(), 120) << "the small sizes place it further up and left";
-  EXPECT_EQ(w.PanelKey->Top(), 60);
-  EXPECT_EQ(U8(w.StaticText16->Caption()), "決定");
-  EXPECT_EQ(U8(w.StaticText13->Caption()), "→");
+  EXPECT_EQ(U8(w.instructions.StaticText3->Caption()), "キャラクタ　１");
+  w.options.GamenSize = 2;
+  w.side.BtnHudaClick(nullptr);
+  EXPECT_EQ(w.instructions.PanelKey->Left(), 120) << "the small sizes place it further up and left";
+  EXPECT_EQ(w.instructions.PanelKey->Top(), 60);
+  EXPECT_EQ(U8(w.instructions.StaticText16->Caption()), "決定");
+  EXPECT_EQ(U8(w.instructions.StaticText13->Caption()), "→");
 }
 
 TEST_F(InstructionsTest, HelpOpensOnTheInstructionsAndTwoTabChangesResizeThePanelTwice) {
   TZashiki& w = z();
   tk::test::ShowActive(&w);
-  w.N11->Trigger();  // ﾍﾙﾌﾟ → 説明
-  EXPECT_TRUE(tk::test::IsShown(w.PanelKey));
-  EXPECT_EQ(w.PageKEY->ActivePage(), w.TabSheetMY);
-  EXPECT_EQ(SizeOf(w.PanelKey), (Size{488, 412})) << "a page chosen by the program resizes nothing";
-  EXPECT_EQ(SizeOf(w.MemoKihon), (Size{441, 313}));
-  EXPECT_TRUE(tk::test::ShowsHorizontalScrollBar(w.MemoKihon)) << "both scroll bars, always";
-  EXPECT_TRUE(tk::test::ShowsVerticalScrollBar(w.MemoKihon));
-  EXPECT_EQ(PixelsOf(w.ImgC1->GetCanvas()), PixelsOf(w.Chara[1]->GetCanvas()));
-  EXPECT_EQ(PixelsOf(w.ImgC2->GetCanvas()), PixelsOf(w.Chara[5]->GetCanvas()));
+  w.menus.N11->Trigger();  // ﾍﾙﾌﾟ → 説明
+  EXPECT_TRUE(tk::test::IsShown(w.instructions.PanelKey));
+  EXPECT_EQ(w.instructions.PageKEY->ActivePage(), w.instructions.TabSheetMY);
+  EXPECT_EQ(SizeOf(w.instructions.PanelKey), (Size{488, 412}))
+      << "a page chosen by the program resizes nothing";
+  EXPECT_EQ(SizeOf(w.instructions.MemoKihon), (Size{441, 313}));
+  EXPECT_TRUE(tk::test::ShowsHorizontalScrollBar(w.instructions.MemoKihon))
+      << "both scroll bars, always";
+  EXPECT_TRUE(tk::test::ShowsVerticalScrollBar(w.instructions.MemoKihon));
+  EXPECT_EQ(PixelsOf(w.instructions.ImgC1->GetCanvas()), PixelsOf(w.sprites.Chara[1]->GetCanvas()));
+  EXPECT_EQ(PixelsOf(w.instructions.ImgC2->GetCanvas()), PixelsOf(w.sprites.Chara[5]->GetCanvas()));
 
-  tk::test::SelectPage(w.PageKEY, 2);  // このソフト
-  EXPECT_EQ(w.PageKEY->ActivePage(), w.KTabSheetCon);
-  EXPECT_EQ(SizeOf(w.PanelKey), (Size{460, 397}));
-  EXPECT_EQ(SizeOf(w.PageKEY), (Size{450, 339}));
-  EXPECT_EQ(SizeOf(w.MemoKihon), (Size{441, 313}));
+  tk::test::SelectPage(w.instructions.PageKEY, 2);  // このソフト
+  EXPECT_EQ(w.instructions.PageKEY->ActivePage(), w.instructions.KTabSheetCon);
+  EXPECT_EQ(SizeOf(w.instructions.PanelKey), (Size{460, 397}));
+  EXPECT_EQ(SizeOf(w.instructions.PageKEY), (Size{450, 339}));
+  EXPECT_EQ(SizeOf(w.instructions.MemoKihon), (Size{441, 313}));
 
-  tk::test::SelectPage(w.PageKEY, 1);  // back to 基本操作
-  EXPECT_EQ(SizeOf(w.PanelKey), (Size{560, 500}));
-  EXPECT_EQ(SizeOf(w.PageKEY), (Size{540, 450}));
-  EXPECT_EQ(SizeOf(w.MemoKihon), (Size{526, 400}));
+  tk::test::SelectPage(w.instructions.PageKEY, 1);  // back to 基本操作
+  EXPECT_EQ(SizeOf(w.instructions.PanelKey), (Size{560, 500}));
+  EXPECT_EQ(SizeOf(w.instructions.PageKEY), (Size{540, 450}));
+  EXPECT_EQ(SizeOf(w.instructions.MemoKihon), (Size{526, 400}));
 
-  tk::test::SelectPage(w.PageKEY, 0);  // キー操作: the small size, the memo as it was
-  EXPECT_EQ(SizeOf(w.PanelKey), (Size{460, 397}));
-  EXPECT_EQ(SizeOf(w.MemoKihon), (Size{526, 400}));
+  tk::test::SelectPage(w.instructions.PageKEY, 0);  // キー操作: the small size, the memo as it was
+  EXPECT_EQ(SizeOf(w.instructions.PanelKey), (Size{460, 397}));
+  EXPECT_EQ(SizeOf(w.instructions.MemoKihon), (Size{526, 400}));
 
-  tk::test::Click(w.SpeedButton3);
-  EXPECT_FALSE(w.PanelKey->Visible());
+  tk::test::Click(w.instructions.SpeedButton3);
+  EXPECT_FALSE(w.instructions.PanelKey->Visible());
 }
 
 TEST_F(InstructionsTest, AKeyEditedToQTakesEffectOnlyWithSayonara) {
   TZashiki& w = z();
   tk::test::ShowActive(&w);
-  w.N15->Trigger();  // 操作 → キーボード
-  EXPECT_EQ(w.PageKEY->ActivePage(), w.KTabSheetKEY);
-  EXPECT_EQ(SizeOf(w.PanelKey), (Size{488, 412}));
+  w.menus.N15->Trigger();  // 操作 → キーボード
+  EXPECT_EQ(w.instructions.PageKEY->ActivePage(), w.instructions.KTabSheetKEY);
+  EXPECT_EQ(SizeOf(w.instructions.PanelKey), (Size{488, 412}));
   // Typed as a player types: the old key typed into its own field still moves the cursor.
-  w.EditR1->SetText("");
-  w.EditR1->SetFocus();
-  tk::test::Type(w.EditR1, "]");
-  EXPECT_EQ(w.EditR1->GetText(), "]");
-  EXPECT_EQ(w.ColA, 5);
-  w.EditR1->SetText("");
-  tk::test::Type(w.EditR1, "q");
-  EXPECT_EQ(w.EditR1->GetText(), "q");
-  EXPECT_EQ(w.ColA, 5) << "q acts only once the panel is closed";
+  w.instructions.EditR1->SetText("");
+  w.instructions.EditR1->SetFocus();
+  tk::test::Type(w.instructions.EditR1, "]");
+  EXPECT_EQ(w.instructions.EditR1->GetText(), "]");
+  EXPECT_EQ(w.sprites.ColA, 5);
+  w.instructions.EditR1->SetText("");
+  tk::test::Type(w.instructions.EditR1, "q");
+  EXPECT_EQ(w.instructions.EditR1->GetText(), "q");
+  EXPECT_EQ(w.sprites.ColA, 5) << "q acts only once the panel is closed";
   Press(']');
-  EXPECT_EQ(w.ColA, 6);
+  EXPECT_EQ(w.sprites.ColA, 6);
 
-  tk::test::Click(w.SpeedButton3);
-  EXPECT_FALSE(w.PanelKey->Visible());
-  EXPECT_EQ(w.KeyMap, "q:\\[;czxs ");
+  tk::test::Click(w.instructions.SpeedButton3);
+  EXPECT_FALSE(w.instructions.PanelKey->Visible());
+  EXPECT_EQ(w.options.KeyMap, "q:\\[;czxs ");
   Press('q');
-  EXPECT_EQ(w.ColA, 7);
+  EXPECT_EQ(w.sprites.ColA, 7);
   Press(']');
-  EXPECT_EQ(w.ColA, 7) << "the old key no longer acts";
+  EXPECT_EQ(w.sprites.ColA, 7) << "the old key no longer acts";
 }
 
 TEST_F(InstructionsTest, AClearedKeyFieldShiftsTheLaterKeys) {
   TZashiki& w = z();
-  w.N15->Trigger();
-  w.EditL1->SetText("");  // player A's left key
-  w.SpeedButton3Click(w.SpeedButton3);
-  EXPECT_EQ(w.KeyMap, "]\\[;czxs ");
+  w.menus.N15->Trigger();
+  w.instructions.EditL1->SetText("");  // player A's left key
+  w.instructions.SpeedButton3Click(w.instructions.SpeedButton3);
+  EXPECT_EQ(w.options.KeyMap, "]\\[;czxs ");
   Press('\\');  // now at position 2: player A left, where down was
-  EXPECT_EQ(w.ColA, 3);
-  EXPECT_EQ(w.RowA, 2);
+  EXPECT_EQ(w.sprites.ColA, 3);
+  EXPECT_EQ(w.sprites.RowA, 2);
   Press(';');  // at 4: player A up
-  EXPECT_EQ(w.RowA, 1);
+  EXPECT_EQ(w.sprites.RowA, 1);
   Press('c');  // at 5: player A's select; it previews and plays the take sound
-  EXPECT_EQ(w.ColB, 4);
+  EXPECT_EQ(w.sprites.ColB, 4);
   EXPECT_EQ(w.match.State().YomiTick, 30);
   Press(' ');  // at 9: player B up; position 10 has no key
-  EXPECT_EQ(w.RowB, 1);
+  EXPECT_EQ(w.sprites.RowB, 1);
 }
 
 TEST_F(InstructionsTest, KeysRFillsTheFieldsFromTheKeyMap) {
   TZashiki& w = z();
-  w.KeyMap = "abc";
-  w.KeysR();
-  EXPECT_EQ(w.EditR1->GetText(), "a");
-  EXPECT_EQ(w.EditD1->GetText(), "c");
-  EXPECT_EQ(w.EditU1->GetText(), "");
-  EXPECT_EQ(w.EditKet2->GetText(), "");
-  w.Keys();
-  EXPECT_EQ(w.KeyMap, "abc");
+  w.options.KeyMap = "abc";
+  w.instructions.KeysR();
+  EXPECT_EQ(w.instructions.EditR1->GetText(), "a");
+  EXPECT_EQ(w.instructions.EditD1->GetText(), "c");
+  EXPECT_EQ(w.instructions.EditU1->GetText(), "");
+  EXPECT_EQ(w.instructions.EditKet2->GetText(), "");
+  w.instructions.Keys();
+  EXPECT_EQ(w.options.KeyMap, "abc");
 }

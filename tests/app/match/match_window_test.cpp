@@ -15,19 +15,20 @@ class MatchTest : public DealtGameTest {
   std::pair<int, int> CurrentCardPoint() {
     int slot = z().match.State().YomiNo[z().match.State().QuesNo];
     int col = (slot - 1) % 10, row = (slot - 1) / 10;
-    return {col * z().CellW + z().CellW / 2, row * z().CellH + z().CellH / 2};
+    return {col * z().board.CellW + z().board.CellW / 2,
+            row * z().board.CellH + z().board.CellH / 2};
   }
   std::pair<int, int> OtherCardPoint() {
     int slot = z().match.State().YomiNo[z().match.State().QuesNo];
     int other = slot == 1 ? 2 : 1;
     int col = (other - 1) % 10, row = (other - 1) / 10;
-    return {col * z().CellW + 5, row * z().CellH + 5};
+    return {col * z().board.CellW + 5, row * z().board.CellH + 5};
   }
   // Fires ticks until the reading tick reaches `tick` (or the reading ends).
   int TicksUntilYomiTick(int tick, int limit = 500) {
     int q = z().match.State().QuesNo;
     for (int n = 1; n <= limit; ++n) {
-      z().TimerP->Fire();
+      z().timers.TimerP->Fire();
       if (z().match.State().YomiTick >= tick || z().match.State().QuesNo != q) return n;
     }
     return -1;
@@ -37,7 +38,7 @@ class MatchTest : public DealtGameTest {
     int q = z().match.State().QuesNo, hits = z().match.State().HitCom, last = 0;
     for (int n = 0; n < 500; ++n) {
       last = z().match.State().YomiTick;
-      z().TimerP->Fire();
+      z().timers.TimerP->Fire();
       if (z().match.State().HitCom != hits || z().match.State().QuesNo != q) return last + 1;
     }
     return -1;
@@ -48,21 +49,21 @@ class MatchTest : public DealtGameTest {
 
 TEST_F(MatchTest, LeadInAfterATakeDependsOnStrength) {
   for (int strength = 1; strength <= 5; ++strength) {
-    z().BtnHudaClick(nullptr);
-    z().Tsuyosa = strength;
-    z().BtnStartClick(nullptr);
+    z().side.BtnHudaClick(nullptr);
+    z().options.Tsuyosa = strength;
+    z().side.BtnStartClick(nullptr);
     auto [x, y] = CurrentCardPoint();
-    tk::test::MouseDown(z().IG, x, y);  // a take: the next reading waits for its lead-in
+    tk::test::MouseDown(z().board.IG, x, y);  // a take: the next reading waits for its lead-in
     ASSERT_EQ(z().match.State().QuesNo, 2);
     EXPECT_EQ(TicksUntilYomiTick(1), 6 - strength) << "strength " << strength;
   }
 }
 
 TEST_F(MatchTest, AReadingNobodyTakes) {
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   EXPECT_EQ(z().match.State().YomiTick, 0);
-  EXPECT_EQ(z().TimerP->Interval(), 900);
-  tk::Canvas& u = z().IU->GetCanvas();
+  EXPECT_EQ(z().timers.TimerP->Interval(), 900);
+  tk::Canvas& u = z().side.IU->GetCanvas();
   u.SetRecording(true);
   auto texts = [&] {
     return std::count_if(u.Calls().begin(), u.Calls().end(),
@@ -78,13 +79,13 @@ TEST_F(MatchTest, AReadingNobodyTakes) {
   long second = texts();
   TicksUntilYomiTick(30);
   EXPECT_GT(texts(), second);
-  EXPECT_EQ(z().LTime->Caption(), " 30");
-  EXPECT_EQ(U8(z().LblKaitou->Caption()), "正解");
+  EXPECT_EQ(z().strip.LTime->Caption(), " 30");
+  EXPECT_EQ(U8(z().strip.LblKaitou->Caption()), "正解");
   TicksUntilYomiTick(40);
   int poem = z().match.State().HudaNo[z().match.State().YomiNo[1]];
-  EXPECT_EQ(z().LblKaitou->Caption(), z().Uta[poem][2]);
-  EXPECT_EQ(z().LblQues->Caption(), z().Uta[poem][1]);
-  EXPECT_EQ(z().IT->GetCanvas().Pixel(4 * 40, 4), tk::clRed);
+  EXPECT_EQ(z().strip.LblKaitou->Caption(), z().Uta[poem][2]);
+  EXPECT_EQ(z().strip.LblQues->Caption(), z().Uta[poem][1]);
+  EXPECT_EQ(z().strip.IT->GetCanvas().Pixel(4 * 40, 4), tk::clRed);
 }
 
 TEST_F(MatchTest, ComputerTakesWithinItsWindowAtEveryPosition) {
@@ -94,14 +95,14 @@ TEST_F(MatchTest, ComputerTakesWithinItsWindowAtEveryPosition) {
   for (auto row : table) {
     for (unsigned seed = 1; seed <= 6; ++seed) {
       tk::RandSeed(seed);
-      z().BtnHudaClick(nullptr);
+      z().side.BtnHudaClick(nullptr);
       z().match.State().QuesNo = row.position;
       z().match.State().DecoyWait = 0;
-      z().BtnStartClick(nullptr);
+      z().side.BtnStartClick(nullptr);
       int poem = z().match.State().HudaNo[z().match.State().YomiNo[row.position]];
       if (row.position == 40) {
         // The decoy phase comes first; skip it.
-        while (z().match.State().YomiTick == 0) z().TimerP->Fire();
+        while (z().match.State().YomiTick == 0) z().timers.TimerP->Fire();
       }
       int tick = ComputerTakeTick();
       SCOPED_TRACE(testing::Message() << "position " << row.position << " seed " << seed);
@@ -110,35 +111,35 @@ TEST_F(MatchTest, ComputerTakesWithinItsWindowAtEveryPosition) {
       EXPECT_EQ(z().match.State().HitCom, 1);
       EXPECT_EQ(z().match.State().PointCom, TakeScore(tick));
       EXPECT_EQ(z().match.State().Torifuda[z().match.State().YomiNo[row.position]], 1);
-      EXPECT_EQ(z().LabelTC->Caption(), CounterText(TakeScore(tick)));
-      EXPECT_EQ(z().LblKaitou->Caption(), z().Uta[poem][2]);
-      EXPECT_EQ(U8(z().MemoOte->Line(0)), "1:未　" + U8(z().Uta[poem][1]));
+      EXPECT_EQ(z().strip.LabelTC->Caption(), CounterText(TakeScore(tick)));
+      EXPECT_EQ(z().strip.LblKaitou->Caption(), z().Uta[poem][2]);
+      EXPECT_EQ(U8(z().resultsScreen.MemoOte->Line(0)), "1:未　" + U8(z().Uta[poem][1]));
     }
   }
 }
 
 TEST_F(MatchTest, DecoyPhaseAtTheLastReading) {
   z().match.State().QuesNo = 40;
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   int slot = z().match.State().YomiNo[40];
   tk::RandSeed(7);
   z().match.State().DecoyWait = 10;
   // Run ticks until a decoy verse is read.
   bool sawDecoy = false;
   for (int n = 0; n < 200 && z().match.State().YomiTick == 0; ++n) {
-    z().TimerP->Fire();
+    z().timers.TimerP->Fire();
     if (z().match.State().Decoy && z().match.State().DecoyWait == 0) {
       sawDecoy = true;
       EXPECT_EQ(z().match.State().YomiTick, 0) << "the gauge and the reading stand still";
       auto [x, y] = CurrentCardPoint();
-      tk::test::MouseDown(z().IG, x, y);
+      tk::test::MouseDown(z().board.IG, x, y);
       EXPECT_EQ(z().match.State().MissA, 1)
           << "the real card is a wrong touch while a decoy is read";
       EXPECT_EQ(z().match.State().Torifuda[slot], 0);
       EXPECT_EQ(z().match.State().QuesNo, 40);
       int poem = z().match.State().HudaNo[slot];
-      EXPECT_EQ(U8(z().MemoOte->Line(0)), "1:正　" + U8(z().Uta[poem][1]));
-      EXPECT_EQ(U8(z().MemoOte->Line(3)), "1:誤　" + U8(z().Uta[poem][1]));
+      EXPECT_EQ(U8(z().resultsScreen.MemoOte->Line(0)), "1:正　" + U8(z().Uta[poem][1]));
+      EXPECT_EQ(U8(z().resultsScreen.MemoOte->Line(3)), "1:誤　" + U8(z().Uta[poem][1]));
       break;
     }
   }
@@ -146,68 +147,69 @@ TEST_F(MatchTest, DecoyPhaseAtTheLastReading) {
 }
 
 TEST_F(MatchTest, WrongTouchesCostACardAndTenPointsAndAreFramed) {
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   ForgetSounds(z());
   auto [x, y] = OtherCardPoint();
-  tk::test::MouseDown(z().IG, x, y);
-  EXPECT_EQ(z().LblA->Caption(), " -1");
-  EXPECT_EQ(z().LabelTA->Caption(), "-10");
+  tk::test::MouseDown(z().board.IG, x, y);
+  EXPECT_EQ(z().strip.LblA->Caption(), " -1");
+  EXPECT_EQ(z().strip.LabelTA->Caption(), "-10");
   EXPECT_EQ(z().match.State().MissA, 1);
   int other = z().match.State().YomiNo[1] == 1 ? 2 : 1;
-  int x0 = ((other - 1) % 10) * z().CellW, y0 = ((other - 1) / 10) * z().CellH;
-  tk::Canvas& c = z().IG->GetCanvas();
+  int x0 = ((other - 1) % 10) * z().board.CellW, y0 = ((other - 1) / 10) * z().board.CellH;
+  tk::Canvas& c = z().board.IG->GetCanvas();
   EXPECT_EQ(c.Pixel(x0 + 3, y0 + 50), tk::clYellow);
   EXPECT_EQ(c.Pixel(x0 + 4, y0 + 50), tk::clYellow);
-  EXPECT_EQ(c.Pixel(x0 + z().CellW - 1, y0 + 50), tk::clYellow);
+  EXPECT_EQ(c.Pixel(x0 + z().board.CellW - 1, y0 + 50), tk::clYellow);
   int read = z().match.State().HudaNo[z().match.State().YomiNo[1]],
       touched = z().match.State().HudaNo[other];
   std::vector<std::string> lines;
-  for (const Text& line : z().MemoOte->Lines()) lines.push_back(U8(line));
+  for (const Text& line : z().resultsScreen.MemoOte->Lines()) lines.push_back(U8(line));
   std::vector<std::string> expected = {
       "1:正　" + U8(z().Uta[read][1]),    "　　　　" + U8(z().Uta[read][2]),    "   ",
       "1:誤　" + U8(z().Uta[touched][1]), "　　　　" + U8(z().Uta[touched][2]), "   "};
   EXPECT_EQ(lines, expected);
-  tk::test::MouseDown(z().IG, x, y);  // the same card again: the same penalty, a new entry
+  tk::test::MouseDown(z().board.IG, x, y);  // the same card again: the same penalty, a new entry
   EXPECT_EQ(z().match.State().PointA, -20);
-  EXPECT_EQ(z().MemoOte->Count(), 9);
-  EXPECT_EQ(U8(z().MemoOte->Line(6)).substr(0, 2), "2:");
-  EXPECT_EQ(Commands(z(), z().MPly2), (std::vector<std::string>{"play", "play"}))
+  EXPECT_EQ(z().resultsScreen.MemoOte->Count(), 9);
+  EXPECT_EQ(U8(z().resultsScreen.MemoOte->Line(6)).substr(0, 2), "2:");
+  EXPECT_EQ(Commands(z(), z().sounds.MPly2), (std::vector<std::string>{"play", "play"}))
       << "the take sound for each touch";
-  EXPECT_TRUE(Commands(z(), z().MPly3).empty()) << "no card sound while the reading goes on";
+  EXPECT_TRUE(Commands(z(), z().sounds.MPly3).empty()) << "no card sound while the reading goes on";
   EXPECT_EQ(z().match.State().QuesNo, 1) << "the reading goes on";
 }
 
 TEST_F(MatchTest, ComputerTakeAfterAWrongTouchUsesUpANumber) {
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   auto [x, y] = OtherCardPoint();
-  tk::test::MouseDown(z().IG, x, y);
+  tk::test::MouseDown(z().board.IG, x, y);
   ComputerTakeTick();
-  EXPECT_EQ(z().MemoOte->Count(), 6) << "no ':未' entry after a wrong touch";
+  EXPECT_EQ(z().resultsScreen.MemoOte->Count(), 6) << "no ':未' entry after a wrong touch";
   EXPECT_EQ(z().match.State().OteCount, 2);
-  tk::test::MouseDown(z().IG, x, y);
-  EXPECT_EQ(U8(z().MemoOte->Line(6)).substr(0, 2), "3:");
+  tk::test::MouseDown(z().board.IG, x, y);
+  EXPECT_EQ(U8(z().resultsScreen.MemoOte->Line(6)).substr(0, 2), "3:");
 }
 
 TEST_F(MatchTest, RightTakeScoresByTickAndMarksTheCard) {
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   TicksUntilYomiTick(3);
   int slot = z().match.State().YomiNo[1];
   auto [x, y] = CurrentCardPoint();
-  z().IG->GetCanvas().SetRecording(true);
+  z().board.IG->GetCanvas().SetRecording(true);
   ForgetSounds(z());
-  tk::test::MouseDown(z().IG, x, y);
+  tk::test::MouseDown(z().board.IG, x, y);
   EXPECT_EQ(z().match.State().PointA, 24);
-  EXPECT_EQ(z().LblA->Caption(), "  1");
-  EXPECT_EQ(z().LabelTA->Caption(), " 24");
+  EXPECT_EQ(z().strip.LblA->Caption(), "  1");
+  EXPECT_EQ(z().strip.LabelTA->Caption(), " 24");
   EXPECT_EQ(z().match.State().Torifuda[slot], 1);
   EXPECT_EQ(z().match.State().QuesNo, 2);
-  EXPECT_EQ(z().LabelN->Caption(), "  2") << "the reading number in three places";
-  EXPECT_EQ(Commands(z(), z().MPly2), (std::vector<std::string>{"play"})) << "the take sound";
-  EXPECT_EQ(Commands(z(), z().MPly3), (std::vector<std::string>{"play"}))
+  EXPECT_EQ(z().side.LabelN->Caption(), "  2") << "the reading number in three places";
+  EXPECT_EQ(Commands(z(), z().sounds.MPly2), (std::vector<std::string>{"play"}))
+      << "the take sound";
+  EXPECT_EQ(Commands(z(), z().sounds.MPly3), (std::vector<std::string>{"play"}))
       << "the card sound as the reading ends";
   int x0 = ((slot - 1) % 10) * 80, y0 = ((slot - 1) / 10) * 160;
   std::vector<std::pair<int, int>> marks;
-  for (const auto& c : z().IG->GetCanvas().Calls())
+  for (const auto& c : z().board.IG->GetCanvas().Calls())
     if (c.kind == tk::DrawCall::Text) {
       marks.push_back({c.x1, c.y1});
       EXPECT_EQ(c.fontColor, tk::clBlue);
@@ -216,68 +218,68 @@ TEST_F(MatchTest, RightTakeScoresByTickAndMarksTheCard) {
   std::vector<std::pair<int, int>> expected = {{x0 + 10, y0 + 27}, {x0 + 10, y0 + 80}};
   EXPECT_EQ(marks, expected);
   // A second click on the taken card changes nothing.
-  tk::test::MouseDown(z().IG, x, y);
+  tk::test::MouseDown(z().board.IG, x, y);
   EXPECT_EQ(z().match.State().PointA, 24);
   EXPECT_EQ(z().match.State().MissA, 0);
 }
 
 TEST_F(MatchTest, FramesMarkTakesWhenTheSwitchIsOn) {
-  z().ToriSign = 1;
-  z().BtnStartClick(nullptr);
+  z().options.ToriSign = 1;
+  z().side.BtnStartClick(nullptr);
   int slot = z().match.State().YomiNo[1];
-  z().BtnAnsClick(nullptr);
+  z().side.BtnAnsClick(nullptr);
   int x0 = ((slot - 1) % 10) * 80, y0 = ((slot - 1) / 10) * 160;
-  tk::Canvas& c = z().IG->GetCanvas();
+  tk::Canvas& c = z().board.IG->GetCanvas();
   for (int d = 4; d <= 6; ++d) EXPECT_EQ(c.Pixel(x0 + d, y0 + 60), tk::clRed) << d;
   EXPECT_EQ(z().match.State().Torifuda[slot], 0) << "the answer button does not take the card";
   auto [x, y] = CurrentCardPoint();
-  tk::test::MouseDown(z().IG, x, y);
+  tk::test::MouseDown(z().board.IG, x, y);
   for (int d = 4; d <= 6; ++d) EXPECT_EQ(c.Pixel(x0 + d, y0 + 60), tk::clBlue) << d;
   EXPECT_EQ(z().match.State().HitA, 1);
 }
 
 TEST_F(MatchTest, ClickInTheBoardMarginIsIgnored) {
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   ForgetSounds(z());
-  tk::test::MouseDown(z().IG, 801, 100);
-  tk::test::MouseDown(z().IG, 100, 670);
+  tk::test::MouseDown(z().board.IG, 801, 100);
+  tk::test::MouseDown(z().board.IG, 100, 670);
   EXPECT_EQ(z().match.State().MissA, 0);
-  EXPECT_TRUE(Commands(z(), z().MPly2).empty());
-  EXPECT_EQ(z().MemoOte->Count(), 0);
+  EXPECT_TRUE(Commands(z(), z().sounds.MPly2).empty());
+  EXPECT_EQ(z().resultsScreen.MemoOte->Count(), 0);
 }
 
 TEST_F(MatchTest, LearningModeShowsTheAnswerOnTheScoreStrip) {
-  tk::test::Click(z().PanelG);
-  EXPECT_EQ(U8(z().LblKaitou->Caption()), "正解");
-  z().LearnSign = 1;
-  tk::test::Click(z().PanelG);
+  tk::test::Click(z().strip.PanelG);
+  EXPECT_EQ(U8(z().strip.LblKaitou->Caption()), "正解");
+  z().options.LearnSign = 1;
+  tk::test::Click(z().strip.PanelG);
   int poem = z().match.State().HudaNo[z().match.State().YomiNo[1]];
-  EXPECT_EQ(z().LblKaitou->Caption(), z().Uta[poem][2]);
+  EXPECT_EQ(z().strip.LblKaitou->Caption(), z().Uta[poem][2]);
   EXPECT_EQ(z().match.State().PointA, 0);
 }
 
 TEST_F(MatchTest, PauseStopsTheTimerAndATakeRestartsIt) {
-  z().BtnStartClick(nullptr);
-  tk::test::Click(z().SpeedButton1);
+  z().side.BtnStartClick(nullptr);
+  tk::test::Click(z().strip.SpeedButton1);
   EXPECT_EQ(z().match.State().Pause, 1);
-  EXPECT_EQ(z().TimerP->Interval(), 0);
-  EXPECT_FALSE(z().TimerP->Running());
+  EXPECT_EQ(z().timers.TimerP->Interval(), 0);
+  EXPECT_FALSE(z().timers.TimerP->Running());
   auto [x, y] = CurrentCardPoint();
-  tk::test::MouseDown(z().IG, x, y);  // still judged while paused
+  tk::test::MouseDown(z().board.IG, x, y);  // still judged while paused
   EXPECT_EQ(z().match.State().HitA, 1);
-  EXPECT_TRUE(z().TimerP->Running()) << "a take restarts the timer";
+  EXPECT_TRUE(z().timers.TimerP->Running()) << "a take restarts the timer";
   EXPECT_EQ(z().match.State().Pause, 1);
-  tk::test::Click(z().SpeedButton1);
+  tk::test::Click(z().strip.SpeedButton1);
   EXPECT_EQ(z().match.State().Pause, 0);
-  EXPECT_TRUE(z().TimerP->Running());
-  tk::test::Click(z().SpeedButton1);
-  EXPECT_FALSE(z().TimerP->Running());
+  EXPECT_TRUE(z().timers.TimerP->Running());
+  tk::test::Click(z().strip.SpeedButton1);
+  EXPECT_FALSE(z().timers.TimerP->Running());
 }
 
 TEST_F(MatchTest, StartDuringAMatchRestartsTheCurrentReading) {
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   TicksUntilYomiTick(20);
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   EXPECT_EQ(z().match.State().YomiTick, 0);
   EXPECT_EQ(z().match.State().QuesNo, 1);
   EXPECT_TRUE(z().match.State().Playing);
@@ -285,43 +287,43 @@ TEST_F(MatchTest, StartDuringAMatchRestartsTheCurrentReading) {
 
 TEST_F(MatchTest, WholeSeededMatchEndsWithTheResultsScreen) {
   tk::RandSeed(2024);
-  z().BtnHudaClick(nullptr);
-  z().Tsuyosa = 1;
-  z().BtnStartClick(nullptr);
+  z().side.BtnHudaClick(nullptr);
+  z().options.Tsuyosa = 1;
+  z().side.BtnStartClick(nullptr);
   int ticks = 0;
   while (z().match.State().Playing && ticks < 100000) {
-    z().TimerP->Fire();
+    z().timers.TimerP->Fire();
     ++ticks;
     if (z().match.State().QuesNo % 3 == 0 && z().match.State().YomiTick == 10) {
       auto [x, y] = CurrentCardPoint();
-      tk::test::MouseDown(z().IG, x, y);
+      tk::test::MouseDown(z().board.IG, x, y);
     }
   }
   ASSERT_FALSE(z().match.State().Playing);
   EXPECT_EQ(z().match.State().QuesNo, 40);
-  EXPECT_EQ(z().LabelN->Caption(), " 40");
+  EXPECT_EQ(z().side.LabelN->Caption(), " 40");
   int taken = 0;
   for (int s = 1; s <= 40; ++s) taken += z().match.State().Torifuda[s];
   EXPECT_EQ(taken, 40);
   EXPECT_EQ(z().match.State().HitA + z().match.State().HitCom, 40);
   EXPECT_GT(z().match.State().HitA, 0);
-  EXPECT_TRUE(z().PanelResult->Visible());
-  EXPECT_EQ(U8(z().LabelPoint->Caption()), std::to_string(z().match.State().PointA));
-  EXPECT_GT(z().TimerP->Interval(), 0) << "after the last take the timer runs for the music";
+  EXPECT_TRUE(z().resultsScreen.PanelResult->Visible());
+  EXPECT_EQ(U8(z().resultsScreen.LabelPoint->Caption()), std::to_string(z().match.State().PointA));
+  EXPECT_GT(z().timers.TimerP->Interval(), 0) << "after the last take the timer runs for the music";
 }
 
 TEST_F(MatchTest, PlayerTagsChooseTheSideAndTheFrameColour) {
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   int slot = z().match.State().YomiNo[1];
   int other = slot == 1 ? 2 : 1;
   int col = (other - 1) % 10, row = (other - 1) / 10;
-  z().Hazure('g', col, row);
-  EXPECT_EQ(z().LblB->Caption(), " -1");
-  EXPECT_EQ(z().LabelTB->Caption(), "-10");
+  z().board.Hazure('g', col, row);
+  EXPECT_EQ(z().strip.LblB->Caption(), " -1");
+  EXPECT_EQ(z().strip.LabelTB->Caption(), "-10");
   EXPECT_EQ(z().match.State().MissB, 1);
   EXPECT_EQ(z().match.State().MissA, 0);
-  EXPECT_EQ(z().IG->GetCanvas().Pixel(col * 80 + 3, row * 160 + 60), tk::clFuchsia);
-  z().Atari(nullptr, 'x', (slot - 1) % 10, (slot - 1) / 10);
+  EXPECT_EQ(z().board.IG->GetCanvas().Pixel(col * 80 + 3, row * 160 + 60), tk::clFuchsia);
+  z().board.Atari(nullptr, 'x', (slot - 1) % 10, (slot - 1) / 10);
   EXPECT_EQ(z().match.State().HitA + z().match.State().HitB, -1)
       << "an unknown tag scores for nobody";
   EXPECT_EQ(z().match.State().Torifuda[slot], 1);

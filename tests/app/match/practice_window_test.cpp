@@ -28,23 +28,23 @@ class PracticeWindowTest : public DealtGameTest {
   int Slot() { return M().YomiNo[M().QuesNo]; }
   int Poem() { return M().HudaNo[Slot()]; }
   void Take(int slot) {
-    tk::test::MouseDown(z().IG, (slot - 1) % 10 * z().CellW + z().CellW / 2,
-                        (slot - 1) / 10 * z().CellH + z().CellH / 2);
+    tk::test::MouseDown(z().board.IG, (slot - 1) % 10 * z().board.CellW + z().board.CellW / 2,
+                        (slot - 1) / 10 * z().board.CellH + z().board.CellH / 2);
   }
   // The reading timer at its period until the reading at QuesNo shows its first syllable.
   long long FireUntilShown() {
     int q = M().QuesNo;
     for (int n = 0; n < 3000 && !(M().YomiTick > 0 && !M().Decoy) && M().QuesNo == q; ++n) {
       now += kPracticeTimerMs;
-      z().TimerP->Fire();
+      z().timers.TimerP->Fire();
     }
     return now;
   }
   std::vector<tk::DrawCall> Texts() {
     std::vector<tk::DrawCall> t;
-    for (const auto& c : z().IU->GetCanvas().Calls())
+    for (const auto& c : z().side.IU->GetCanvas().Calls())
       if (c.kind == tk::DrawCall::Text) t.push_back(c);
-    z().IU->GetCanvas().Calls().clear();
+    z().side.IU->GetCanvas().Calls().clear();
     return t;
   }
   std::string Readings(int& status) { return RunProgram("--readings", status); }
@@ -53,40 +53,40 @@ class PracticeWindowTest : public DealtGameTest {
 }  // namespace
 
 TEST_F(PracticeWindowTest, TheSwitchIsOffAtFirstKeptInTheRecordAndStartsANewGame) {
-  EXPECT_FALSE(z().KimarijiPractice);
-  EXPECT_FALSE(z().KimarijiPracticeItem->Checked());
-  z().BtnStartClick(nullptr);
-  EXPECT_EQ(z().TimerP->Interval(), z().Interval) << "off, the strength's pace";
+  EXPECT_FALSE(z().study.KimarijiPractice);
+  EXPECT_FALSE(z().study.KimarijiPracticeItem->Checked());
+  z().side.BtnStartClick(nullptr);
+  EXPECT_EQ(z().timers.TimerP->Interval(), z().Interval) << "off, the strength's pace";
   Take(Slot());
   ASSERT_EQ(M().HitA, 1);
-  z().KimarijiPracticeItem->Trigger();
-  EXPECT_TRUE(z().KimarijiPractice);
-  EXPECT_TRUE(z().KimarijiPracticeItem->Checked());
+  z().study.KimarijiPracticeItem->Trigger();
+  EXPECT_TRUE(z().study.KimarijiPractice);
+  EXPECT_TRUE(z().study.KimarijiPracticeItem->Checked());
   EXPECT_EQ(M().HitA, 0) << "a new game";
   EXPECT_EQ(M().QuesNo, 1);
   EXPECT_FALSE(M().Playing);
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   EXPECT_TRUE(z().match.KimarijiPractice());
-  EXPECT_EQ(z().TimerP->Interval(), kPracticeTimerMs);
-  z().N3->Trigger();  // a strength chosen mid-match keeps the practice's timer
+  EXPECT_EQ(z().timers.TimerP->Interval(), kPracticeTimerMs);
+  z().menus.N3->Trigger();  // a strength chosen mid-match keeps the practice's timer
   tk::test::ClickItem(z().Cpanel->RGrpFight, 4);
-  ASSERT_EQ(z().Tsuyosa, 5);
-  EXPECT_EQ(z().TimerP->Interval(), kPracticeTimerMs);
+  ASSERT_EQ(z().options.Tsuyosa, 5);
+  EXPECT_EQ(z().timers.TimerP->Interval(), kPracticeTimerMs);
   for (int k = M().QuesNo; k <= 40; ++k) Take(Slot());
   ASSERT_FALSE(M().Playing);
-  EXPECT_EQ(z().TimerP->Interval(), z().Interval) << "after the match, the music's pace";
+  EXPECT_EQ(z().timers.TimerP->Interval(), z().Interval) << "after the match, the music's pace";
 
   z().BtnExitClick(nullptr);
   game.reset();
   Start();
-  EXPECT_TRUE(z().KimarijiPractice);
-  EXPECT_TRUE(z().KimarijiPracticeItem->Checked());
-  z().KimarijiPracticeItem->Trigger();
+  EXPECT_TRUE(z().study.KimarijiPractice);
+  EXPECT_TRUE(z().study.KimarijiPracticeItem->Checked());
+  z().study.KimarijiPracticeItem->Trigger();
   z().BtnExitClick(nullptr);
   game.reset();
   Start();
-  EXPECT_FALSE(z().KimarijiPractice);
-  EXPECT_FALSE(z().KimarijiPracticeItem->Checked());
+  EXPECT_FALSE(z().study.KimarijiPractice);
+  EXPECT_FALSE(z().study.KimarijiPracticeItem->Checked());
 }
 
 // The reader display writes the recited kana one syllable at a time where a reading by
@@ -95,18 +95,18 @@ TEST_F(PracticeWindowTest, TheSwitchIsOffAtFirstKeptInTheRecordAndStartsANewGame
 TEST_F(PracticeWindowTest, TheReaderWritesSyllableBySyllableAndMarksTheKimariji) {
   for (int form : {1, 2}) {
     SCOPED_TRACE("form " + std::to_string(form));
-    z().Keisiki = form;
-    z().Tsuyosa = 5;  // the computer waits 2.7 s after the decisive syllable
-    if (!z().KimarijiPractice) z().KimarijiPracticeItem->Trigger();
-    z().BtnHudaClick(nullptr);
-    z().IU->GetCanvas().SetRecording(true);
-    z().BtnStartClick(nullptr);
+    z().options.Keisiki = form;
+    z().options.Tsuyosa = 5;  // the computer waits 2.7 s after the decisive syllable
+    if (!z().study.KimarijiPractice) z().study.KimarijiPracticeItem->Trigger();
+    z().side.BtnHudaClick(nullptr);
+    z().side.IU->GetCanvas().SetRecording(true);
+    z().side.BtnStartClick(nullptr);
     Texts();
     long long shown = FireUntilShown();
     const PracticeReading reading = z().match.CurrentPracticeReading();
     ASSERT_EQ(reading.poem, Poem());
     EXPECT_EQ(reading.verse, ReadKana(Poem(), form));
-    const ReaderLayout layout = ReaderLayoutFor(z().GamenSize, form, z().Tsuyosa, z().Interval);
+    const ReaderLayout layout = ReaderLayoutFor(z().options.GamenSize, form);
     std::vector<Glyph> whole = ReaderGlyphs(reading.verse, 3, layout);
     int phrase1 = 0;
     while (reading.syllables[phrase1].phrase == 0) ++phrase1;
@@ -118,7 +118,7 @@ TEST_F(PracticeWindowTest, TheReaderWritesSyllableBySyllableAndMarksTheKimariji)
       SCOPED_TRACE("at " + std::to_string(m.ms) + " ms");
       if (m.ms > 0) {  // at 0, what the first showing drew
         now = shown + m.ms;
-        z().TimerP->Fire();
+        z().timers.TimerP->Fire();
       }
       std::vector<tk::DrawCall> t = Texts();
       if (m.ms == 179) {
@@ -135,7 +135,7 @@ TEST_F(PracticeWindowTest, TheReaderWritesSyllableBySyllableAndMarksTheKimariji)
         EXPECT_EQ(t[i].x1, whole[i].x);
         EXPECT_EQ(t[i].y1, whole[i].y);
         EXPECT_EQ(t[i].fontSize, layout.fontPt);
-        EXPECT_EQ(t[i].fontName, z().FontName);
+        EXPECT_EQ(t[i].fontName, z().options.FontName);
         EXPECT_EQ(t[i].fontColor, tk::clBlack) << "no mark while the verse is heard";
       }
     }
@@ -153,18 +153,18 @@ TEST_F(PracticeWindowTest, TheReaderWritesSyllableBySyllableAndMarksTheKimariji)
     tk::Color pixelRed = 0;
     for (int y = 0; y < 400 && pixelRed == 0; ++y)
       for (int x = 0; x < 120; ++x)
-        if (z().IU->GetCanvas().Pixel(x, y) == kKimarijiColor) pixelRed = kKimarijiColor;
+        if (z().side.IU->GetCanvas().Pixel(x, y) == kKimarijiColor) pixelRed = kKimarijiColor;
     EXPECT_EQ(pixelRed, kKimarijiColor) << "red ink on the reader display";
     // Through the lead-in the mark stays; the next reading's first syllable clears it.
     long long ended = now;
     for (now = ended + kPracticeTimerMs; now < ended + kPracticeLeadInMs; now += kPracticeTimerMs)
-      z().TimerP->Fire();
+      z().timers.TimerP->Fire();
     EXPECT_TRUE(Texts().empty());
     FireUntilShown();
     t = Texts();
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].fontColor, tk::clBlack);
-    z().IU->GetCanvas().SetRecording(false);
+    z().side.IU->GetCanvas().SetRecording(false);
   }
 }
 
@@ -172,9 +172,9 @@ TEST_F(PracticeWindowTest, TheReaderWritesSyllableBySyllableAndMarksTheKimariji)
 // clock measured it; the statistics window shows the player's mean per poem and
 // --readings prints each time.
 TEST_F(PracticeWindowTest, TheRecordsTimesFollowTheReadingsClock) {
-  z().NameA = sj("業平");
-  z().KimarijiPracticeItem->Trigger();
-  z().BtnStartClick(nullptr);
+  z().options.NameA = sj("業平");
+  z().study.KimarijiPracticeItem->Trigger();
+  z().side.BtnStartClick(nullptr);
   struct Taken {
     int poem;
     long long takeMs, kimarijiMs;
@@ -191,14 +191,14 @@ TEST_F(PracticeWindowTest, TheRecordsTimesFollowTheReadingsClock) {
       takes.push_back({poem, 0, -r.decisiveAtMs});
     } else if (after < 100000) {
       now = shown + r.decisiveAtMs + after;
-      z().TimerP->Fire();
+      z().timers.TimerP->Fire();
       Take(Slot());
       takes.push_back({poem, r.decisiveAtMs + after, after});
     } else {
       int at = z().match.ComputerTakeAtMs();
       while (M().QuesNo == position) {
         now += kPracticeTimerMs;
-        z().TimerP->Fire();
+        z().timers.TimerP->Fire();
       }
       long long tookAt = now - shown;
       EXPECT_GE(tookAt, at);
@@ -207,7 +207,7 @@ TEST_F(PracticeWindowTest, TheRecordsTimesFollowTheReadingsClock) {
     }
   }
   std::vector<ReadingLine> lines;
-  z().Study->ForEachReading([&](const ReadingLine& l) { lines.push_back(l); });
+  z().study.Study->ForEachReading([&](const ReadingLine& l) { lines.push_back(l); });
   ASSERT_EQ(lines.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE("reading " + std::to_string(i + 1));
@@ -220,7 +220,7 @@ TEST_F(PracticeWindowTest, TheRecordsTimesFollowTheReadingsClock) {
   }
   EXPECT_EQ(M().PointA, PracticeTakeScore(takes[0].kimarijiMs) + PracticeTakeScore(450));
 
-  TStatsWindow* w = (z().StatsItem->Trigger(), z().StatsWindow);
+  TStatsWindow* w = (z().study.StatsItem->Trigger(), z().study.StatsWindow);
   ASSERT_NE(w, nullptr);
   int column = static_cast<int>(w->PoemTable->Headers().size()) - 1;
   EXPECT_EQ(U8(w->PoemTable->Headers()[column]), "決まり字後（秒）");
@@ -260,18 +260,18 @@ TEST_F(PracticeWindowTest, AFullMatchOfThePractice) {
     tk::test::PaintPending();
     tk::test::Save(tk::test::Shown(&z()), std::string(shots) + "/" + name + ".png");
   };
-  z().NameA = sj("業平");
-  z().Taisen = 1;  // two players, and the computer as in every match
-  z().Tsuyosa = 2;  // 宿敵: 450..650 ms after the decisive syllable
-  z().KimarijiPracticeItem->Trigger();
-  z().BtnStartClick(nullptr);
+  z().options.NameA = sj("業平");
+  z().options.Taisen = 1;   // two players, and the computer as in every match
+  z().options.Tsuyosa = 2;  // 宿敵: 450..650 ms after the decisive syllable
+  z().study.KimarijiPracticeItem->Trigger();
+  z().side.BtnStartClick(nullptr);
   int takenA = 0, takenB = 0, takenComputer = 0;
   bool sawDecoy = false;
   // Whether the reader display's first column holds a character.
   auto inked = [&] {
     for (int y = 4; y < 40; ++y)
       for (int x = 60; x < 110; ++x)
-        if (z().IU->GetCanvas().Pixel(x, y) != tk::clWindow) return true;
+        if (z().side.IU->GetCanvas().Pixel(x, y) != tk::clWindow) return true;
     return false;
   };
   for (int position = 1; position <= 40; ++position) {
@@ -279,7 +279,7 @@ TEST_F(PracticeWindowTest, AFullMatchOfThePractice) {
     int q = M().QuesNo;
     while (!(M().YomiTick > 0 && !M().Decoy) && M().QuesNo == q) {
       now += kPracticeTimerMs;
-      z().TimerP->Fire();
+      z().timers.TimerP->Fire();
       if (M().Decoy && M().QuesNo == 40 && !sawDecoy && inked()) {
         sawDecoy = true;
         shoot("40-decoy");
@@ -291,7 +291,7 @@ TEST_F(PracticeWindowTest, AFullMatchOfThePractice) {
     auto at = [&](long long ms) {
       while (now < shown + ms && M().QuesNo == q) {
         now += kPracticeTimerMs;
-        z().TimerP->Fire();
+        z().timers.TimerP->Fire();
       }
     };
     if (position == 1) {
@@ -305,9 +305,9 @@ TEST_F(PracticeWindowTest, AFullMatchOfThePractice) {
       ++takenA;
     } else if (position % 3 == 2 && r.decisiveAtMs > 0) {
       // B's cursor onto the card and a guess before the decisive syllable.
-      z().ColB = (slot - 1) % 10;
-      z().RowB = (slot - 1) / 10;
-      z().Hantei(nullptr, 'g');
+      z().sprites.ColB = (slot - 1) % 10;
+      z().sprites.RowB = (slot - 1) / 10;
+      z().sprites.Hantei(nullptr, 'g');
       ++takenB;
     } else {
       if (position == 3) {
@@ -320,12 +320,12 @@ TEST_F(PracticeWindowTest, AFullMatchOfThePractice) {
     if (position == 1 || position == 40) shoot(std::to_string(position) + "-marked");
   }
   EXPECT_FALSE(M().Playing);
-  EXPECT_TRUE(z().PanelResult->Visible());
+  EXPECT_TRUE(z().resultsScreen.PanelResult->Visible());
   EXPECT_EQ(M().HitA, takenA - (M().MissA));
   EXPECT_EQ(M().HitCom, takenComputer);
   EXPECT_EQ(takenA + takenB + takenComputer, 40);
   std::vector<ReadingLine> lines;
-  z().Study->ForEachReading([&](const ReadingLine& l) { lines.push_back(l); });
+  z().study.Study->ForEachReading([&](const ReadingLine& l) { lines.push_back(l); });
   ASSERT_EQ(lines.size(), 40u);
   for (const ReadingLine& l : lines) {
     EXPECT_EQ(l.practice, kKimarijiPractice);
@@ -340,13 +340,13 @@ TEST_F(PracticeWindowTest, AFullMatchOfThePractice) {
       EXPECT_LT(*l.kimarijiMs, 650 + kPracticeTimerMs);
     }
   }
-  std::vector<MatchRecord> matches = z().Study->MatchesOf(z().NameA, StudyFilter());
+  std::vector<MatchRecord> matches = z().study.Study->MatchesOf(z().options.NameA, StudyFilter());
   ASSERT_EQ(matches.size(), 1u);
   EXPECT_TRUE(matches[0].finished);
   if (shots != nullptr) {
-    z().StatsItem->Trigger();
-    tk::test::ShowActive(z().StatsWindow);
+    z().study.StatsItem->Trigger();
+    tk::test::ShowActive(z().study.StatsWindow);
     tk::test::PaintPending();
-    tk::test::Save(tk::test::Shown(z().StatsWindow), std::string(shots) + "/stats.png");
+    tk::test::Save(tk::test::Shown(z().study.StatsWindow), std::string(shots) + "/stats.png");
   }
 }

@@ -33,11 +33,12 @@ class ReadingRulesTest : public DealtGameTest {
   // The middle of a slot's cell, as a board-picture point.
   std::pair<int, int> PointOf(int slot) {
     int col = (slot - 1) % 10, row = (slot - 1) / 10;
-    return {col * z().CellW + z().CellW / 2, row * z().CellH + z().CellH / 2};
+    return {col * z().board.CellW + z().board.CellW / 2,
+            row * z().board.CellH + z().board.CellH / 2};
   }
   void Touch(int slot) {
     auto [x, y] = PointOf(slot);
-    tk::test::MouseDown(z().IG, x, y);
+    tk::test::MouseDown(z().board.IG, x, y);
   }
   // A card still on the board that is not the one being read.
   int OtherSlot() {
@@ -48,7 +49,7 @@ class ReadingRulesTest : public DealtGameTest {
   // Fires ticks while `going` holds, at most `limit`; false when the limit was reached.
   template <class Pred>
   bool TickWhile(Pred going, int limit = 500) {
-    for (int n = 0; n < limit && going(); ++n) z().TimerP->Fire();
+    for (int n = 0; n < limit && going(); ++n) z().timers.TimerP->Fire();
     return !going();
   }
   bool TickUntilYomiTick(int tick) {
@@ -63,14 +64,14 @@ class ReadingRulesTest : public DealtGameTest {
     int hits = z().match.State().HitCom, last = 0;
     for (int n = 0; n < 500; ++n) {
       last = z().match.State().YomiTick;
-      z().TimerP->Fire();
+      z().timers.TimerP->Fire();
       if (z().match.State().HitCom != hits) return last + 1;
     }
     return -1;
   }
   // Everything written on the reader display since the last call.
   std::string ReaderText() {
-    tk::Canvas& u = z().IU->GetCanvas();
+    tk::Canvas& u = z().side.IU->GetCanvas();
     std::string shown;
     for (const auto& c : u.Calls())
       if (c.kind == tk::DrawCall::Text) shown += U8(c.text);
@@ -79,7 +80,8 @@ class ReadingRulesTest : public DealtGameTest {
   }
   std::vector<std::string> LogLines(int from = 0) {
     std::vector<std::string> lines;
-    for (int i = from; i < z().MemoOte->Count(); ++i) lines.push_back(U8(z().MemoOte->Line(i)));
+    for (int i = from; i < z().resultsScreen.MemoOte->Count(); ++i)
+      lines.push_back(U8(z().resultsScreen.MemoOte->Line(i)));
     return lines;
   }
   std::vector<std::string> Entry(int n, const char* mark, int poem) {
@@ -92,8 +94,8 @@ class ReadingRulesTest : public DealtGameTest {
     return a;
   }
   void ExpectAnswerShown(int poem) {
-    EXPECT_EQ(U8(z().LblKaitou->Caption()), U8(z().Uta[poem][z().AnsIdx]));
-    EXPECT_EQ(U8(z().LblQues->Caption()), U8(z().Uta[poem][z().QuesIdx]));
+    EXPECT_EQ(U8(z().strip.LblKaitou->Caption()), U8(z().Uta[poem][z().options.AnsIdx]));
+    EXPECT_EQ(U8(z().strip.LblQues->Caption()), U8(z().Uta[poem][z().options.QuesIdx]));
   }
 };
 
@@ -106,13 +108,13 @@ TEST_F(ReadingRulesTest, ComputerTakeIsMarkedByTheTakenCardSwitch) {
   } table[] = {{-1, false}, {0, false}, {1, true}};
   for (auto row : table) {
     SCOPED_TRACE(testing::Message() << "ToriSign " << row.toriSign);
-    z().BtnHudaClick(nullptr);
-    z().ToriSign = row.toriSign;
+    z().side.BtnHudaClick(nullptr);
+    z().options.ToriSign = row.toriSign;
     z().match.State().QuesNo = 39;
-    z().BtnStartClick(nullptr);
+    z().side.BtnStartClick(nullptr);
     int slot = Slot(), poem = Poem();
     int x0 = (slot - 1) % 10 * 80, y0 = (slot - 1) / 10 * 160;
-    tk::Canvas& c = z().IG->GetCanvas();
+    tk::Canvas& c = z().board.IG->GetCanvas();
     c.Calls().clear();
     c.SetRecording(true);
     ASSERT_EQ(ComputerTakeTick(), 22);
@@ -141,7 +143,7 @@ TEST_F(ReadingRulesTest, ComputerTakeIsMarkedByTheTakenCardSwitch) {
 // empty slot), found by replaying the generator.
 TEST_F(ReadingRulesTest, DecoyVerseIsShownAndTheRealLastCardCanBeTakenAfterTheDecoys) {
   z().match.State().QuesNo = 40;
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   const int slot = Slot();
   unsigned seed = 0;
   int decoy = 0;
@@ -153,7 +155,7 @@ TEST_F(ReadingRulesTest, DecoyVerseIsShownAndTheRealLastCardCanBeTakenAfterTheDe
   }
   ASSERT_NE(seed, 0u);
   ReaderText();
-  z().IU->GetCanvas().SetRecording(true);
+  z().side.IU->GetCanvas().SetRecording(true);
   tk::RandSeed(seed);
   ASSERT_TRUE(TickWhile([&] { return z().match.State().DecoyWait != 0; }));
   EXPECT_TRUE(z().match.State().Decoy);
@@ -170,17 +172,17 @@ TEST_F(ReadingRulesTest, DecoyVerseIsShownAndTheRealLastCardCanBeTakenAfterTheDe
   EXPECT_EQ(z().match.State().MissA, 0);
   EXPECT_EQ(z().match.State().Torifuda[slot], 1);
   EXPECT_FALSE(z().match.State().Playing);
-  EXPECT_TRUE(z().PanelResult->Visible());
+  EXPECT_TRUE(z().resultsScreen.PanelResult->Visible());
 }
 
 TEST_F(ReadingRulesTest, PlayersTakeShowsTheAnswerAndClearsTheGauge) {
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   ASSERT_TRUE(TickUntilYomiTick(10));
   int poem = Poem();
   Touch(Slot());
   ASSERT_EQ(z().match.State().HitA, 1);
   ExpectAnswerShown(poem);
-  tk::Canvas& g = z().IT->GetCanvas();
+  tk::Canvas& g = z().strip.IT->GetCanvas();
   for (int x = 1; x < 243; ++x) ASSERT_EQ(g.Pixel(x, 4), tk::clWhite) << "gauge x " << x;
 
   z().match.State().QuesNo = 39;
@@ -190,20 +192,20 @@ TEST_F(ReadingRulesTest, PlayersTakeShowsTheAnswerAndClearsTheGauge) {
 }
 
 TEST_F(ReadingRulesTest, TouchingATakenCardChangesNothingAndLogsNothing) {
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   int taken = Slot();
   Touch(taken);
   ASSERT_EQ(z().match.State().QuesNo, 2);
   int x0 = (taken - 1) % 10 * 80, y0 = (taken - 1) / 10 * 160;
   Touch(taken);
-  z().Hazure('g', (taken - 1) % 10, (taken - 1) / 10);
-  EXPECT_EQ(z().MemoOte->Count(), 0);
+  z().board.Hazure('g', (taken - 1) % 10, (taken - 1) / 10);
+  EXPECT_EQ(z().resultsScreen.MemoOte->Count(), 0);
   EXPECT_EQ(z().match.State().OteCount, 0) << "no entry number is used up";
   EXPECT_EQ(z().match.State().MissA + z().match.State().MissB, 0);
   EXPECT_EQ(z().match.State().PointA, 25);
   EXPECT_EQ(z().match.State().PointB, 0);
-  EXPECT_NE(z().IG->GetCanvas().Pixel(x0 + 3, y0 + 60), tk::clYellow);
-  EXPECT_NE(z().IG->GetCanvas().Pixel(x0 + 3, y0 + 60), tk::clFuchsia);
+  EXPECT_NE(z().board.IG->GetCanvas().Pixel(x0 + 3, y0 + 60), tk::clYellow);
+  EXPECT_NE(z().board.IG->GetCanvas().Pixel(x0 + 3, y0 + 60), tk::clFuchsia);
 }
 
 // The first wrong touch of each reading writes the ":正" entry of that reading, also after
@@ -216,41 +218,41 @@ TEST_F(ReadingRulesTest, EachReadingAndEachGameStartsItsLogAfresh) {
       {"a take", [this] { Touch(Slot()); }},
       {"a new game",
        [this] {
-         z().BtnHudaClick(nullptr);
-         z().BtnStartClick(nullptr);
+         z().side.BtnHudaClick(nullptr);
+         z().side.BtnStartClick(nullptr);
        }},
   };
   for (const auto& row : table) {
     SCOPED_TRACE(row.what);
-    z().BtnHudaClick(nullptr);
-    z().BtnStartClick(nullptr);
+    z().side.BtnHudaClick(nullptr);
+    z().side.BtnStartClick(nullptr);
     Touch(OtherSlot());
     ASSERT_EQ(z().match.State().Logged, 1);
     row.moveOn();
-    int n = z().match.State().OteCount + 1, from = z().MemoOte->Count();
+    int n = z().match.State().OteCount + 1, from = z().resultsScreen.MemoOte->Count();
     int poem = Poem(), other = OtherSlot();
     Touch(other);
     EXPECT_EQ(LogLines(from),
               Join(Entry(n, ":正　", poem), Entry(n, ":誤　", z().match.State().HudaNo[other])));
   }
   // And the computer's take after a new game that followed a wrong touch.
-  z().BtnHudaClick(nullptr);
-  z().BtnStartClick(nullptr);
+  z().side.BtnHudaClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   Touch(OtherSlot());
-  z().BtnHudaClick(nullptr);
+  z().side.BtnHudaClick(nullptr);
   z().match.State().QuesNo = 39;
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   int poem = Poem();
   ASSERT_EQ(ComputerTakeTick(), 22);
   EXPECT_EQ(LogLines(), Entry(1, ":未　", poem));
 }
 
 TEST_F(ReadingRulesTest, StartShowsTheFirstPhraseAndTheStrengthAtOnce) {
-  z().Tsuyosa = 2;
-  ASSERT_NE(U8(z().LabelF->Caption()), "宿敵");
-  z().IU->GetCanvas().SetRecording(true);
-  tk::test::Click(z().BtnStart);
-  EXPECT_EQ(U8(z().LabelF->Caption()), "宿敵");
+  z().options.Tsuyosa = 2;
+  ASSERT_NE(U8(z().strip.LabelF->Caption()), "宿敵");
+  z().side.IU->GetCanvas().SetRecording(true);
+  tk::test::Click(z().side.BtnStart);
+  EXPECT_EQ(U8(z().strip.LabelF->Caption()), "宿敵");
   EXPECT_EQ(ReaderText(), U8(FirstPhrase(z().Uta[Poem()][1])));
   EXPECT_TRUE(z().match.State().Playing);
   EXPECT_EQ(z().match.State().YomiTick, 0) << "before any tick";
@@ -258,15 +260,15 @@ TEST_F(ReadingRulesTest, StartShowsTheFirstPhraseAndTheStrengthAtOnce) {
 
 TEST_F(ReadingRulesTest, StartAfterTheEndRunsTheLastReadingAgain) {
   z().match.State().QuesNo = 40;
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   int slot = Slot();
   ASSERT_EQ(ComputerTakeTick(), 21);
   ASSERT_FALSE(z().match.State().Playing);
-  ASSERT_TRUE(z().PanelResult->Visible());
-  z().PanelResult->Hide();
+  ASSERT_TRUE(z().resultsScreen.PanelResult->Visible());
+  z().resultsScreen.PanelResult->Hide();
 
   z().match.State().DecoyWait = 0;  // so that the decoy step shows itself by waiting
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   EXPECT_TRUE(z().match.State().Playing);
   EXPECT_EQ(z().match.State().QuesNo, 40);
   bool decoyStep = false;
@@ -283,27 +285,27 @@ TEST_F(ReadingRulesTest, StartAfterTheEndRunsTheLastReadingAgain) {
   ASSERT_EQ(ComputerTakeTick(), 21);
   EXPECT_EQ(z().match.State().HitCom, 2);
   EXPECT_EQ(z().match.State().PointCom, 2 * TakeScore(21));
-  EXPECT_EQ(z().LblC->Caption(), CounterText(2));
+  EXPECT_EQ(z().strip.LblC->Caption(), CounterText(2));
   EXPECT_FALSE(z().match.State().Playing);
-  EXPECT_TRUE(z().PanelResult->Visible()) << "the results screen opens again";
+  EXPECT_TRUE(z().resultsScreen.PanelResult->Visible()) << "the results screen opens again";
 }
 
 TEST_F(ReadingRulesTest, NewGameDuringAMatchEndsItWithoutTheResultsScreen) {
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   ASSERT_TRUE(TickUntilYomiTick(10));
   Touch(OtherSlot());
-  int period = z().TimerP->Interval();
-  tk::test::Click(z().BtnHuda);
+  int period = z().timers.TimerP->Interval();
+  tk::test::Click(z().side.BtnHuda);
   EXPECT_FALSE(z().match.State().Playing);
-  EXPECT_FALSE(z().PanelResult->Visible());
-  EXPECT_EQ(z().TimerP->Interval(), period) << "the timer keeps its period";
-  for (int n = 0; n < 200; ++n) z().TimerP->Fire();
+  EXPECT_FALSE(z().resultsScreen.PanelResult->Visible());
+  EXPECT_EQ(z().timers.TimerP->Interval(), period) << "the timer keeps its period";
+  for (int n = 0; n < 200; ++n) z().timers.TimerP->Fire();
   EXPECT_EQ(z().match.State().YomiTick, 0) << "no reading until Start";
   EXPECT_EQ(z().match.State().HitCom, 0);
   EXPECT_EQ(z().match.State().QuesNo, 1);
-  EXPECT_EQ(z().MemoOte->Count(), 0);
-  EXPECT_EQ(z().LabelTA->Caption(), " 0");
-  EXPECT_FALSE(z().PanelResult->Visible());
+  EXPECT_EQ(z().resultsScreen.MemoOte->Count(), 0);
+  EXPECT_EQ(z().strip.LabelTA->Caption(), " 0");
+  EXPECT_FALSE(z().resultsScreen.PanelResult->Visible());
 }
 
 // Odd forms read the upper verse and show the lower; even forms the other way round.
@@ -313,17 +315,17 @@ TEST_F(ReadingRulesTest, AnswerLabelsOfEveryQuizForm) {
   } table[] = {{1, 2, 1}, {2, 1, 2}, {3, 2, 1}, {4, 1, 2}};
   for (auto row : table) {
     SCOPED_TRACE(testing::Message() << "form " << row.keisiki);
-    z().Keisiki = row.keisiki;
-    z().BtnHudaClick(nullptr);
-    z().BtnStartClick(nullptr);
+    z().options.Keisiki = row.keisiki;
+    z().side.BtnHudaClick(nullptr);
+    z().side.BtnStartClick(nullptr);
     int poem = Poem();
     Touch(Slot());
-    EXPECT_EQ(z().LblKaitou->Caption(), z().Uta[poem][row.shown]) << "after a take";
-    EXPECT_EQ(z().LblQues->Caption(), z().Uta[poem][row.read]);
+    EXPECT_EQ(z().strip.LblKaitou->Caption(), z().Uta[poem][row.shown]) << "after a take";
+    EXPECT_EQ(z().strip.LblQues->Caption(), z().Uta[poem][row.read]);
     poem = Poem();
     ASSERT_TRUE(TickUntilYomiTick(40));
-    EXPECT_EQ(z().LblKaitou->Caption(), z().Uta[poem][row.shown]) << "at reading tick 40";
-    EXPECT_EQ(z().LblQues->Caption(), z().Uta[poem][row.read]);
+    EXPECT_EQ(z().strip.LblKaitou->Caption(), z().Uta[poem][row.shown]) << "at reading tick 40";
+    EXPECT_EQ(z().strip.LblQues->Caption(), z().Uta[poem][row.read]);
   }
 }
 
@@ -337,14 +339,14 @@ TEST_F(ReadingRulesTest, ReadingTimerPeriodAfterATake) {
                {5, 2, 2000}, {6, 4, 2400}, {3, 3, 900}};
   for (auto row : table) {
     SCOPED_TRACE(testing::Message() << "strength " << row.tsuyosa << " form " << row.keisiki);
-    z().Keisiki = row.keisiki;
-    z().BtnHudaClick(nullptr);
-    z().Tsuyosa = row.tsuyosa;
+    z().options.Keisiki = row.keisiki;
+    z().side.BtnHudaClick(nullptr);
+    z().options.Tsuyosa = row.tsuyosa;
     int before = z().Interval;
-    z().BtnStartClick(nullptr);
-    EXPECT_EQ(z().TimerP->Interval(), before);
+    z().side.BtnStartClick(nullptr);
+    EXPECT_EQ(z().timers.TimerP->Interval(), before);
     Touch(Slot());
     ASSERT_EQ(z().match.State().QuesNo, 2);
-    EXPECT_EQ(z().TimerP->Interval(), row.period);
+    EXPECT_EQ(z().timers.TimerP->Interval(), row.period);
   }
 }

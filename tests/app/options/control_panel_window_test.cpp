@@ -13,20 +13,21 @@ class ControlPanelTest : public DealtGameTest {
   TCpanel& cp() { return *z().Cpanel; }
   // The player opens the panel from the menu and clicks an item.
   void ChooseStrength(int item) {
-    z().N3->Trigger();
+    z().menus.N3->Trigger();
     tk::test::ClickItem(cp().RGrpFight, item);
   }
   void ChooseSize(int item) {
-    z().N3->Trigger();
+    z().menus.N3->Trigger();
     tk::test::ClickItem(cp().RGrpsize, item);
   }
   void TakeCurrentCard() {
     int slot = z().match.State().YomiNo[z().match.State().QuesNo];
     int col = (slot - 1) % 10, row = (slot - 1) / 10;
-    tk::test::MouseDown(z().IG, col * z().CellW + z().CellW / 2, row * z().CellH + z().CellH / 2);
+    tk::test::MouseDown(z().board.IG, col * z().board.CellW + z().board.CellW / 2,
+                        row * z().board.CellH + z().board.CellH / 2);
   }
   void TickUntilYomiTick(int tick) {
-    for (int n = 0; n < 200 && z().match.State().YomiTick < tick; ++n) z().TimerP->Fire();
+    for (int n = 0; n < 200 && z().match.State().YomiTick < tick; ++n) z().timers.TimerP->Fire();
     ASSERT_GE(z().match.State().YomiTick, tick);
   }
 };
@@ -35,83 +36,84 @@ class ControlPanelTest : public DealtGameTest {
 
 TEST_F(ControlPanelTest, StrengthSetsTheTimerAtOnceAndTheReaderValueAfterTheNextTake) {
   const struct {
-    tk::MenuItem* TZashiki::*form;
+    tk::MenuItem* MenuBar::*form;
     int item;
     int atOnce;     // the panel's table
     int afterTake;  // the reader display's rule, once it has drawn
     const char* name;
   } cases[] = {
-      {&TZashiki::N6, 0, 300, 300, "神様"},     {&TZashiki::N8, 0, 300, 300, "神様"},
-      {&TZashiki::N7, 0, 500, 400, "神様"},     {&TZashiki::N9, 0, 500, 400, "神様"},
-      {&TZashiki::N6, 3, 1200, 1200, "初心者"}, {&TZashiki::N7, 4, 2500, 2000, "赤ちゃん"},
+      {&MenuBar::N6, 0, 300, 300, "神様"},     {&MenuBar::N8, 0, 300, 300, "神様"},
+      {&MenuBar::N7, 0, 500, 400, "神様"},     {&MenuBar::N9, 0, 500, 400, "神様"},
+      {&MenuBar::N6, 3, 1200, 1200, "初心者"}, {&MenuBar::N7, 4, 2500, 2000, "赤ちゃん"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name + std::to_string(c.atOnce));
     cp().RGrpFight->SetItemIndex(2);  // from "平凡", so that the click below is a change
-    (z().*c.form)->Trigger();
-    z().BtnStartClick(nullptr);
+    (z().menus.*c.form)->Trigger();
+    z().side.BtnStartClick(nullptr);
     ChooseStrength(c.item);
-    EXPECT_EQ(z().Tsuyosa, c.item + 1);
-    EXPECT_EQ(U8(z().LabelF->Caption()), c.name);
-    EXPECT_EQ(z().TimerP->Interval(), c.atOnce);
-    EXPECT_TRUE(z().TimerP->Running());
+    EXPECT_EQ(z().options.Tsuyosa, c.item + 1);
+    EXPECT_EQ(U8(z().strip.LabelF->Caption()), c.name);
+    EXPECT_EQ(z().timers.TimerP->Interval(), c.atOnce);
+    EXPECT_TRUE(z().timers.TimerP->Running());
     EXPECT_FALSE(tk::test::IsShown(&cp()));
     TickUntilYomiTick(15);  // the reader display draws its second phrase
     TakeCurrentCard();
     ASSERT_EQ(z().match.State().QuesNo, 2);
-    EXPECT_EQ(z().TimerP->Interval(), c.afterTake);
+    EXPECT_EQ(z().timers.TimerP->Interval(), c.afterTake);
   }
 }
 
 TEST_F(ControlPanelTest, StrengthChosenDuringAPauseStartsTheTimerAgain) {
-  z().BtnStartClick(nullptr);
-  tk::test::Click(z().SpeedButton1);
-  ASSERT_FALSE(z().TimerP->Running());
+  z().side.BtnStartClick(nullptr);
+  tk::test::Click(z().strip.SpeedButton1);
+  ASSERT_FALSE(z().timers.TimerP->Running());
   ChooseStrength(1);
-  EXPECT_TRUE(z().TimerP->Running());
-  EXPECT_EQ(z().TimerP->Interval(), 600);
-  EXPECT_EQ(U8(z().LabelF->Caption()), "宿敵");
+  EXPECT_TRUE(z().timers.TimerP->Running());
+  EXPECT_EQ(z().timers.TimerP->Interval(), 600);
+  EXPECT_EQ(U8(z().strip.LabelF->Caption()), "宿敵");
 }
 
 TEST_F(ControlPanelTest, ClickingTheSelectedItemDoesNothingAndThePanelStaysOpen) {
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   TakeCurrentCard();
   ASSERT_EQ(z().match.State().QuesNo, 2);
-  const int interval = z().TimerP->Interval();
+  const int interval = z().timers.TimerP->Interval();
   ChooseStrength(2);
   ChooseSize(2);
   EXPECT_TRUE(tk::test::IsShown(&cp()));
-  EXPECT_EQ(z().Tsuyosa, 3);
-  EXPECT_EQ(z().TimerP->Interval(), interval);
+  EXPECT_EQ(z().options.Tsuyosa, 3);
+  EXPECT_EQ(z().timers.TimerP->Interval(), interval);
   EXPECT_EQ(z().match.State().QuesNo, 2) << "no new game";
   EXPECT_TRUE(z().match.State().Playing);
 }
 
 TEST_F(ControlPanelTest, ANewSizeDealsANewGameEvenDuringAMatch) {
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   TakeCurrentCard();
   ASSERT_EQ(z().match.State().HitA, 1);
   ChooseSize(0);
-  EXPECT_EQ(z().GamenSize, 1);
+  EXPECT_EQ(z().options.GamenSize, 1);
   EXPECT_FALSE(tk::test::IsShown(&cp()));
   EXPECT_FALSE(z().match.State().Playing);
   EXPECT_EQ(z().match.State().QuesNo, 1);
   EXPECT_EQ(z().match.State().HitA, 0);
-  EXPECT_EQ(z().CellW, 64);
-  EXPECT_EQ(z().IG->Width(), LayoutFor(1).ig.w);
-  EXPECT_FALSE(z().ImgS->Visible());
+  EXPECT_EQ(z().board.CellW, 64);
+  EXPECT_EQ(z().board.IG->Width(), LayoutFor(1).ig.w);
+  EXPECT_FALSE(z().side.ImgS->Visible());
   auto layout = [this] {
-    return std::vector<int>{z().ClientWidth(), z().ClientHeight(), z().IG->Width(),
-                            z().IG->Height(), z().PanelSub->Left(), z().BtnExit->Top(),
-                            z().IU->Height(), z().LineStep};
+    return std::vector<int>{z().ClientWidth(),         z().ClientHeight(),
+                            z().board.IG->Width(),     z().board.IG->Height(),
+                            z().side.PanelSub->Left(), z().side.BtnExit->Top(),
+                            z().side.IU->Height(),     z().board.LineStep};
   };
   const std::vector<int> small = layout();
   ChooseSize(1);
-  EXPECT_EQ(z().GamenSize, 2);
+  EXPECT_EQ(z().options.GamenSize, 2);
   EXPECT_EQ(layout(), small) << "sizes 1 and 2 lay out alike";
   ChooseSize(2);
-  EXPECT_EQ(z().CellW, 80);
-  EXPECT_TRUE(z().ImgS->Visible());
+  EXPECT_EQ(z().board.CellW, 80);
+  EXPECT_TRUE(z().side.ImgS->Visible());
   EXPECT_NE(layout(), small);
 }
 
@@ -121,20 +123,21 @@ class StartSettingsTest : public GameTest {};
 // the first new game: strength 6 becomes 5, and size 1 deals a whole game inside it.
 TEST_F(StartSettingsTest, FirstNewGameTakesStrengthAndSizeThroughThePanel) {
   TZashiki& z = Start();
-  z.Tsuyosa = 6;
-  z.GamenSize = 1;
-  z.IG->GetCanvas().SetRecording(true);
+  z.options.Tsuyosa = 6;
+  z.options.GamenSize = 1;
+  z.board.IG->GetCanvas().SetRecording(true);
   FirstTick();
-  EXPECT_EQ(z.Tsuyosa, 5);
-  EXPECT_EQ(U8(z.LabelF->Caption()), "赤ちゃん");
+  EXPECT_EQ(z.options.Tsuyosa, 5);
+  EXPECT_EQ(U8(z.strip.LabelF->Caption()), "赤ちゃん");
   EXPECT_EQ(z.Cpanel->RGrpFight->ItemIndex(), 4);
   EXPECT_EQ(z.Cpanel->RGrpsize->ItemIndex(), 0);
-  EXPECT_EQ(z.IG->Width(), LayoutFor(1).ig.w);
-  EXPECT_EQ(z.TimerP->Interval(), 0) << "the first tick stops the timer the strength set going";
+  EXPECT_EQ(z.board.IG->Width(), LayoutFor(1).ig.w);
+  EXPECT_EQ(z.timers.TimerP->Interval(), 0)
+      << "the first tick stops the timer the strength set going";
   int boardClears = 0;
-  for (const tk::DrawCall& c : z.IG->GetCanvas().Calls())
-    if (c.kind == tk::DrawCall::Rect && c.x1 == 0 && c.y1 == 0 && c.x2 == z.BoardW &&
-        c.y2 == z.BoardH)
+  for (const tk::DrawCall& c : z.board.IG->GetCanvas().Calls())
+    if (c.kind == tk::DrawCall::Rect && c.x1 == 0 && c.y1 == 0 && c.x2 == z.board.BoardW &&
+        c.y2 == z.board.BoardH)
       ++boardClears;
   EXPECT_EQ(boardClears, 2) << "the nested game and then the first one draw the board";
   EXPECT_FALSE(tk::test::IsShown(z.Cpanel));
@@ -143,8 +146,8 @@ TEST_F(StartSettingsTest, FirstNewGameTakesStrengthAndSizeThroughThePanel) {
 TEST_F(StartSettingsTest, SettingsMatchingThePanelRunNoHandler) {
   TZashiki& z = Start();
   FirstTick();
-  EXPECT_EQ(z.Tsuyosa, 3);
-  EXPECT_EQ(z.TimerP->Interval(), 0);
+  EXPECT_EQ(z.options.Tsuyosa, 3);
+  EXPECT_EQ(z.timers.TimerP->Interval(), 0);
   EXPECT_EQ(z.Cpanel->RGrpFight->ItemIndex(), 2);
   EXPECT_EQ(z.Cpanel->RGrpsize->ItemIndex(), 2);
 }
@@ -153,7 +156,7 @@ TEST_F(StartSettingsTest, SettingsMatchingThePanelRunNoHandler) {
 // close box only hides it.
 TEST_F(ControlPanelTest, RealWindowIsSeparateAndNotModal) {
   tk::test::ShowActive(&z());
-  z().N3->Trigger();
+  z().menus.N3->Trigger();
   ASSERT_TRUE(tk::test::IsShown(&cp()));
   EXPECT_EQ(U8(cp().Caption()), "操作盤");
   EXPECT_TRUE(tk::test::IsOwnedWindow(&cp(), &z()));
@@ -164,14 +167,14 @@ TEST_F(ControlPanelTest, RealWindowIsSeparateAndNotModal) {
 
   // The main window stays usable while the panel is open.
   z().match.State().QuesNo = 9;
-  tk::test::Click(z().BtnHuda);
+  tk::test::Click(z().side.BtnHuda);
   EXPECT_EQ(z().match.State().QuesNo, 1);
   EXPECT_TRUE(tk::test::IsShown(&cp()));
 
   cp().Close();
   EXPECT_FALSE(tk::test::IsShown(&cp()));
   EXPECT_TRUE(tk::test::IsShown(&z()));
-  z().N3->Trigger();
+  z().menus.N3->Trigger();
   EXPECT_TRUE(tk::test::IsShown(&cp()));
   EXPECT_TRUE(tk::test::IsCentredOnScreen(&cp()));
 }
@@ -179,7 +182,7 @@ TEST_F(ControlPanelTest, RealWindowIsSeparateAndNotModal) {
 // The stand-in face draws "1024x768（松）" wider than the original; the group keeps its
 // design size and every item's caption is whole.
 TEST_F(ControlPanelTest, EveryItemCaptionIsWholeInTheDesignSizedGroups) {
-  z().N3->Trigger();
+  z().menus.N3->Trigger();
   tk::test::PaintPending();
   EXPECT_EQ(cp().RGrpsize->Width(), 113);
   EXPECT_EQ(cp().RGrpsize->Height(), 77);

@@ -24,12 +24,12 @@ class FontTest : public DealtGameTest {
     });
   }
   void ChooseFont() {
-    for (tk::Image* image : {z().IG, z().IU}) {
+    for (tk::Image* image : {z().board.IG, z().side.IU}) {
       image->GetCanvas().SetRecording(true);
       image->GetCanvas().Calls().clear();
     }
     z().match.State().QuesNo = 9;
-    z().Font1->Trigger();
+    z().menus.Font1->Trigger();
   }
   std::vector<std::string> FacesDrawn(tk::Image* image) {
     std::vector<std::string> faces;
@@ -40,10 +40,10 @@ class FontTest : public DealtGameTest {
   }
   // Dark pixels in the middle column of the first card: its verse was drawn.
   int InkOnFirstCard() {
-    tk::Canvas& c = z().IG->GetCanvas();
+    tk::Canvas& c = z().board.IG->GetCanvas();
     int ink = 0;
-    for (int y = 4; y < z().CellH; ++y)
-      for (int x = 4; x < z().CellW; ++x)
+    for (int y = 4; y < z().board.CellH; ++y)
+      for (int x = 4; x < z().board.CellW; ++x)
         if ((c.Pixel(x, y) & 0xFF) < 0x80) ++ink;
     return ink;
   }
@@ -58,20 +58,21 @@ TEST_F(FontTest, ChosenFaceDrawsCardsAndReaderAsChosen) {
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], tk::FirstDialogFont());
   EXPECT_EQ(U8(opened[0].face), "ＭＳ Ｐゴシック");
-  EXPECT_EQ(U8(z().FontName), "IPAGothic");
-  EXPECT_EQ(z().FontSize, 20);
-  EXPECT_EQ(z().FontColor, 0x336699);
+  EXPECT_EQ(U8(z().options.FontName), "IPAGothic");
+  EXPECT_EQ(z().options.FontSize, 20);
+  EXPECT_EQ(z().options.FontColor, 0x336699);
   EXPECT_EQ(z().match.State().QuesNo, 1) << "a new game";
-  EXPECT_EQ(FacesDrawn(z().IG), std::vector<std::string>{"IPAGothic"});
-  EXPECT_EQ(FacesDrawn(z().IU), std::vector<std::string>{"IPAGothic"});
-  EXPECT_EQ(tk::test::DrawnFamily(z().FontName), "IPAGothic");
-  EXPECT_EQ(z().IG->GetCanvas().Calls().back().fontSize, 14) << "sizes follow the screen size";
+  EXPECT_EQ(FacesDrawn(z().board.IG), std::vector<std::string>{"IPAGothic"});
+  EXPECT_EQ(FacesDrawn(z().side.IU), std::vector<std::string>{"IPAGothic"});
+  EXPECT_EQ(tk::test::DrawnFamily(z().options.FontName), "IPAGothic");
+  EXPECT_EQ(z().board.IG->GetCanvas().Calls().back().fontSize, 14)
+      << "sizes follow the screen size";
 
   // The reader shows the first phrase of slot 1's read verse, with the reading cue.
   Text read;
-  for (const tk::DrawCall& c : z().IU->GetCanvas().Calls())
+  for (const tk::DrawCall& c : z().side.IU->GetCanvas().Calls())
     if (c.kind == tk::DrawCall::Text) read += c.text;
-  const Text& verse = z().Uta[z().match.State().HudaNo[1]][z().QuesIdx];
+  const Text& verse = z().Uta[z().match.State().HudaNo[1]][z().options.QuesIdx];
   EXPECT_EQ(read, verse.substr(0, verse.find(sj("　")) + 2));
 
   // The next time the dialog opens with the font last chosen in it.
@@ -86,11 +87,11 @@ TEST_F(FontTest, CancelsAlternateTheTwoBrushFaces) {
   const char* expected[] = {"ＤＦ行書体", "ＭＳ明朝", "ＤＦ行書体"};
   for (const char* face : expected) {
     ChooseFont();
-    EXPECT_EQ(U8(z().FontName), face);
+    EXPECT_EQ(U8(z().options.FontName), face);
     EXPECT_EQ(z().match.State().QuesNo, 1) << "a new game";
-    EXPECT_EQ(FacesDrawn(z().IG), std::vector<std::string>{face});
+    EXPECT_EQ(FacesDrawn(z().board.IG), std::vector<std::string>{face});
   }
-  EXPECT_EQ(z().FontSize, 12) << "a cancel keeps the size";
+  EXPECT_EQ(z().options.FontSize, 12) << "a cancel keeps the size";
   EXPECT_EQ(opened.size(), 3u);
   EXPECT_EQ(opened.back(), tk::FirstDialogFont()) << "a cancel keeps the dialog's font";
 }
@@ -104,8 +105,8 @@ TEST_F(FontTest, FaceMapTranslatesOnlyTheProgramsOwnNames) {
 
   Answer(tk::FontChoice{sj("この書体は無い"), 12, tk::clBlack});
   ChooseFont();
-  EXPECT_EQ(U8(z().FontName), "この書体は無い");
-  EXPECT_EQ(FacesDrawn(z().IG), std::vector<std::string>{"この書体は無い"});
-  EXPECT_FALSE(tk::test::DrawnFamily(z().FontName).empty());
+  EXPECT_EQ(U8(z().options.FontName), "この書体は無い");
+  EXPECT_EQ(FacesDrawn(z().board.IG), std::vector<std::string>{"この書体は無い"});
+  EXPECT_FALSE(tk::test::DrawnFamily(z().options.FontName).empty());
   EXPECT_GT(InkOnFirstCard(), 200) << "the cards are never left blank";
 }

@@ -45,7 +45,7 @@ class IllustrationTest : public DealtGameTest {
   }
   // The frame's corners and middle, as shown.
   std::vector<tk::Color> Shown() {
-    tk::Image* i = z().ImgS;
+    tk::Image* i = z().side.ImgS;
     return {tk::test::PaintedPixel(i, 1, 1), tk::test::PaintedPixel(i, i->Width() / 2, i->Height() / 2),
             tk::test::PaintedPixel(i, i->Width() - 2, i->Height() - 2)};
   }
@@ -68,8 +68,8 @@ TEST_F(IllustrationTest, EveryPictureFormatLoadsStretchedIntoTheFrame) {
     else
       tk::test::WritePicture(path, 16, 12, p.color);
     Answer(path);
-    z().N12->Trigger();
-    EXPECT_EQ(U8(z().PictFile), path);
+    z().menus.N12->Trigger();
+    EXPECT_EQ(U8(z().options.PictFile), path);
     for (tk::Color c : Shown()) EXPECT_TRUE(Near(c, p.color)) << std::hex << c;
   }
   EXPECT_EQ(folders.back(), Folder().string()) << "the dialog opens where the last file was";
@@ -79,7 +79,7 @@ TEST_F(IllustrationTest, AFileThatIsNoPictureKeepsThePictureButBecomesThePath) {
   std::string good = (Folder() / "good.png").string();
   tk::test::WritePicture(good, 8, 8, 0x10A0F0);
   Answer(good);
-  z().N12->Trigger();
+  z().menus.N12->Trigger();
   const auto shown = Shown();
   const std::string bad[] = {
       Write("readme.txt", "これは絵ではありません\r\n"),
@@ -89,17 +89,17 @@ TEST_F(IllustrationTest, AFileThatIsNoPictureKeepsThePictureButBecomesThePath) {
   for (const std::string& path : bad) {
     SCOPED_TRACE(path);
     Answer(path);
-    z().N12->Trigger();
-    EXPECT_EQ(U8(z().PictFile), path);
+    z().menus.N12->Trigger();
+    EXPECT_EQ(U8(z().options.PictFile), path);
     EXPECT_EQ(Shown(), shown);
   }
   EXPECT_TRUE(tk::ShownBoxes().empty()) << "nothing is reported";
 }
 
 TEST_F(IllustrationTest, CancelChangesNothingAndAClickOnThePictureAsksToo) {
-  z().PictFile = sj("before.bmp");
+  z().options.PictFile = sj("before.bmp");
   Answer(std::nullopt);
-  tk::test::Click(z().ImgS);
+  tk::test::Click(z().side.ImgS);
   EXPECT_EQ(folders.size(), 1u);
-  EXPECT_EQ(U8(z().PictFile), "before.bmp");
+  EXPECT_EQ(U8(z().options.PictFile), "before.bmp");
 }

@@ -10,8 +10,8 @@ class RangePanelTest : public DealtGameTest {
   void SetUp() override {
     DealtGameTest::SetUp();
     z().match.State().QuesNo = 9;  // a new game sets it back to 1
-    z().N18->Trigger();
-    ASSERT_TRUE(z().PnlOfSet->Visible());
+    z().menus.N18->Trigger();
+    ASSERT_TRUE(z().range.PnlOfSet->Visible());
   }
   bool NewGameRan() { return z().match.State().QuesNo == 1; }
 };
@@ -19,36 +19,36 @@ class RangePanelTest : public DealtGameTest {
 }  // namespace
 
 TEST_F(RangePanelTest, SitsOverTheBoardInItsOwnColour) {
-  tk::Panel* p = z().PnlOfSet;
+  tk::Panel* p = z().range.PnlOfSet;
   EXPECT_EQ(std::vector<int>({p->Left(), p->Top(), p->Width(), p->Height()}),
             std::vector<int>({384, 114, 197, 297}));
   EXPECT_EQ(p->GetColor(), 0x708169u);
-  EXPECT_EQ(z().RGOfSet->Count(), 5);
-  EXPECT_EQ(z().RGSquiz->Count(), 2);
-  EXPECT_EQ(z().RGyomi->Count(), 2);
-  EXPECT_EQ(z().RGOfSet->GetFont().color, tk::clWhite);
+  EXPECT_EQ(z().range.RGOfSet->Count(), 5);
+  EXPECT_EQ(z().range.RGSquiz->Count(), 2);
+  EXPECT_EQ(z().range.RGyomi->Count(), 2);
+  EXPECT_EQ(z().range.RGOfSet->GetFont().color, tk::clWhite);
 }
 
 TEST_F(RangePanelTest, StaysOpenWhileOnlyTheCurrentSelectionsAreClicked) {
-  tk::test::ClickItem(z().RGOfSet, 0);
-  tk::test::ClickItem(z().RGSquiz, 0);
-  tk::test::ClickItem(z().RGyomi, 0);
-  tk::test::ClickAt(z().RGOfSet, 130, 130);  // inside a group, beside its items
-  EXPECT_TRUE(z().PnlOfSet->Visible());
+  tk::test::ClickItem(z().range.RGOfSet, 0);
+  tk::test::ClickItem(z().range.RGSquiz, 0);
+  tk::test::ClickItem(z().range.RGyomi, 0);
+  tk::test::ClickAt(z().range.RGOfSet, 130, 130);  // inside a group, beside its items
+  EXPECT_TRUE(z().range.PnlOfSet->Visible());
   EXPECT_FALSE(NewGameRan());
 }
 
 TEST_F(RangePanelTest, AChangedSelectionDealsWithItAndCloses) {
   const struct {
-    tk::RadioGroup* TZashiki::*group;
+    tk::RadioGroup* RangePanel::*group;
     int item;
-  } cases[] = {{&TZashiki::RGOfSet, 1}, {&TZashiki::RGSquiz, 1}, {&TZashiki::RGyomi, 1}};
+  } cases[] = {{&RangePanel::RGOfSet, 1}, {&RangePanel::RGSquiz, 1}, {&RangePanel::RGyomi, 1}};
   for (const auto& c : cases) {
     z().match.State().QuesNo = 9;
-    z().N18->Trigger();
-    tk::test::ClickItem(z().*c.group, c.item);
+    z().menus.N18->Trigger();
+    tk::test::ClickItem(z().range.*c.group, c.item);
     EXPECT_TRUE(NewGameRan());
-    EXPECT_FALSE(z().PnlOfSet->Visible());
+    EXPECT_FALSE(z().range.PnlOfSet->Visible());
   }
   // Poems 1 to 40, laid out in order and read in board order.
   for (int s = 1; s <= 40; ++s) {
@@ -58,7 +58,7 @@ TEST_F(RangePanelTest, AChangedSelectionDealsWithItAndCloses) {
 }
 
 TEST_F(RangePanelTest, ItsBackgroundClosesItWithoutANewGame) {
-  tk::test::ClickAt(z().PnlOfSet, 5, 5);
-  EXPECT_FALSE(z().PnlOfSet->Visible());
+  tk::test::ClickAt(z().range.PnlOfSet, 5, 5);
+  EXPECT_FALSE(z().range.PnlOfSet->Visible());
   EXPECT_FALSE(NewGameRan());
 }

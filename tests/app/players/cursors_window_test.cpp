@@ -18,7 +18,7 @@ long Plays(const TZashiki& z, const tk::MediaPlayer* player) {
 
 class CursorTest : public DealtGameTest {
  protected:
-  void Press(char key) { z().FormKeyPress(&z(), key); }
+  void Press(char key) { z().sprites.FormKeyPress(&z(), key); }
   void Press(const std::string& keys) {
     for (char k : keys) Press(k);
   }
@@ -29,7 +29,7 @@ class CursorTest : public DealtGameTest {
   static int BY(int row) { return row * 160 + 130; }
   // The board shows the whole bitmap with its top-left corner at (x, y).
   bool Shows(tk::Bitmap* bitmap, int x, int y) {
-    tk::Canvas& board = z().IG->GetCanvas();
+    tk::Canvas& board = z().board.IG->GetCanvas();
     tk::Canvas& picture = bitmap->GetCanvas();
     for (int j = 0; j < picture.Height(); ++j)
       for (int i = 0; i < picture.Width(); ++i)
@@ -37,7 +37,7 @@ class CursorTest : public DealtGameTest {
     return true;
   }
   bool FilledWith(tk::Color colour, int x, int y, int w, int h) {
-    tk::Canvas& board = z().IG->GetCanvas();
+    tk::Canvas& board = z().board.IG->GetCanvas();
     for (int j = 0; j < h; ++j)
       for (int i = 0; i < w; ++i)
         if (board.Pixel(x + i, y + j) != colour) return false;
@@ -45,12 +45,12 @@ class CursorTest : public DealtGameTest {
   }
   // Puts a player's cursor on a slot's cell without drawing.
   void PlaceA(int slot) {
-    z().ColA = (slot - 1) % 10;
-    z().RowA = (slot - 1) / 10;
+    z().sprites.ColA = (slot - 1) % 10;
+    z().sprites.RowA = (slot - 1) / 10;
   }
   void PlaceB(int slot) {
-    z().ColB = (slot - 1) % 10;
-    z().RowB = (slot - 1) / 10;
+    z().sprites.ColB = (slot - 1) % 10;
+    z().sprites.RowB = (slot - 1) / 10;
   }
   // The characters drawn, with their places, as "x,y:character".
   static std::vector<std::string> TextsOf(const std::vector<tk::DrawCall>& calls) {
@@ -88,49 +88,49 @@ TEST_F(CursorTest, MovesStopAtTheEdgesButTheSpriteStillTurns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
-    z().ColA = z().ColB = 4;
-    z().RowA = z().RowB = 2;
-    z().SpriteA = z().SpriteB = nullptr;
+    z().sprites.ColA = z().sprites.ColB = 4;
+    z().sprites.RowA = z().sprites.RowB = 2;
+    z().sprites.SpriteA = z().sprites.SpriteB = nullptr;
     Press(c.keys);
-    EXPECT_EQ(z().ColA, c.colA);
-    EXPECT_EQ(z().RowA, c.rowA);
-    EXPECT_EQ(z().ColB, c.colB);
-    EXPECT_EQ(z().RowB, c.rowB);
-    EXPECT_EQ(z().SpriteA, c.spriteA ? z().Chara[c.spriteA] : nullptr);
-    EXPECT_EQ(z().SpriteB, c.spriteB ? z().Chara[c.spriteB] : nullptr);
+    EXPECT_EQ(z().sprites.ColA, c.colA);
+    EXPECT_EQ(z().sprites.RowA, c.rowA);
+    EXPECT_EQ(z().sprites.ColB, c.colB);
+    EXPECT_EQ(z().sprites.RowB, c.rowB);
+    EXPECT_EQ(z().sprites.SpriteA, c.spriteA ? z().sprites.Chara[c.spriteA] : nullptr);
+    EXPECT_EQ(z().sprites.SpriteB, c.spriteB ? z().sprites.Chara[c.spriteB] : nullptr);
     if (c.spriteA) {
-      EXPECT_TRUE(Shows(z().Chara[c.spriteA], AX(c.colA), AY(c.rowA)));
+      EXPECT_TRUE(Shows(z().sprites.Chara[c.spriteA], AX(c.colA), AY(c.rowA)));
     }
     if (c.spriteB) {
-      EXPECT_TRUE(Shows(z().Chara[c.spriteB], BX(c.colB), BY(c.rowB)));
+      EXPECT_TRUE(Shows(z().sprites.Chara[c.spriteB], BX(c.colB), BY(c.rowB)));
     }
   }
 }
 
 TEST_F(CursorTest, AMoveRestoresTheOldCellAndAFirstMoveOfBLeavesNoCursorForA) {
   Press('c');  // player B's first key after start-up; player A has pressed nothing
-  EXPECT_TRUE(Shows(z().Chara[7], BX(5), BY(2)));
-  EXPECT_TRUE(Shows(z().BackBmp, AX(4), AY(2))) << "A's cell is only restored";
-  EXPECT_TRUE(Shows(z().BackBmp, BX(4), BY(2)));
+  EXPECT_TRUE(Shows(z().sprites.Chara[7], BX(5), BY(2)));
+  EXPECT_TRUE(Shows(z().sprites.BackBmp, AX(4), AY(2))) << "A's cell is only restored";
+  EXPECT_TRUE(Shows(z().sprites.BackBmp, BX(4), BY(2)));
   Press(']');
-  EXPECT_TRUE(Shows(z().Chara[3], AX(5), AY(2)));
-  EXPECT_TRUE(Shows(z().Chara[7], BX(5), BY(2))) << "both on one cell, both visible";
+  EXPECT_TRUE(Shows(z().sprites.Chara[3], AX(5), AY(2)));
+  EXPECT_TRUE(Shows(z().sprites.Chara[7], BX(5), BY(2))) << "both on one cell, both visible";
   Press('z');
-  EXPECT_TRUE(Shows(z().Chara[5], BX(4), BY(2)));
-  EXPECT_TRUE(Shows(z().BackBmp, BX(5), BY(2)));
-  EXPECT_TRUE(Shows(z().Chara[3], AX(5), AY(2)));
+  EXPECT_TRUE(Shows(z().sprites.Chara[5], BX(4), BY(2)));
+  EXPECT_TRUE(Shows(z().sprites.BackBmp, BX(5), BY(2)));
+  EXPECT_TRUE(Shows(z().sprites.Chara[3], AX(5), AY(2)));
 }
 
 // Down and back up: the second move erases B's cursor in the row it left, not in the row
 // it started from.
 TEST_F(CursorTest, PlayerBsCursorIsErasedAtItsPreviousRowAfterAMove) {
   Press('x');  // down, from row 2 to row 3
-  EXPECT_TRUE(Shows(z().BackBmp, BX(4), BY(2)));
-  EXPECT_FALSE(Shows(z().BackBmp, BX(4), BY(3))) << "B's cursor is drawn in row 3";
+  EXPECT_TRUE(Shows(z().sprites.BackBmp, BX(4), BY(2)));
+  EXPECT_FALSE(Shows(z().sprites.BackBmp, BX(4), BY(3))) << "B's cursor is drawn in row 3";
   Press('s');  // up again
-  EXPECT_EQ(z().PrevRowB, 3);
-  EXPECT_TRUE(Shows(z().BackBmp, BX(4), BY(3))) << "erased in the row it left";
-  EXPECT_FALSE(Shows(z().BackBmp, BX(4), BY(2))) << "drawn in the row it came to";
+  EXPECT_EQ(z().sprites.PrevRowB, 3);
+  EXPECT_TRUE(Shows(z().sprites.BackBmp, BX(4), BY(3))) << "erased in the row it left";
+  EXPECT_FALSE(Shows(z().sprites.BackBmp, BX(4), BY(2))) << "drawn in the row it came to";
 }
 
 TEST_F(CursorTest, OnATakenCardTheOldCellIsErasedByAButtonFaceBlock) {
@@ -141,50 +141,50 @@ TEST_F(CursorTest, OnATakenCardTheOldCellIsErasedByAButtonFaceBlock) {
   EXPECT_TRUE(FilledWith(tk::clBtnFace, BX(5), BY(2), 20, 20));
   EXPECT_FALSE(FilledWith(tk::clBtnFace, AX(5) - 1, AY(2), 21, 1)) << "a block of 20 x 20 only";
 
-  z().ToriSign = 1;  // with frames the card stays readable, so the tile is copied back
+  z().options.ToriSign = 1;  // with frames the card stays readable, so the tile is copied back
   Press("]c");
   Press(":z");
-  EXPECT_TRUE(Shows(z().BackBmp, AX(5), AY(2)));
-  EXPECT_TRUE(Shows(z().BackBmp, BX(5), BY(2)));
+  EXPECT_TRUE(Shows(z().sprites.BackBmp, AX(5), AY(2)));
+  EXPECT_TRUE(Shows(z().sprites.BackBmp, BX(5), BY(2)));
 }
 
 TEST_F(CursorTest, TheSmallScreenSizesPlaceTheCursorsInTheirSmallerCells) {
-  z().GamenSize = 2;
-  z().BtnHudaClick(nullptr);
-  ASSERT_EQ(z().CellW, 64);
+  z().options.GamenSize = 2;
+  z().side.BtnHudaClick(nullptr);
+  ASSERT_EQ(z().board.CellW, 64);
   Press("]c");
-  EXPECT_TRUE(Shows(z().Chara[3], 5 * 64 + 6, 2 * 120 + 6));
-  EXPECT_TRUE(Shows(z().Chara[7], 5 * 64 + 37, 2 * 120 + 96));
-  EXPECT_TRUE(Shows(z().BackBmp, 4 * 64 + 6, 2 * 120 + 6));
+  EXPECT_TRUE(Shows(z().sprites.Chara[3], 5 * 64 + 6, 2 * 120 + 6));
+  EXPECT_TRUE(Shows(z().sprites.Chara[7], 5 * 64 + 37, 2 * 120 + 96));
+  EXPECT_TRUE(Shows(z().sprites.BackBmp, 4 * 64 + 6, 2 * 120 + 6));
 }
 
 TEST_F(CursorTest, ACharacterActsByItsFirstPositionOnlyAndOnlyAmongTheTen) {
-  EXPECT_EQ(z().KeyMap, "]:\\[;czxs ") << "the key fields' defaults work on a first run";
+  EXPECT_EQ(z().options.KeyMap, "]:\\[;czxs ") << "the key fields' defaults work on a first run";
   Press('C');
-  EXPECT_EQ(z().ColB, 4) << "capital C is another key";
+  EXPECT_EQ(z().sprites.ColB, 4) << "capital C is another key";
   Press('c');
-  EXPECT_EQ(z().ColB, 5);
+  EXPECT_EQ(z().sprites.ColB, 5);
 
-  z().KeyMap = "c:\\[;czxs ";  // c first at position 1 (player A right), again at 6
+  z().options.KeyMap = "c:\\[;czxs ";  // c first at position 1 (player A right), again at 6
   Press('c');
-  EXPECT_EQ(z().ColA, 5);
-  EXPECT_EQ(z().ColB, 5);
+  EXPECT_EQ(z().sprites.ColA, 5);
+  EXPECT_EQ(z().sprites.ColB, 5);
 
-  z().KeyMap = "]:\\[;czxs q";  // q first at position 11
-  tk::Canvas& board = z().IG->GetCanvas();
+  z().options.KeyMap = "]:\\[;czxs q";  // q first at position 11
+  tk::Canvas& board = z().board.IG->GetCanvas();
   board.SetRecording(true);
   Press('q');
   EXPECT_TRUE(board.Calls().empty()) << "nothing is drawn";
-  EXPECT_EQ(z().ColA, 5);
+  EXPECT_EQ(z().sprites.ColA, 5);
 
-  z().KeyMap = "]:";  // a short map: the missing positions have no key
+  z().options.KeyMap = "]:";  // a short map: the missing positions have no key
   Press('c');
-  EXPECT_EQ(z().ColB, 5);
+  EXPECT_EQ(z().sprites.ColB, 5);
   EXPECT_TRUE(board.Calls().empty());
 }
 
 TEST_F(CursorTest, BeforeStartTheSelectKeysPreviewTheCardUnderTheCursor) {
-  tk::Canvas& reader = z().IU->GetCanvas();
+  tk::Canvas& reader = z().side.IU->GetCanvas();
   reader.SetRecording(true);
   struct Case {
     char key;
@@ -194,17 +194,17 @@ TEST_F(CursorTest, BeforeStartTheSelectKeysPreviewTheCardUnderTheCursor) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     int col = (c.slot - 1) % 10, row = (c.slot - 1) / 10;
-    z().IGMouseDown(nullptr, col * 80 + 40, row * 160 + 80);  // the mouse's preview
+    z().board.IGMouseDown(nullptr, col * 80 + 40, row * 160 + 80);  // the mouse's preview
     std::vector<std::string> byMouse = TextsOf(reader.Calls());
     reader.Calls().clear();
     if (c.key == ';') PlaceA(c.slot); else PlaceB(c.slot);
     z().match.State().YomiTick = 0;
-    int sounds = Plays(z(), z().MPly2);
+    int sounds = Plays(z(), z().sounds.MPly2);
     Press(c.key);
     EXPECT_EQ(z().match.State().YomiTick, 30);
     EXPECT_EQ(TextsOf(reader.Calls()), byMouse) << "the whole read verse, as a click shows it";
     EXPECT_GE(byMouse.size(), 10u);
-    EXPECT_EQ(Plays(z(), z().MPly2) - sounds, c.takeSounds);
+    EXPECT_EQ(Plays(z(), z().sounds.MPly2) - sounds, c.takeSounds);
     reader.Calls().clear();
   }
   EXPECT_EQ(z().match.State().HitA, 0);
@@ -213,27 +213,27 @@ TEST_F(CursorTest, BeforeStartTheSelectKeysPreviewTheCardUnderTheCursor) {
 }
 
 TEST_F(CursorTest, DuringAMatchTheSelectKeysTakeOrTouchWronglyForTheirPlayer) {
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   const int first = z().match.State().YomiNo[1];
   PlaceB(OtherSlot());
   Press(' ');  // B on a wrong card
   EXPECT_EQ(z().match.State().MissB, 1);
   EXPECT_EQ(z().match.State().PointB, -10);
-  EXPECT_EQ(U8(z().LblB->Caption()), " -1");
+  EXPECT_EQ(U8(z().strip.LblB->Caption()), " -1");
   EXPECT_EQ(z().match.State().MissA, 0);
   EXPECT_EQ(z().match.State().QuesNo, 1) << "the reading goes on";
 
-  int sounds = Plays(z(), z().MPly2);
+  int sounds = Plays(z(), z().sounds.MPly2);
   PlaceA(first);
   Press(';');  // A on the card being read, at reading tick 0
-  EXPECT_EQ(Plays(z(), z().MPly2) - sounds, 1);
+  EXPECT_EQ(Plays(z(), z().sounds.MPly2) - sounds, 1);
   EXPECT_EQ(z().match.State().Torifuda[first], 1);
   EXPECT_EQ(z().match.State().HitA, 1);
   EXPECT_EQ(z().match.State().PointA, 25);
   EXPECT_EQ(z().match.State().QuesNo, 2);
 
   // On the card already taken neither select counts, and nothing is logged.
-  int lines = z().MemoOte->Count();
+  int lines = z().resultsScreen.MemoOte->Count();
   PlaceB(first);
   Press(' ');
   PlaceA(first);
@@ -242,12 +242,12 @@ TEST_F(CursorTest, DuringAMatchTheSelectKeysTakeOrTouchWronglyForTheirPlayer) {
   EXPECT_EQ(z().match.State().PointA, 25);
   EXPECT_EQ(z().match.State().MissA, 0);
   EXPECT_EQ(z().match.State().MissB, 1);
-  EXPECT_EQ(z().MemoOte->Count(), lines);
+  EXPECT_EQ(z().resultsScreen.MemoOte->Count(), lines);
   EXPECT_EQ(z().match.State().QuesNo, 2);
 }
 
 TEST_F(CursorTest, AfterATakeBothCursorsAreDrawnAgainOverTheMarks) {
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   Press("]c");  // both players have a sprite now
   const int slot = z().match.State().YomiNo[1];
   PlaceA(slot);
@@ -255,16 +255,16 @@ TEST_F(CursorTest, AfterATakeBothCursorsAreDrawnAgainOverTheMarks) {
   Press(';');  // the take writes 正 and 解 across the cell
   ASSERT_EQ(z().match.State().Torifuda[slot], 1);
   const int col = (slot - 1) % 10, row = (slot - 1) / 10;
-  EXPECT_TRUE(Shows(z().Chara[3], AX(col), AY(row)));
-  EXPECT_TRUE(Shows(z().Chara[7], BX(col), BY(row)));
+  EXPECT_TRUE(Shows(z().sprites.Chara[3], AX(col), AY(row)));
+  EXPECT_TRUE(Shows(z().sprites.Chara[7], BX(col), BY(row)));
 }
 
 TEST_F(CursorTest, DuringADecoyTheSelectKeyTakesWhereAMouseClickTouchesWrongly) {
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   const int slot = z().match.State().YomiNo[z().match.State().QuesNo];
   const int col = (slot - 1) % 10, row = (slot - 1) / 10;
   z().match.State().Decoy = true;
-  z().IGMouseDown(nullptr, col * 80 + 40, row * 160 + 80);
+  z().board.IGMouseDown(nullptr, col * 80 + 40, row * 160 + 80);
   EXPECT_EQ(z().match.State().MissA, 1) << "the mouse looks at the decoy flag";
   EXPECT_EQ(z().match.State().Torifuda[slot], 0);
   PlaceA(slot);
@@ -277,15 +277,15 @@ TEST_F(CursorTest, DuringADecoyTheSelectKeyTakesWhereAMouseClickTouchesWrongly) 
 TEST_F(CursorTest, KeysTypedIntoANameFieldAlsoMoveTheCursors) {
   TZashiki& w = z();
   tk::test::ShowActive(&w);
-  w.N19->Trigger();  // 対戦 → 人間相手 opens the registration panel
-  ASSERT_TRUE(tk::test::IsShown(w.CBoxA));
-  w.CBoxA->SetText("");
-  w.CBoxA->SetFocus();
-  tk::test::Type(w.CBoxA, "]]c;");
-  EXPECT_EQ(w.CBoxA->GetText(), "]]c;") << "the name field still gets every character";
-  EXPECT_EQ(w.ColA, 6);
-  EXPECT_EQ(w.ColB, 5);
-  EXPECT_EQ(Plays(w, w.MPly2), 1) << "player A's select key";
-  EXPECT_TRUE(Shows(w.Chara[3], AX(6), AY(2)));
-  EXPECT_TRUE(Shows(w.Chara[7], BX(5), BY(2)));
+  w.menus.N19->Trigger();  // 対戦 → 人間相手 opens the registration panel
+  ASSERT_TRUE(tk::test::IsShown(w.registration.CBoxA));
+  w.registration.CBoxA->SetText("");
+  w.registration.CBoxA->SetFocus();
+  tk::test::Type(w.registration.CBoxA, "]]c;");
+  EXPECT_EQ(w.registration.CBoxA->GetText(), "]]c;") << "the name field still gets every character";
+  EXPECT_EQ(w.sprites.ColA, 6);
+  EXPECT_EQ(w.sprites.ColB, 5);
+  EXPECT_EQ(Plays(w, w.sounds.MPly2), 1) << "player A's select key";
+  EXPECT_TRUE(Shows(w.sprites.Chara[3], AX(6), AY(2)));
+  EXPECT_TRUE(Shows(w.sprites.Chara[7], BX(5), BY(2)));
 }

@@ -68,18 +68,18 @@ TEST_F(GameTest, AMissingSpriteFileIsNamedAndTheLaterSpritesStayBlank) {
   ASSERT_EQ(tk::ShownBoxes().size(), 1u);
   EXPECT_EQ(tk::ShownBoxes()[0].kind, tk::BoxKind::Error);
   EXPECT_NE(tk::ShownBoxes()[0].text.find("Rme.bmp"), std::string::npos) << tk::ShownBoxes()[0].text;
-  EXPECT_FALSE(AllWhite(z.Chara[1]));
-  EXPECT_FALSE(AllWhite(z.Chara[2]));
-  for (int i = 3; i <= 8; ++i) EXPECT_TRUE(AllWhite(z.Chara[i])) << "Chara[" << i << "]";
-  EXPECT_TRUE(AllWhite(z.BackBmp));
-  EXPECT_EQ(z.Chara[3]->Width(), 20);
+  EXPECT_FALSE(AllWhite(z.sprites.Chara[1]));
+  EXPECT_FALSE(AllWhite(z.sprites.Chara[2]));
+  for (int i = 3; i <= 8; ++i) EXPECT_TRUE(AllWhite(z.sprites.Chara[i])) << "Chara[" << i << "]";
+  EXPECT_TRUE(AllWhite(z.sprites.BackBmp));
+  EXPECT_EQ(z.sprites.Chara[3]->Width(), 20);
   // Start-up goes on: the mode is set up and the tables are filled.
-  EXPECT_TRUE(z.PanelEnt->Visible());
+  EXPECT_TRUE(z.registration.PanelEnt->Visible());
   EXPECT_FALSE(z.Uta[100][2].empty());
   FirstTick();
   char key = ']';
-  z.FormKeyPress(&z, key);  // a blank sprite draws, and nothing fails
-  EXPECT_EQ(z.ColA, 5);
+  z.sprites.FormKeyPress(&z, key);  // a blank sprite draws, and nothing fails
+  EXPECT_EQ(z.sprites.ColA, 5);
   EXPECT_EQ(tk::ShownBoxes().size(), 1u);
 }
 
@@ -88,17 +88,17 @@ TEST_F(GameTest, ASpriteFileThatIsNoPictureIsNamed) {
   TZashiki& z = Start();
   ASSERT_EQ(tk::ShownBoxes().size(), 1u);
   EXPECT_NE(tk::ShownBoxes()[0].text.find("Back.bmp"), std::string::npos) << tk::ShownBoxes()[0].text;
-  EXPECT_FALSE(AllWhite(z.Chara[8])) << "the eight sprites before it loaded";
+  EXPECT_FALSE(AllWhite(z.sprites.Chara[8])) << "the eight sprites before it loaded";
 }
 
 TEST_F(GameTest, AReplacementSpriteOfAnotherSizeIsDrawnAtItsOwnSize) {
   Write(Folder() / "Bmp2" / "Lme.bmp", SolidBmp(30, 12, 0xFF0000));
   TZashiki& z = Start();
   EXPECT_TRUE(tk::ShownBoxes().empty());
-  ASSERT_EQ(z.Chara[1]->Width(), 30);
-  ASSERT_EQ(z.Chara[1]->Height(), 12);
+  ASSERT_EQ(z.sprites.Chara[1]->Width(), 30);
+  ASSERT_EQ(z.sprites.Chara[1]->Height(), 12);
   // Two-player start-up draws Chara[1] at player A's place in cell (4, 2).
-  tk::Canvas& board = z.IG->GetCanvas();
+  tk::Canvas& board = z.board.IG->GetCanvas();
   const int x = 4 * 80 + 8, y = 2 * 160 + 8;
   EXPECT_EQ(board.Pixel(x, y), 0xFF0000u);
   EXPECT_EQ(board.Pixel(x + 29, y + 11), 0xFF0000u);

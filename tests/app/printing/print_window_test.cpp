@@ -84,12 +84,12 @@ class PrintTest : public DealtGameTest {
     DealtGameTest::TearDown();
   }
   void PrintLog() {
-    z().SBtnResClick(&z());  // the results screen holds the log's print button
-    tk::test::Click(z().SBtnRPrn);
+    z().resultsScreen.SBtnResClick(&z());  // the results screen holds the log's print button
+    tk::test::Click(z().resultsScreen.SBtnRPrn);
   }
   void PrintInstructions() {
-    z().N11Click(&z());  // the instructions panel holds the other one
-    tk::test::Click(z().SBtnKPrn);
+    z().instructions.N11Click(&z());  // the instructions panel holds the other one
+    tk::test::Click(z().instructions.SBtnKPrn);
   }
   std::vector<Line> Header(const Text& dateLine) const {
     return {L(kIndent, "ＤＦ行書体", 18), L(kIndent, "ＤＦ行書体", 18),
@@ -130,7 +130,7 @@ class PrintTest : public DealtGameTest {
 };
 
 TEST_F(PrintTest, EmptyLogPrintsTheHeaderOnly) {
-  ASSERT_EQ(z().MemoOte->Count(), 0);
+  ASSERT_EQ(z().resultsScreen.MemoOte->Count(), 0);
   const Text before = Stamp();
   PrintLog();
   ASSERT_EQ(recording.jobs.size(), 1u);
@@ -153,7 +153,7 @@ TEST_F(PrintTest, DateLineKeepsItsFormInAnyLocale) {
 TEST_F(PrintTest, LogLinesFollowTheHeaderIndentedAtTwelvePoints) {
   std::vector<std::string> log = {"秋の田の　かり穂の庵の", "", "わが衣手は　露にぬれつつ",
                                   "お手つき 3", "ＡＢＣ abc"};
-  for (const std::string& line : log) z().MemoOte->Add(sj(line));
+  for (const std::string& line : log) z().resultsScreen.MemoOte->Add(sj(line));
   const Text before = Stamp();
   PrintLog();
   ASSERT_EQ(recording.jobs.size(), 1u);
@@ -165,12 +165,12 @@ TEST_F(PrintTest, LogLinesFollowTheHeaderIndentedAtTwelvePoints) {
 }
 
 TEST_F(PrintTest, InstructionsAfterTheLogAreAtNinePoints) {
-  z().MemoOte->Add(sj("一行"));
+  z().resultsScreen.MemoOte->Add(sj("一行"));
   PrintLog();
   PrintInstructions();
   ASSERT_EQ(recording.jobs.size(), 2u);
   const auto& job = recording.jobs[1];
-  const std::vector<Text>& text = z().MemoKihon->Lines();
+  const std::vector<Text>& text = z().instructions.MemoKihon->Lines();
   ASSERT_FALSE(text.empty());
   std::vector<Line> expected;
   for (const Text& line : text) expected.push_back(Line{sj(kIndent) + line, sj("ＭＳ 明朝"), 9});
@@ -208,8 +208,8 @@ TEST_F(PrintTest, PdfJobHoldsTheLinesWrapsWideOnesAndStartsNewPages) {
   tk::SetPrinter(&pdf);
   std::string wide;
   for (int i = 0; i < 12; ++i) wide += "これは紙の幅に収まらない長い行です" + std::to_string(i);
-  z().MemoOte->Add(sj("秋の田の　かり穂の庵の　苫をあらみ"));
-  z().MemoOte->Add(sj(wide));
+  z().resultsScreen.MemoOte->Add(sj("秋の田の　かり穂の庵の　苫をあらみ"));
+  z().resultsScreen.MemoOte->Add(sj(wide));
   PrintLog();
   ASSERT_TRUE(Errors().empty()) << Errors();
   const std::string text = Output("pdftotext -layout -enc UTF-8 '" + file.string() + "' -");
@@ -232,7 +232,7 @@ TEST_F(PrintTest, PdfJobHoldsTheLinesWrapsWideOnesAndStartsNewPages) {
     many.push_back(sj("説明の行 " + std::to_string(i)));
     all += "説明の行" + std::to_string(i);
   }
-  z().MemoKihon->SetLines(many);
+  z().instructions.MemoKihon->SetLines(many);
   const fs::path second = Folder() / "instructions.pdf";
   pdf.SetPdfFile(second.string());
   PrintInstructions();
@@ -266,7 +266,7 @@ TEST_F(CupsPrintTest, NoSchedulerIsAPlainError) {
 TEST_F(CupsPrintTest, JobReachesTheDefaultQueue) {
   const char* out = std::getenv("UTA_CUPS_OUT");
   ASSERT_NE(out, nullptr) << "UTA_CUPS_OUT names the folder of the kept jobs";
-  z().MemoOte->Add(sj("田子の浦に　うち出でてみれば"));
+  z().resultsScreen.MemoOte->Add(sj("田子の浦に　うち出でてみれば"));
   PrintLog();
   ASSERT_TRUE(Errors().empty()) << Errors();
   // The scheduler hands the job to the queue's device a moment after it is submitted; the

@@ -52,12 +52,13 @@ TEST_F(DataFilesTest, RecordFileThatIsNoPlainFileIsReportedAndTheResultsOpen) {
     tk::ShownBoxes().clear();
     fs::remove_all(file);
     c.make(file);
-    tk::test::Click(z().SBtnRes);  // returns: the game does not wait on the pipe
-    EXPECT_TRUE(z().PanelResult->Visible()) << "the results screen opens all the same";
+    tk::test::Click(z().side.SBtnRes);  // returns: the game does not wait on the pipe
+    EXPECT_TRUE(z().resultsScreen.PanelResult->Visible())
+        << "the results screen opens all the same";
     EXPECT_NE(Errors().find("記録.dat"), std::string::npos) << Errors();
     EXPECT_EQ(tk::ShownBoxes().size(), 1u) << "told once";
     EXPECT_TRUE(fs::exists(fs::symlink_status(file))) << "what is no file is left where it is";
-    z().BtnReturnClick(nullptr);
+    z().resultsScreen.BtnReturnClick(nullptr);
   }
 }
 
@@ -84,10 +85,10 @@ TEST_F(DataFilesTest, SavingThroughALinkKeepsTheLinkAndClearsCutOffSaves) {
       {"記録.dat", FormatRecords(SeisekiTable{}),
        [](TZashiki& z) {
          z.match.State().PointA = 40;
-         z.SBtnResClick(nullptr);
-         tk::test::Click(z.BtnSave);
+         z.resultsScreen.SBtnResClick(nullptr);
+         tk::test::Click(z.resultsScreen.BtnSave);
        }},
-      {"百人一首.csv", "old", [](TZashiki& z) { tk::test::Click(z.SBtext); }},
+      {"百人一首.csv", "old", [](TZashiki& z) { tk::test::Click(z.side.SBtext); }},
   };
   fs::create_directory(Folder() / "kept");
   for (const auto& row : table) {

@@ -14,13 +14,14 @@ TEST_F(DealtGameTest, RankingListOpensAtItsFirstLine) {
   }
   std::ofstream(Folder() / "Data" / "記録.dat", std::ios::binary) << FormatRecords(stored);
   z().match.State().PointA = 10;
-  z().SBtnResClick(nullptr);
-  tk::test::SelectPage(z().PConRes, 1);  // the ranking sheet, shown and filled
-  ASSERT_EQ(z().MemoR->Count(), 100);
-  EXPECT_EQ(z().MemoR->TopLine(), 0);
-  tk::test::SelectPage(z().PConRes, 0);
-  tk::test::SelectPage(z().PConRes, 1);  // filled again while it was scrolled nowhere else
-  EXPECT_EQ(z().MemoR->TopLine(), 0);
+  z().resultsScreen.SBtnResClick(nullptr);
+  tk::test::SelectPage(z().resultsScreen.PConRes, 1);  // the ranking sheet, shown and filled
+  ASSERT_EQ(z().resultsScreen.MemoR->Count(), 100);
+  EXPECT_EQ(z().resultsScreen.MemoR->TopLine(), 0);
+  tk::test::SelectPage(z().resultsScreen.PConRes, 0);
+  tk::test::SelectPage(z().resultsScreen.PConRes,
+                       1);  // filled again while it was scrolled nowhere else
+  EXPECT_EQ(z().resultsScreen.MemoR->TopLine(), 0);
 }
 
 TEST_F(DealtGameTest, StrengthOutsideItsRangeNamesTheNearest) {
@@ -33,13 +34,13 @@ TEST_F(DealtGameTest, StrengthOutsideItsRangeNamesTheNearest) {
     SCOPED_TRACE(c.tsuyosa);
     tk::ShownBoxes().clear();
     z().Cpanel->RGrpFight->SetItemIndex(2);  // the panel as at start-up
-    z().Tsuyosa = c.tsuyosa;
-    z().Taisen = 0;
-    tk::test::Click(z().BtnHuda);
-    EXPECT_EQ(U8(z().LabelF->Caption()), c.name);
-    z().SBtnResClick(nullptr);
-    EXPECT_EQ(U8(z().EditN->GetText()), std::string("対[") + c.name + "]戦／");
-    tk::test::Click(z().BtnReturn);
+    z().options.Tsuyosa = c.tsuyosa;
+    z().options.Taisen = 0;
+    tk::test::Click(z().side.BtnHuda);
+    EXPECT_EQ(U8(z().strip.LabelF->Caption()), c.name);
+    z().resultsScreen.SBtnResClick(nullptr);
+    EXPECT_EQ(U8(z().resultsScreen.EditN->GetText()), std::string("対[") + c.name + "]戦／");
+    tk::test::Click(z().resultsScreen.BtnReturn);
     EXPECT_TRUE(tk::ShownBoxes().empty()) << tk::ShownBoxes().front().text;
   }
 }

@@ -48,32 +48,36 @@ TEST_F(ResultsTest, PlaceWalkAgainstStoredResults) {
   } table[] = {{45, "第 2 位"}, {40, "第 2 位"}, {60, "第 1 位"}, {0, "第 4 位"}};
   for (auto row : table) {
     z().match.State().PointA = row.total;
-    z().SBtnResClick(nullptr);
-    EXPECT_EQ(U8(z().LabelOder->Caption()), row.place) << row.total;
-    EXPECT_EQ(U8(z().LabelPoint->Caption()), std::to_string(row.total));
+    z().resultsScreen.SBtnResClick(nullptr);
+    EXPECT_EQ(U8(z().resultsScreen.LabelOder->Caption()), row.place) << row.total;
+    EXPECT_EQ(U8(z().resultsScreen.LabelPoint->Caption()), std::to_string(row.total));
   }
   // After a merge the equal total stands after the stored 40.
   z().match.State().PointA = 40;
-  z().SBtnResClick(nullptr);
-  z().EditN->SetText(sj("新人"));
-  tk::test::SelectPage(z().PConRes, 1);
-  EXPECT_EQ(U8(z().MemoR->Line(2)).find("新人") != std::string::npos, true) << U8(z().MemoR->Line(2));
+  z().resultsScreen.SBtnResClick(nullptr);
+  z().resultsScreen.EditN->SetText(sj("新人"));
+  tk::test::SelectPage(z().resultsScreen.PConRes, 1);
+  EXPECT_EQ(U8(z().resultsScreen.MemoR->Line(2)).find("新人") != std::string::npos, true)
+      << U8(z().resultsScreen.MemoR->Line(2));
   EXPECT_EQ(z().match.State().PointA, 0) << "the match totals are cleared by the merge";
-  EXPECT_EQ(z().PanelResult->Width(), 564);
+  EXPECT_EQ(z().resultsScreen.PanelResult->Width(), 564);
 }
 
 TEST_F(ResultsTest, OpeningShowsDateAndStopsTheTimer) {
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   ForgetSounds(z());
-  z().SBtnResClick(nullptr);
-  EXPECT_TRUE(z().PanelResult->Visible());
-  EXPECT_EQ(z().TimerP->Interval(), 0);
-  EXPECT_TRUE(std::regex_match(z().ResDate, std::regex(R"(\d\d/\d\d \d\d:\d\d)"))) << z().ResDate;
-  EXPECT_TRUE(std::regex_match(U8(z().LabelDay->Caption()),
-                               std::regex(R"(\d{4} 年 \d{1,2} 月 \d{1,2} 日 \((日|月|火|水|木|金|土)曜日\))")))
-      << U8(z().LabelDay->Caption());
-  EXPECT_EQ(z().PConRes->ActivePage(), z().TSheetEnt);
-  EXPECT_EQ(Commands(z(), z().MPly1), (std::vector<std::string>{"close", "open 音源/open.wav", "play"}))
+  z().resultsScreen.SBtnResClick(nullptr);
+  EXPECT_TRUE(z().resultsScreen.PanelResult->Visible());
+  EXPECT_EQ(z().timers.TimerP->Interval(), 0);
+  EXPECT_TRUE(std::regex_match(z().results.ResDate, std::regex(R"(\d\d/\d\d \d\d:\d\d)")))
+      << z().results.ResDate;
+  EXPECT_TRUE(std::regex_match(
+      U8(z().resultsScreen.LabelDay->Caption()),
+      std::regex(R"(\d{4} 年 \d{1,2} 月 \d{1,2} 日 \((日|月|火|水|木|金|土)曜日\))")))
+      << U8(z().resultsScreen.LabelDay->Caption());
+  EXPECT_EQ(z().resultsScreen.PConRes->ActivePage(), z().resultsScreen.TSheetEnt);
+  EXPECT_EQ(Commands(z(), z().sounds.MPly1),
+            (std::vector<std::string>{"close", "open 音源/open.wav", "play"}))
       << "the opening chime is loaded and played";
 }
 
@@ -85,19 +89,19 @@ TEST_F(ResultsTest, ProposedNamesInBothModes) {
                {1, 20, 20, "勝者：小町(20)／敗者:業平(20)"},
                {0, 12, 0, "対[平凡]戦／"}};
   for (auto row : table) {
-    z().Taisen = row.taisen;
+    z().options.Taisen = row.taisen;
     z().match.State().HitA = row.hitA;
     z().match.State().HitB = row.hitB;
-    z().SBtnResClick(nullptr);
-    EXPECT_EQ(U8(z().EditN->GetText()), row.expected);
+    z().resultsScreen.SBtnResClick(nullptr);
+    EXPECT_EQ(U8(z().resultsScreen.EditN->GetText()), row.expected);
   }
 }
 
 TEST_F(ResultsTest, NegativeTotalKeepsTheOldProposal) {
   z().match.State().PointA = -5;
-  z().SBtnResClick(nullptr);
-  EXPECT_EQ(U8(z().LabelOder->Caption()), "00");
-  EXPECT_EQ(U8(z().EditN->GetText()), " ");
+  z().resultsScreen.SBtnResClick(nullptr);
+  EXPECT_EQ(U8(z().resultsScreen.LabelOder->Caption()), "00");
+  EXPECT_EQ(U8(z().resultsScreen.EditN->GetText()), " ");
 }
 
 TEST_F(ResultsTest, SaveStoresTheMatchOnceWithItsNameAndSpare) {
@@ -107,19 +111,19 @@ TEST_F(ResultsTest, SaveStoresTheMatchOnceWithItsNameAndSpare) {
   z().match.State().PointA = 45;
   z().match.State().HitA = 15;
   z().match.State().MissA = 2;
-  z().SBtnResClick(nullptr);
-  z().EditN->SetText(sj("名\r\n人"));
-  tk::test::SelectPage(z().PConRes, 1);  // merges
-  tk::test::SelectPage(z().PConRes, 0);
-  z().EditN->SetText(sj("別名"));
-  tk::test::Click(z().BtnSave);  // merges again: a 0-point row in the merge slot
+  z().resultsScreen.SBtnResClick(nullptr);
+  z().resultsScreen.EditN->SetText(sj("名\r\n人"));
+  tk::test::SelectPage(z().resultsScreen.PConRes, 1);  // merges
+  tk::test::SelectPage(z().resultsScreen.PConRes, 0);
+  z().resultsScreen.EditN->SetText(sj("別名"));
+  tk::test::Click(z().resultsScreen.BtnSave);  // merges again: a 0-point row in the merge slot
   ASSERT_EQ(Errors(), "");
   SeisekiTable saved;
   ParseRecords(ReadFile("Data/記録.dat"), saved, "記録.dat");
   EXPECT_EQ(U8(saved[2].Name), "名人") << "line breaks are taken out; the first merge names it";
   EXPECT_EQ(saved[2].Point, 45);
   EXPECT_EQ(saved[2].Miss, 2);
-  EXPECT_EQ(saved[2].DateText, z().ResDate);
+  EXPECT_EQ(saved[2].DateText, z().results.ResDate);
   EXPECT_EQ(saved[3].Point, 40);
   EXPECT_EQ(saved[3].Spare, 7) << "a spare belongs to its slot";
   EXPECT_EQ(saved[4].Point, 30);
@@ -128,23 +132,23 @@ TEST_F(ResultsTest, SaveStoresTheMatchOnceWithItsNameAndSpare) {
     EXPECT_EQ(saved[i].Point, 0);
     EXPECT_TRUE(saved[i].Name.empty()) << "the second merge's row stays at place 101";
   }
-  EXPECT_EQ(U8(z().Seiseki[101].Name), "別名");
-  EXPECT_EQ(z().Seiseki[101].Point, 0);
+  EXPECT_EQ(U8(z().results.Seiseki[101].Name), "別名");
+  EXPECT_EQ(z().results.Seiseki[101].Point, 0);
 }
 
 TEST_F(ResultsTest, AMergeAfterEraseAllLeavesTheErasedSlotsEmpty) {
   WriteRecords(Stored({50, 40, 30}));
   z().match.State().PointA = 45;
-  z().SBtnResClick(nullptr);
-  tk::test::SelectPage(z().PConRes, 1);  // the match is merged at place 2
-  tk::test::SelectPage(z().PConRes, 0);
-  tk::test::Click(z().StaticTextR);
+  z().resultsScreen.SBtnResClick(nullptr);
+  tk::test::SelectPage(z().resultsScreen.PConRes, 1);  // the match is merged at place 2
+  tk::test::SelectPage(z().resultsScreen.PConRes, 0);
+  tk::test::Click(z().resultsScreen.StaticTextR);
   confirmAnswer = true;
-  tk::test::Click(z().SBtnGomi);
-  z().EditN->SetText(sj("後の名"));
-  tk::test::SelectPage(z().PConRes, 1);  // merges again
-  tk::test::SelectPage(z().PConRes, 0);
-  tk::test::Click(z().BtnSave);
+  tk::test::Click(z().resultsScreen.SBtnGomi);
+  z().resultsScreen.EditN->SetText(sj("後の名"));
+  tk::test::SelectPage(z().resultsScreen.PConRes, 1);  // merges again
+  tk::test::SelectPage(z().resultsScreen.PConRes, 0);
+  tk::test::Click(z().resultsScreen.BtnSave);
   ASSERT_EQ(Errors(), "");
   SeisekiTable saved;
   ParseRecords(ReadFile("Data/記録.dat"), saved, "記録.dat");
@@ -158,10 +162,10 @@ TEST_F(ResultsTest, AMergeAfterEraseAllLeavesTheErasedSlotsEmpty) {
 
 TEST_F(ResultsTest, NameCharactersShiftJisCannotHoldBecomeQuestionMarks) {
   z().match.State().PointA = 10;
-  z().SBtnResClick(nullptr);
-  z().EditN->SetText("");
-  tk::test::TypeUtf8(z().EditN, "名😀");
-  tk::test::Click(z().BtnSave);
+  z().resultsScreen.SBtnResClick(nullptr);
+  z().resultsScreen.EditN->SetText("");
+  tk::test::TypeUtf8(z().resultsScreen.EditN, "名😀");
+  tk::test::Click(z().resultsScreen.BtnSave);
   SeisekiTable saved;
   ParseRecords(ReadFile("Data/記録.dat"), saved, "記録.dat");
   EXPECT_EQ(U8(saved[1].Name), "名?");
@@ -169,35 +173,35 @@ TEST_F(ResultsTest, NameCharactersShiftJisCannotHoldBecomeQuestionMarks) {
 
 TEST_F(ResultsTest, EmptyNameIsStoredAsNoName) {
   z().match.State().PointA = 10;
-  z().SBtnResClick(nullptr);
-  z().EditN->SetText("");
-  tk::test::Click(z().BtnSave);
+  z().resultsScreen.SBtnResClick(nullptr);
+  z().resultsScreen.EditN->SetText("");
+  tk::test::Click(z().resultsScreen.BtnSave);
   SeisekiTable saved;
   ParseRecords(ReadFile("Data/記録.dat"), saved, "記録.dat");
   EXPECT_EQ(saved[1].Name, "No name");
-  EXPECT_EQ(U8(z().ResLine[1]).substr(0, 6), "  1 : ");
+  EXPECT_EQ(U8(z().results.ResLine[1]).substr(0, 6), "  1 : ");
 }
 
 TEST_F(ResultsTest, EraseAllAsksFirst) {
   SeisekiTable stored = Stored({50, 40});
   stored[2].Spare = 3;
   WriteRecords(stored);
-  z().SBtnResClick(nullptr);
-  EXPECT_FALSE(z().SBtnGomi->Visible());
-  tk::test::Click(z().StaticTextR);
-  EXPECT_TRUE(z().SBtnGomi->Visible());
+  z().resultsScreen.SBtnResClick(nullptr);
+  EXPECT_FALSE(z().resultsScreen.SBtnGomi->Visible());
+  tk::test::Click(z().resultsScreen.StaticTextR);
+  EXPECT_TRUE(z().resultsScreen.SBtnGomi->Visible());
 
   confirmAnswer = false;
-  tk::test::Click(z().SBtnGomi);
-  EXPECT_FALSE(z().SBtnGomi->Visible());
+  tk::test::Click(z().resultsScreen.SBtnGomi);
+  EXPECT_FALSE(z().resultsScreen.SBtnGomi->Visible());
   ASSERT_EQ(tk::ShownBoxes().back().kind, tk::BoxKind::Confirm);
   EXPECT_EQ(tk::ShownBoxes().back().title, "確認");
   EXPECT_EQ(tk::ShownBoxes().back().text, "えっ！本当に過去の記録を全部消すのですか！？");
-  EXPECT_EQ(z().Seiseki[1].Point, 50) << "cancelled: nothing changes";
+  EXPECT_EQ(z().results.Seiseki[1].Point, 50) << "cancelled: nothing changes";
 
   confirmAnswer = true;
-  tk::test::Click(z().StaticTextR);
-  tk::test::Click(z().SBtnGomi);
+  tk::test::Click(z().resultsScreen.StaticTextR);
+  tk::test::Click(z().resultsScreen.SBtnGomi);
   SeisekiTable saved;
   ParseRecords(ReadFile("Data/記録.dat"), saved, "記録.dat");
   EXPECT_EQ(saved[1].Name, "..");
@@ -208,12 +212,12 @@ TEST_F(ResultsTest, EraseAllAsksFirst) {
 
 TEST_F(ResultsTest, ReturnStartsANewGame) {
   z().match.State().PointA = 30;
-  z().SBtnResClick(nullptr);
-  tk::test::Click(z().BtnReturn);
-  EXPECT_FALSE(z().PanelResult->Visible());
-  EXPECT_EQ(z().TimerP->Interval(), z().Interval);
+  z().resultsScreen.SBtnResClick(nullptr);
+  tk::test::Click(z().resultsScreen.BtnReturn);
+  EXPECT_FALSE(z().resultsScreen.PanelResult->Visible());
+  EXPECT_EQ(z().timers.TimerP->Interval(), z().Interval);
   EXPECT_EQ(z().match.State().PointA, 0);
-  EXPECT_EQ(z().LabelN->Caption(), "1");
+  EXPECT_EQ(z().side.LabelN->Caption(), "1");
 }
 
 // A damaged file is told once, kept aside under a new name and never written over; the
@@ -225,20 +229,20 @@ TEST_F(ResultsTest, DamagedRecordFileIsToldKeptAsideAndTheScreenOpens) {
   std::ofstream(Folder() / "Data" / "記録.dat.壊れ", std::ios::binary) << "kept before";
   std::ofstream(file, std::ios::binary) << lines;
   z().match.State().PointA = 30;
-  tk::test::Click(z().SBtnRes);
-  EXPECT_TRUE(z().PanelResult->Visible());
+  tk::test::Click(z().side.SBtnRes);
+  EXPECT_TRUE(z().resultsScreen.PanelResult->Visible());
   ASSERT_EQ(tk::ShownBoxes().size(), 1u);
   std::string errors = Errors();
   EXPECT_NE(errors.find("記録.dat"), std::string::npos) << errors;
   EXPECT_NE(errors.find("8"), std::string::npos) << errors;
   EXPECT_NE(errors.find("12a"), std::string::npos) << errors;
   EXPECT_NE(errors.find("記録.dat.壊れ2"), std::string::npos) << errors;
-  EXPECT_EQ(z().Seiseki[1].Point, 1) << "the first slot was read before the bad line";
+  EXPECT_EQ(z().results.Seiseki[1].Point, 1) << "the first slot was read before the bad line";
   EXPECT_EQ(ReadFile("Data/記録.dat.壊れ2"), lines);
   EXPECT_EQ(ReadFile("Data/記録.dat.壊れ"), "kept before");
   EXPECT_FALSE(fs::exists(file));
   tk::ShownBoxes().clear();
-  tk::test::Click(z().BtnSave);
+  tk::test::Click(z().resultsScreen.BtnSave);
   EXPECT_EQ(Errors(), "") << "told once";
   SeisekiTable saved;
   ParseRecords(ReadFile("Data/記録.dat"), saved, "記録.dat");
@@ -251,15 +255,15 @@ TEST_F(ResultsTest, DamagedRecordFileIsToldKeptAsideAndTheScreenOpens) {
 TEST_F(ResultsTest, SaveKeepsTheResultsAnotherCopySavedMeanwhile) {
   WriteRecords(Stored({50, 40}));
   z().match.State().PointA = 45;
-  z().SBtnResClick(nullptr);
+  z().resultsScreen.SBtnResClick(nullptr);
   SeisekiTable other = Stored({50, 40});
   other[3] = other[2];
   other[2].Name = sj("他方");
   other[2].Point = 42;
   other[2].DateText = "12/24 21:00";
   WriteRecords(other);  // the other copy's save
-  z().EditN->SetText(sj("此方"));
-  tk::test::Click(z().BtnSave);
+  z().resultsScreen.EditN->SetText(sj("此方"));
+  tk::test::Click(z().resultsScreen.BtnSave);
   ASSERT_EQ(Errors(), "");
   SeisekiTable saved;
   ParseRecords(ReadFile("Data/記録.dat"), saved, "記録.dat");
@@ -270,7 +274,7 @@ TEST_F(ResultsTest, SaveKeepsTheResultsAnotherCopySavedMeanwhile) {
   }
   EXPECT_TRUE(saved[5].Name.empty());
   // Saved again: nothing is doubled.
-  tk::test::Click(z().BtnSave);
+  tk::test::Click(z().resultsScreen.BtnSave);
   SeisekiTable again;
   ParseRecords(ReadFile("Data/記録.dat"), again, "記録.dat");
   for (int i = 1; i <= 100; ++i) EXPECT_EQ(again[i], saved[i]) << i;
@@ -279,15 +283,15 @@ TEST_F(ResultsTest, SaveKeepsTheResultsAnotherCopySavedMeanwhile) {
 TEST_F(ResultsTest, SavingWithoutTheDataFolderFailsClearlyAndKeepsNothingHalfWritten) {
   fs::remove_all(Folder() / "Data");
   z().match.State().PointA = 10;
-  z().SBtnResClick(nullptr);
-  tk::test::Click(z().BtnSave);
+  z().resultsScreen.SBtnResClick(nullptr);
+  tk::test::Click(z().resultsScreen.BtnSave);
   EXPECT_NE(Errors().find("Data"), std::string::npos) << Errors();
   EXPECT_FALSE(fs::exists(Folder() / "Data"));
-  EXPECT_EQ(z().Seiseki[1].Point, 10) << "the table keeps the merged result";
+  EXPECT_EQ(z().results.Seiseki[1].Point, 10) << "the table keeps the merged result";
 }
 
 TEST_F(ResultsTest, PoemCsvExport) {
-  tk::test::Click(z().SBtext);
+  tk::test::Click(z().side.SBtext);
   std::string csv = ReadFile("Data/百人一首.csv");
   std::string utf8 = ToUtf8(csv);
   EXPECT_EQ(utf8.substr(0, utf8.find('\n') + 1),
@@ -298,7 +302,7 @@ TEST_F(ResultsTest, PoemCsvExport) {
   EXPECT_EQ(tk::ShownBoxes().back().text, "起動場所のフォルダに\n\n百人一首の\n\nＣＳＶデータを保存しました。");
   tk::ShownBoxes().clear();
   fs::remove_all(Folder() / "Data");
-  tk::test::Click(z().SBtext);
+  tk::test::Click(z().side.SBtext);
   ASSERT_EQ(tk::ShownBoxes().size(), 1u);
   EXPECT_EQ(tk::ShownBoxes()[0].kind, tk::BoxKind::Error) << "no confirmation after a failure";
 }
@@ -309,11 +313,11 @@ TEST_F(ResultsTest, ReadOnlyRecordFileIsReportedAndKept) {
   std::string before = ReadFile("Data/記録.dat");
   fs::permissions(file, fs::perms::owner_read);
   z().match.State().PointA = 60;
-  z().SBtnResClick(nullptr);
-  tk::test::Click(z().BtnSave);
+  z().resultsScreen.SBtnResClick(nullptr);
+  tk::test::Click(z().resultsScreen.BtnSave);
   EXPECT_NE(Errors().find("記録.dat"), std::string::npos) << Errors();
   EXPECT_EQ(ReadFile("Data/記録.dat"), before);
-  EXPECT_EQ(z().Seiseki[1].Point, 60) << "the merged result stays in memory";
+  EXPECT_EQ(z().results.Seiseki[1].Point, 60) << "the merged result stays in memory";
   fs::permissions(file, fs::perms::owner_all);
 }
 
@@ -328,19 +332,19 @@ TEST_F(ResultsTest, TabsLookTheSameWhenPaintedFromTheirKeptPictures) {
     std::vector<std::vector<tk::Color>> shots;
     auto shoot = [&] {
       tk::test::PaintPending();
-      tk::test::Screenshot shot = tk::test::Shown(z().PConRes);
+      tk::test::Screenshot shot = tk::test::Shown(z().resultsScreen.PConRes);
       shot.height = std::min(shot.height, 60);
       shot.pixels.resize(static_cast<std::size_t>(shot.width) * shot.height);
       shots.push_back(shot.pixels);
     };
-    z().SBtnResClick(nullptr);
+    z().resultsScreen.SBtnResClick(nullptr);
     shoot();
     // The other two pages are as wide as each other: only the tabs tell them apart.
     for (int page : {1, 2, 1, 2, 0}) {
-      tk::test::SelectPage(z().PConRes, page);
+      tk::test::SelectPage(z().resultsScreen.PConRes, page);
       shoot();
     }
-    z().PanelResult->Hide();
+    z().resultsScreen.PanelResult->Hide();
     tk::test::PaintPending();
     return shots;
   };
@@ -361,7 +365,8 @@ TEST_F(ResultsTest, TabsLookTheSameWhenPaintedFromTheirKeptPictures) {
 // The same at the fractional and whole ratios of high-density screens, where the pictures
 // are kept at device resolution.
 TEST_F(ResultsTest, TabsLookTheSameFromKeptPicturesAtOtherPixelRatios) {
-  if (tk::test::PixelRatio(z().PConRes) != 1.0) GTEST_SKIP() << "runs itself at other ratios";
+  if (tk::test::PixelRatio(z().resultsScreen.PConRes) != 1.0)
+    GTEST_SKIP() << "runs itself at other ratios";
   for (const char* scale : {"1.5", "2"})
     EXPECT_EQ(RunAgain("ResultsTest.TabsLookTheSameWhenPaintedFromTheirKeptPictures",
                        {std::string("QT_SCALE_FACTOR=") + scale}),
@@ -375,11 +380,11 @@ TEST_F(ResultsTest, ProposedNameShowsFromItsFirstCharacter) {
   tk::test::ShowActive(&z());
   z().match.State().HitA = 25;
   z().match.State().HitB = 15;
-  z().SBtnResClick(nullptr);
+  z().resultsScreen.SBtnResClick(nullptr);
   tk::test::PaintPending();
-  ASSERT_EQ(U8(z().EditN->GetText()), "勝者：業平(25)／敗者:小町(15)");
-  EXPECT_TRUE(z().EditN->Focused());
-  EXPECT_EQ(tk::test::FirstShownCharacter(z().EditN), 0) << "it reads from 勝者";
+  ASSERT_EQ(U8(z().resultsScreen.EditN->GetText()), "勝者：業平(25)／敗者:小町(15)");
+  EXPECT_TRUE(z().resultsScreen.EditN->Focused());
+  EXPECT_EQ(tk::test::FirstShownCharacter(z().resultsScreen.EditN), 0) << "it reads from 勝者";
 }
 
 // The log and the ranking have a vertical scroll bar only, shown at all times; a line wider
@@ -387,21 +392,21 @@ TEST_F(ResultsTest, ProposedNameShowsFromItsFirstCharacter) {
 TEST_F(ResultsTest, ALongLogLineWrapsAndTheScrollBarsAreThoseOfTheLayout) {
   tk::test::ShowActive(&z());
   const Text wide = sj("1:誤　") + z().Uta[77][1] + z().Uta[77][2];
-  z().MemoOte->Add(wide);
-  z().MemoOte->Add(sj("　　　　われてもすゑに　あはむとぞおもふ"));
-  z().SBtnResClick(nullptr);
-  tk::test::SelectPage(z().PConRes, 2);
+  z().resultsScreen.MemoOte->Add(wide);
+  z().resultsScreen.MemoOte->Add(sj("　　　　われてもすゑに　あはむとぞおもふ"));
+  z().resultsScreen.SBtnResClick(nullptr);
+  tk::test::SelectPage(z().resultsScreen.PConRes, 2);
   tk::test::PaintPending();
-  ASSERT_EQ(z().MemoOte->Width(), 540);
-  EXPECT_GE(tk::test::RowsOf(z().MemoOte, 0), 2) << "the wide line wraps";
-  EXPECT_EQ(tk::test::RowsOf(z().MemoOte, 1), 1) << "a line that fits keeps one row";
-  EXPECT_EQ(tk::test::ShownLines(z().MemoOte)[0], wide) << "wrapping changes no line";
-  for (tk::Memo* memo : {z().MemoOte, z().MemoR}) {
+  ASSERT_EQ(z().resultsScreen.MemoOte->Width(), 540);
+  EXPECT_GE(tk::test::RowsOf(z().resultsScreen.MemoOte, 0), 2) << "the wide line wraps";
+  EXPECT_EQ(tk::test::RowsOf(z().resultsScreen.MemoOte, 1), 1) << "a line that fits keeps one row";
+  EXPECT_EQ(tk::test::ShownLines(z().resultsScreen.MemoOte)[0], wide) << "wrapping changes no line";
+  for (tk::Memo* memo : {z().resultsScreen.MemoOte, z().resultsScreen.MemoR}) {
     EXPECT_FALSE(tk::test::ShowsHorizontalScrollBar(memo));
     EXPECT_TRUE(tk::test::ShowsVerticalScrollBar(memo));
   }
   // At the log's creation width the second line is wider than the log as well.
-  z().MemoOte->SetWidth(389);
+  z().resultsScreen.MemoOte->SetWidth(389);
   tk::test::PaintPending();
-  EXPECT_EQ(tk::test::RowsOf(z().MemoOte, 1), 2);
+  EXPECT_EQ(tk::test::RowsOf(z().resultsScreen.MemoOte, 1), 2);
 }

@@ -69,7 +69,7 @@ class SettingsTest : public GameTest {
     game.reset();
     return SplitCrLf(SettingsBytes());
   }
-  void Quit() { tk::test::Click(game->BtnExit); }
+  void Quit() { tk::test::Click(game->side.BtnExit); }
   std::string Errors() const {
     std::string all;
     for (const auto& b : tk::ShownBoxes())
@@ -84,7 +84,7 @@ class SettingsTest : public GameTest {
 
 TEST_F(SettingsTest, FirstRunQuitWritesTheStartUpValues) {
   TZashiki& z = Start();
-  const Text music = z.MusicFile;  // the path the sound set-up gives
+  const Text music = z.options.MusicFile;  // the path the sound set-up gives
   Quit();
   std::vector<std::string> expected = {
       "1", "3", "1", "1", "1", "-1", sj("ＤＦ行書体"), "12", "", music, "3",
@@ -102,7 +102,7 @@ TEST_F(SettingsTest, OnlyTheExitCommandsSave) {
   EXPECT_FALSE(SettingsExist());
   game.reset();
   Start();
-  game->Exit2->Trigger();  // 終了 in the menu
+  game->menus.Exit2->Trigger();  // 終了 in the menu
   EXPECT_TRUE(SettingsExist());
 }
 
@@ -111,25 +111,25 @@ TEST_F(SettingsTest, EveryOptionSurvivesQuitAndRestart) {
   const fs::path music = Folder() / "音源" / "別の曲.rmi";
   fs::copy_file(Folder() / "音源" / "こんぺいとう.rmi", music);
   TZashiki& z = Start();
-  z.Keisiki = 4;
-  z.Tsuyosa = 6;
-  z.KanjiSign = -1;
-  z.Taisen = 0;
-  z.MusicSign = -1;  // the music switch is not carried over
-  z.ToriSign = 1;
-  z.FontName = sj("ＤＦ勘亭流");
-  z.FontSize = 20;
-  z.PictFile = sj((Folder() / "Bmp1" / "挿絵.bmp").string());
-  z.MusicFile = sj(music.string());
-  z.GamenSize = 1;
-  z.EditR1->SetText("d");
-  z.EditKet2->SetText("q");
-  z.Spare15 = -7;
-  z.NameA = sj("定家");
-  z.NameB = sj("西行");
-  z.CBoxA->SetText(sj("定家"));
-  tk::test::Click(z.BtnEntA);  // adds 定家 to both lists
-  z.CBoxA->SetDropDownCount(8);
+  z.options.Keisiki = 4;
+  z.options.Tsuyosa = 6;
+  z.options.KanjiSign = -1;
+  z.options.Taisen = 0;
+  z.options.MusicSign = -1;  // the music switch is not carried over
+  z.options.ToriSign = 1;
+  z.options.FontName = sj("ＤＦ勘亭流");
+  z.options.FontSize = 20;
+  z.options.PictFile = sj((Folder() / "Bmp1" / "挿絵.bmp").string());
+  z.options.MusicFile = sj(music.string());
+  z.options.GamenSize = 1;
+  z.instructions.EditR1->SetText("d");
+  z.instructions.EditKet2->SetText("q");
+  z.options.Spare15 = -7;
+  z.options.NameA = sj("定家");
+  z.options.NameB = sj("西行");
+  z.registration.CBoxA->SetText(sj("定家"));
+  tk::test::Click(z.registration.BtnEntA);  // adds 定家 to both lists
+  z.registration.CBoxA->SetDropDownCount(8);
   Quit();
   std::vector<std::string> saved = SplitCrLf(SettingsBytes());
   ASSERT_EQ(saved.size(), 24u);
@@ -139,25 +139,25 @@ TEST_F(SettingsTest, EveryOptionSurvivesQuitAndRestart) {
   game.reset();
   TZashiki& y = Start();
   EXPECT_TRUE(Errors().empty()) << Errors();
-  EXPECT_EQ(y.Keisiki, 4);
-  EXPECT_EQ(y.Tsuyosa, 6);
-  EXPECT_EQ(y.KanjiSign, -1);
-  EXPECT_EQ(y.Taisen, 0);
-  EXPECT_EQ(y.MusicSign, 1);
-  EXPECT_EQ(y.ToriSign, 1);
-  EXPECT_EQ(U8(y.FontName), "ＤＦ勘亭流");
-  EXPECT_EQ(y.FontSize, 20);
-  EXPECT_EQ(U8(y.MusicFile), music.string());
-  EXPECT_EQ(U8(y.PictFile), (Folder() / "Bmp1" / "挿絵.bmp").string());
-  EXPECT_EQ(y.ImgS->GetCanvas().Pixel(0, 0), tk::clBlue) << "the stored picture is shown";
-  EXPECT_EQ(y.GamenSize, 1);
-  EXPECT_EQ(y.KeyMap, "d:\\[;czxsq");
-  EXPECT_EQ(y.EditR1->GetText(), "d") << "the key fields show the stored keys";
-  EXPECT_EQ(y.EditKet2->GetText(), "q");
-  EXPECT_EQ(y.Spare15, -7);
-  EXPECT_EQ(U8(y.STextPA->Caption()), "定家");
-  EXPECT_EQ(U8(y.STextPB->Caption()), "西行");
-  for (tk::ComboBox* box : {y.CBoxA, y.CBoxB}) {
+  EXPECT_EQ(y.options.Keisiki, 4);
+  EXPECT_EQ(y.options.Tsuyosa, 6);
+  EXPECT_EQ(y.options.KanjiSign, -1);
+  EXPECT_EQ(y.options.Taisen, 0);
+  EXPECT_EQ(y.options.MusicSign, 1);
+  EXPECT_EQ(y.options.ToriSign, 1);
+  EXPECT_EQ(U8(y.options.FontName), "ＤＦ勘亭流");
+  EXPECT_EQ(y.options.FontSize, 20);
+  EXPECT_EQ(U8(y.options.MusicFile), music.string());
+  EXPECT_EQ(U8(y.options.PictFile), (Folder() / "Bmp1" / "挿絵.bmp").string());
+  EXPECT_EQ(y.side.ImgS->GetCanvas().Pixel(0, 0), tk::clBlue) << "the stored picture is shown";
+  EXPECT_EQ(y.options.GamenSize, 1);
+  EXPECT_EQ(y.options.KeyMap, "d:\\[;czxsq");
+  EXPECT_EQ(y.instructions.EditR1->GetText(), "d") << "the key fields show the stored keys";
+  EXPECT_EQ(y.instructions.EditKet2->GetText(), "q");
+  EXPECT_EQ(y.options.Spare15, -7);
+  EXPECT_EQ(U8(y.strip.STextPA->Caption()), "定家");
+  EXPECT_EQ(U8(y.strip.STextPB->Caption()), "西行");
+  for (tk::ComboBox* box : {y.registration.CBoxA, y.registration.CBoxB}) {
     EXPECT_EQ(box->DropDownCount(), 8);
     EXPECT_EQ(box->Count(), 7) << "the six built-in names and 定家, none doubled";
     EXPECT_EQ(Occurrences(box, "定家"), 1);
@@ -182,9 +182,9 @@ TEST_F(SettingsTest, RowCountSetsBothListsAndTheNameLinesWritten) {
     lines[15] = std::to_string(c.rows);
     WriteSettings(JoinCrLf(lines));
     TZashiki& z = Start();
-    EXPECT_EQ(z.CBoxA->DropDownCount(), c.rows);
-    EXPECT_EQ(z.CBoxB->DropDownCount(), c.rows);
-    EXPECT_EQ(z.CBoxA->Count(), 6) << "a shorter count hides no name";
+    EXPECT_EQ(z.registration.CBoxA->DropDownCount(), c.rows);
+    EXPECT_EQ(z.registration.CBoxB->DropDownCount(), c.rows);
+    EXPECT_EQ(z.registration.CBoxA->Count(), 6) << "a shorter count hides no name";
     Quit();
     game.reset();
     std::vector<std::string> saved = SplitCrLf(SettingsBytes());
@@ -209,14 +209,14 @@ TEST_F(SettingsTest, ValuesOutOfRangeAreBroughtIntoRange) {
   WriteSettings(JoinCrLf(lines));
   TZashiki& z = Start();
   EXPECT_TRUE(Errors().empty()) << Errors();
-  EXPECT_EQ(z.Keisiki, 4);
-  EXPECT_EQ(z.Tsuyosa, 1);
-  EXPECT_EQ(z.KanjiSign, 1);
-  EXPECT_EQ(z.ToriSign, 1);
-  EXPECT_EQ(z.GamenSize, 1);
+  EXPECT_EQ(z.options.Keisiki, 4);
+  EXPECT_EQ(z.options.Tsuyosa, 1);
+  EXPECT_EQ(z.options.KanjiSign, 1);
+  EXPECT_EQ(z.options.ToriSign, 1);
+  EXPECT_EQ(z.options.GamenSize, 1);
   FirstTick();  // the first game is laid out and dealt with them
   EXPECT_TRUE(Errors().empty()) << Errors();
-  EXPECT_EQ(U8(z.LabelF->Caption()), U8(TsuyosaName(1)));
+  EXPECT_EQ(U8(z.strip.LabelF->Caption()), U8(TsuyosaName(1)));
 }
 
 // A file that stops the load: the error names the file and the line, the lines before keep
@@ -250,20 +250,21 @@ TEST_F(SettingsTest, BadIntegerLineStopsTheLoadThere) {
     const std::string error = Errors();
     EXPECT_NE(error.find("ﾊﾟﾗﾒｰﾀ.dat"), std::string::npos) << error;
     EXPECT_NE(error.find(" " + std::to_string(c.badLine) + " 行目"), std::string::npos) << error;
-    EXPECT_EQ(z.Keisiki, 2) << "line 1 was read";
-    EXPECT_EQ(z.FontSize, c.badLine > 8 ? 16 : 12);
-    EXPECT_EQ(z.KeyMap, c.badLine > 12 ? "abcdefghij" : "]:\\[;czxs ");
-    EXPECT_EQ(z.EditR1->GetText(), c.badLine > 12 ? "a" : "]") << "KeysR after line 12";
-    const std::vector<std::string> music = Commands(z, z.MPly4);
+    EXPECT_EQ(z.options.Keisiki, 2) << "line 1 was read";
+    EXPECT_EQ(z.options.FontSize, c.badLine > 8 ? 16 : 12);
+    EXPECT_EQ(z.options.KeyMap, c.badLine > 12 ? "abcdefghij" : "]:\\[;czxs ");
+    EXPECT_EQ(z.instructions.EditR1->GetText(), c.badLine > 12 ? "a" : "]")
+        << "KeysR after line 12";
+    const std::vector<std::string> music = Commands(z, z.sounds.MPly4);
     const auto opens = std::count_if(music.begin(), music.end(),
                                      [](const std::string& c) { return c.rfind("open", 0) == 0; });
     EXPECT_EQ(opens, c.badLine > 10 ? 2 : 1) << "start-up's music, then the reload after line 10";
-    EXPECT_EQ(U8(z.NameA), c.badLine > 14 ? "定家" : "業平");
-    EXPECT_EQ(Occurrences(z.CBoxA, "定家"), 0) << "the name lines are not read";
-    EXPECT_TRUE(z.PictFile.empty()) << "the illustration step does not run";
+    EXPECT_EQ(U8(z.options.NameA), c.badLine > 14 ? "定家" : "業平");
+    EXPECT_EQ(Occurrences(z.registration.CBoxA, "定家"), 0) << "the name lines are not read";
+    EXPECT_TRUE(z.options.PictFile.empty()) << "the illustration step does not run";
     // Start-up went on to the end.
-    EXPECT_EQ(U8(z.STextPA->Caption()), U8(z.NameA));
-    EXPECT_EQ(z.LabelN->Caption(), "  1");
+    EXPECT_EQ(U8(z.strip.STextPA->Caption()), U8(z.options.NameA));
+    EXPECT_EQ(z.side.LabelN->Caption(), "  1");
     EXPECT_EQ(U8(z.Uta[100][2]), "なほあまりある　昔なりけり　");
     game.reset();
   }
@@ -276,9 +277,9 @@ TEST_F(SettingsTest, FileEndingAfterLineSixteenLoadsCompletely) {
   WriteSettings(JoinCrLf(lines));
   TZashiki& z = Start();
   EXPECT_TRUE(Errors().empty()) << Errors();
-  EXPECT_EQ(U8(z.NameA), "定家");
-  EXPECT_EQ(z.CBoxA->Count(), 6);
-  EXPECT_FALSE(z.PictFile.empty()) << "the illustration step ran";
+  EXPECT_EQ(U8(z.options.NameA), "定家");
+  EXPECT_EQ(z.registration.CBoxA->Count(), 6);
+  EXPECT_FALSE(z.options.PictFile.empty()) << "the illustration step ran";
 }
 
 TEST_F(SettingsTest, UnreadableFilesAreReportedAndStartUpValuesKept) {
@@ -299,7 +300,7 @@ TEST_F(SettingsTest, UnreadableFilesAreReportedAndStartUpValuesKept) {
     ASSERT_EQ(tk::ShownBoxes().size(), 1u) << Errors();
     EXPECT_NE(Errors().find("ﾊﾟﾗﾒｰﾀ.dat"), std::string::npos) << Errors();
     EXPECT_NE(Errors().find(c.expectInError), std::string::npos) << Errors();
-    EXPECT_EQ(z.Keisiki, 1);
+    EXPECT_EQ(z.options.Keisiki, 1);
     EXPECT_EQ(U8(z.Uta[1][1]), "秋の田の　かり穂の庵の　苫をあらみ　");
     game.reset();
   }
@@ -313,8 +314,8 @@ TEST_F(SettingsTest, TextLinesKeepTheirBytesEvenWhenNotShiftJis) {
   WriteSettings(JoinCrLf(lines));
   TZashiki& z = Start();
   EXPECT_TRUE(Errors().empty()) << Errors();
-  EXPECT_EQ(z.NameA, broken);
-  EXPECT_EQ(z.NameB, broken);
+  EXPECT_EQ(z.options.NameA, broken);
+  EXPECT_EQ(z.options.NameB, broken);
   Quit();
   EXPECT_EQ(SplitCrLf(SettingsBytes())[13], broken);
   EXPECT_EQ(SplitCrLf(SettingsBytes())[14], broken);
@@ -343,8 +344,8 @@ TEST_F(SettingsTest, IllustrationStoredDefaultOrLeftAsItWas) {
     tk::ShownBoxes().clear();
     TZashiki& z = Start();
     EXPECT_TRUE(tk::ShownBoxes().empty()) << "picture failures are silent: " << Errors();
-    EXPECT_EQ(U8(z.PictFile), c.expected);
-    EXPECT_EQ(z.ImgS->GetCanvas().Pixel(1, 1) != tk::clWhite, c.shown);
+    EXPECT_EQ(U8(z.options.PictFile), c.expected);
+    EXPECT_EQ(z.side.ImgS->GetCanvas().Pixel(1, 1) != tk::clWhite, c.shown);
     Quit();
     game.reset();
     EXPECT_EQ(SplitCrLf(SettingsBytes())[8], sj(c.expected)) << "written back";
@@ -353,8 +354,8 @@ TEST_F(SettingsTest, IllustrationStoredDefaultOrLeftAsItWas) {
   fs::remove(defaultPicture);
   WriteSettings(JoinCrLf(first));
   TZashiki& z = Start();
-  EXPECT_TRUE(z.PictFile.empty());
-  EXPECT_EQ(z.ImgS->GetCanvas().Pixel(1, 1), tk::clWhite);
+  EXPECT_TRUE(z.options.PictFile.empty());
+  EXPECT_EQ(z.side.ImgS->GetCanvas().Pixel(1, 1), tk::clWhite);
 }
 
 // A settings file that cannot be saved is told, and the player chooses: キャンセル keeps the
@@ -380,7 +381,7 @@ TEST_F(SettingsTest, FailedSaveAsksWhetherToEndAnyway) {
       } else {
         fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
       }
-      z.Keisiki = 3;
+      z.options.Keisiki = 3;
       tk::ShownBoxes().clear();
       confirmAnswer = endAnyway;
       Quit();
@@ -421,8 +422,8 @@ TEST_F(SettingsTest, KeysAfterTheExitCommandDoNothing) {
   TZashiki& z = Start();
   FirstTick();
   tk::test::ShowActive(&z);
-  z.Keys();  // the key map from the key fields, as closing the instructions does
-  tk::test::Type(z.EditN, "]c");  // both cursors shown, facing right
+  z.instructions.Keys();  // the key map from the key fields, as closing the instructions does
+  tk::test::Type(z.resultsScreen.EditN, "]c");  // both cursors shown, facing right
   Quit();
   ASSERT_FALSE(tk::test::IsShown(&z));
   // The window has no focus left: the keys go to the window itself.

@@ -39,7 +39,7 @@ TEST_F(HeardCuesTest, TheClosingChimeOfTheResultsScreenSoundsWhole) {
   TZashiki& z = Start();
   FirstTick();
   ASSERT_TRUE(tk::AudioDeviceOpen());
-  z.N24Click(nullptr);  // the music off: only the cues are heard
+  z.sounds.N24Click(nullptr);  // the music off: only the cues are heard
 
   tk::MediaPlayer alone(tk::MediaKind::Cue);
   alone.SetFileName(z.Dir("\\音源\\close.wav"));
@@ -51,11 +51,11 @@ TEST_F(HeardCuesTest, TheClosingChimeOfTheResultsScreenSoundsWhole) {
   const listening::Heard chime = HeardFor(std::chrono::milliseconds(50));
   ASSERT_GT(chime.seconds, 0.3) << "the chime on its own";
 
-  z.SBtnResClick(nullptr);  // the results screen, with its opening chime
-  UntilQuiet(z.MPly1);
+  z.resultsScreen.SBtnResClick(nullptr);  // the results screen, with its opening chime
+  UntilQuiet(z.sounds.MPly1);
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   tk::StartCapture();
-  z.BtnReturnClick(nullptr);
+  z.resultsScreen.BtnReturnClick(nullptr);
   const listening::Heard heard = HeardFor(std::chrono::milliseconds(1200));
   EXPECT_NEAR(heard.seconds, chime.seconds, 0.05) << "the whole chime reaches the mixer";
 }
@@ -65,12 +65,13 @@ TEST_F(HeardCuesTest, ARightTakeMixesItsTwoCuesUnderFullScale) {
   TZashiki& z = Start();
   FirstTick();
   ASSERT_TRUE(tk::AudioDeviceOpen());
-  z.MPly4->WaitUntilReady();
-  z.BtnStartClick(nullptr);
-  UntilQuiet(z.MPly1);  // the reader's call has ended
+  z.sounds.MPly4->WaitUntilReady();
+  z.side.BtnStartClick(nullptr);
+  UntilQuiet(z.sounds.MPly1);  // the reader's call has ended
   tk::StartCapture();
   const int slot = z.match.State().YomiNo[z.match.State().QuesNo];
-  tk::test::MouseDown(z.IG, (slot - 1) % 10 * z.CellW + 5, (slot - 1) / 10 * z.CellH + 5);
+  tk::test::MouseDown(z.board.IG, (slot - 1) % 10 * z.board.CellW + 5,
+                      (slot - 1) / 10 * z.board.CellH + 5);
   ASSERT_EQ(z.match.State().QuesNo, 2) << "a right take";
   const listening::Heard heard = HeardFor(std::chrono::milliseconds(300));
   EXPECT_GT(heard.peak, 8000) << "the take is heard";
@@ -85,13 +86,13 @@ TEST_F(HeardCuesTest, WithASavedSettingsFileTheMusicIsHeardBeforeTheFirstTick) {
     {
       tk::test::RecordingPlayers silent;  // the run that saves the file makes no sound
       TZashiki& first = Start();
-      if (*music != '\0') first.MusicFile = sj(first.Dir(std::string("\\音源") + music));
-      tk::test::Click(first.BtnExit);
+      if (*music != '\0') first.options.MusicFile = sj(first.Dir(std::string("\\音源") + music));
+      tk::test::Click(first.side.BtnExit);
       game.reset();
     }
     TZashiki& z = Start();
     ASSERT_TRUE(tk::AudioDeviceOpen());
-    z.MPly4->WaitUntilReady();
+    z.sounds.MPly4->WaitUntilReady();
     tk::StartCapture();
     const listening::Heard heard = HeardFor(std::chrono::milliseconds(400));
     EXPECT_GT(heard.seconds, 0.2) << "the music sounds with no tick of the reading timer";

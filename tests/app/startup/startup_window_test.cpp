@@ -13,24 +13,24 @@ namespace fs = std::filesystem;
 
 TEST_F(GameTest, StartUpValuesWithoutSettingsFile) {
   TZashiki& z = Start();
-  EXPECT_EQ(z.Keisiki, 1);
-  EXPECT_EQ(z.Tsuyosa, 3);
-  EXPECT_EQ(z.Taisen, 1);
-  EXPECT_EQ(z.GamenSize, 3);
+  EXPECT_EQ(z.options.Keisiki, 1);
+  EXPECT_EQ(z.options.Tsuyosa, 3);
+  EXPECT_EQ(z.options.Taisen, 1);
+  EXPECT_EQ(z.options.GamenSize, 3);
   EXPECT_EQ(z.Interval, 900);
-  EXPECT_EQ(z.TimerP->Interval(), 600);
+  EXPECT_EQ(z.timers.TimerP->Interval(), 600);
   EXPECT_TRUE(z.FirstTick);
   EXPECT_FALSE(z.match.State().Playing);
-  EXPECT_EQ(U8(z.FontName), "ＤＦ行書体");
-  EXPECT_EQ(U8(z.NameA), "業平");
-  EXPECT_EQ(U8(z.NameB), "小町");
-  EXPECT_EQ(z.KeyMap, "]:\\[;czxs ");  // from the key fields: the default keys work at once
-  EXPECT_EQ(U8(z.LabelF->Caption()), "平凡");
-  EXPECT_EQ(z.LabelN->Caption(), "  1");
-  EXPECT_EQ(z.LblA->Caption(), " 0");
-  EXPECT_EQ(U8(z.STextPA->Caption()), "業平");
+  EXPECT_EQ(U8(z.options.FontName), "ＤＦ行書体");
+  EXPECT_EQ(U8(z.options.NameA), "業平");
+  EXPECT_EQ(U8(z.options.NameB), "小町");
+  EXPECT_EQ(z.options.KeyMap, "]:\\[;czxs ");  // from the key fields: the default keys work at once
+  EXPECT_EQ(U8(z.strip.LabelF->Caption()), "平凡");
+  EXPECT_EQ(z.side.LabelN->Caption(), "  1");
+  EXPECT_EQ(z.strip.LblA->Caption(), " 0");
+  EXPECT_EQ(U8(z.strip.STextPA->Caption()), "業平");
   EXPECT_EQ(U8(z.Uta[1][1]), "秋の田の　かり穂の庵の　苫をあらみ　");
-  EXPECT_FALSE(z.PnlOfSet->Visible());
+  EXPECT_FALSE(z.range.PnlOfSet->Visible());
   EXPECT_TRUE(tk::ShownBoxes().empty());
 }
 
@@ -70,7 +70,7 @@ TEST_F(GameTest, FailingStepIsReportedAndStartUpCarriesOn) {
   EXPECT_NE(tk::ShownBoxes()[1].text.find("Bmp2"), std::string::npos);
   EXPECT_EQ(z.StartDir, ".");
   EXPECT_EQ(U8(z.Uta[100][2]), "なほあまりある　昔なりけり　") << "the poem table is filled";
-  EXPECT_EQ(z.LabelN->Caption(), "  1");
+  EXPECT_EQ(z.side.LabelN->Caption(), "  1");
   std::vector<int> dealt;
   for (int s = 1; s <= 100; ++s) dealt.push_back(z.match.State().HudaNo[s]);
   std::sort(dealt.begin(), dealt.end());
@@ -80,7 +80,7 @@ TEST_F(GameTest, FailingStepIsReportedAndStartUpCarriesOn) {
 // The settings are read before the mode of play is set up and before the names are shown.
 TEST_F(GameTest, SettingsFileChoosesTheModeAndNamesAtStartUp) {
   Start();
-  tk::test::Click(game->BtnExit);
+  tk::test::Click(game->side.BtnExit);
   game.reset();
   std::string bytes = ReadFile("Data/ﾊﾟﾗﾒｰﾀ.dat");
   ASSERT_EQ(bytes.substr(0, 12), "1\r\n3\r\n1\r\n1\r\n");
@@ -91,25 +91,25 @@ TEST_F(GameTest, SettingsFileChoosesTheModeAndNamesAtStartUp) {
 
   TZashiki& z = Start();
   EXPECT_TRUE(tk::ShownBoxes().empty());
-  EXPECT_EQ(z.Taisen, 0);
-  EXPECT_FALSE(z.STextPB->Visible()) << "player B's score controls are hidden";
-  EXPECT_FALSE(z.PanelEnt->Visible()) << "no registration against the computer";
-  EXPECT_EQ(U8(z.STextPA->Caption()), "定家");
-  EXPECT_EQ(U8(z.LabelF->Caption()), "平凡") << "the strength shows only from the first game";
+  EXPECT_EQ(z.options.Taisen, 0);
+  EXPECT_FALSE(z.strip.STextPB->Visible()) << "player B's score controls are hidden";
+  EXPECT_FALSE(z.registration.PanelEnt->Visible()) << "no registration against the computer";
+  EXPECT_EQ(U8(z.strip.STextPA->Caption()), "定家");
+  EXPECT_EQ(U8(z.strip.LabelF->Caption()), "平凡") << "the strength shows only from the first game";
   FirstTick();
   // The control panel has no sixth strength: the first game makes it 5.
-  EXPECT_EQ(z.Tsuyosa, 5);
-  EXPECT_EQ(U8(z.LabelF->Caption()), "赤ちゃん");
+  EXPECT_EQ(z.options.Tsuyosa, 5);
+  EXPECT_EQ(U8(z.strip.LabelF->Caption()), "赤ちゃん");
 }
 
 namespace {
 
 // Whether the board shows the cards' verses: ink other than the white field and grey bars.
 bool CardsAreDrawn(TZashiki& z) {
-  tk::Canvas& c = z.IG->GetCanvas();
+  tk::Canvas& c = z.board.IG->GetCanvas();
   int ink = 0;
-  for (int y = 4; y < z.CellH; ++y)
-    for (int x = 4; x < z.CellW; ++x)
+  for (int y = 4; y < z.board.CellH; ++y)
+    for (int x = 4; x < z.board.CellW; ++x)
       if (c.Pixel(x, y) != tk::clWhite && c.Pixel(x, y) != tk::clBtnFace) ++ink;
   return ink > 20;
 }
@@ -145,8 +145,8 @@ TEST_F(GameTest, AStartUpErrorBoxLetsNoTickInAndTheFirstTickDealsTheBoard) {
     for (int waited = 0; z.FirstTick && waited < 3000; waited += 50) tk::test::RunEventsFor(50);
     ASSERT_FALSE(z.FirstTick) << "the first tick came after start-up";
     EXPECT_TRUE(CardsAreDrawn(z)) << "the cards show their verses";
-    EXPECT_FALSE(z.PanelEnt->Visible()) << "the registration panel closed";
-    EXPECT_EQ(z.TimerP->Interval(), 0) << "and the timer waits for Start";
+    EXPECT_FALSE(z.registration.PanelEnt->Visible()) << "the registration panel closed";
+    EXPECT_EQ(z.timers.TimerP->Interval(), 0) << "and the timer waits for Start";
     game.reset();
     fs::remove(Folder() / "Data" / "ﾊﾟﾗﾒｰﾀ.dat");
     fs::copy(UTA_SKELETON_DIR, Folder(),

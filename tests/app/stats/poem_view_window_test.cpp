@@ -16,8 +16,8 @@ class PoemViewTest : public DealtGameTest {
  protected:
   void SetUp() override {
     DealtGameTest::SetUp();
-    z().StatsItem->Trigger();
-    w = z().StatsWindow;
+    z().study.StatsItem->Trigger();
+    w = z().study.StatsWindow;
     ASSERT_NE(w, nullptr);
   }
   int PoemIn(int row) { return std::stoi(U8(w->PoemTable->CellText(row, 0))); }

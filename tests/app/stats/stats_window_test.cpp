@@ -22,7 +22,8 @@ class StudyWindowTest : public DealtGameTest {
   }
   void Touch(int slot) {
     int col = (slot - 1) % 10, row = (slot - 1) / 10;
-    tk::test::MouseDown(z().IG, col * z().CellW + z().CellW / 2, row * z().CellH + z().CellH / 2);
+    tk::test::MouseDown(z().board.IG, col * z().board.CellW + z().board.CellW / 2,
+                        row * z().board.CellH + z().board.CellH / 2);
   }
   // A slot still on the board that is not the one being read.
   int OtherSlot() {
@@ -34,14 +35,14 @@ class StudyWindowTest : public DealtGameTest {
   }
   // Runs the reading timer until the reading tick reaches `tick`.
   void TickTo(int tick) {
-    for (int i = 0; i < 200 && z().match.State().YomiTick < tick; ++i) z().TimerP->Fire();
+    for (int i = 0; i < 200 && z().match.State().YomiTick < tick; ++i) z().timers.TimerP->Fire();
   }
   std::string Stats() { return RunProgram("--stats", status); }
   int status = -1;
 };
 
 TEST_F(StudyWindowTest, TakesAndWrongTouchesOfTheMatchAreRecorded) {
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   int first = CurrentPoem();
   int wrongSlot = OtherSlot();
   int wrongPoem = z().match.State().HudaNo[wrongSlot];
@@ -51,7 +52,7 @@ TEST_F(StudyWindowTest, TakesAndWrongTouchesOfTheMatchAreRecorded) {
   int second = CurrentPoem();
   Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
 
-  PoemHistories a = z().Study->HistoriesOf(z().NameA);
+  PoemHistories a = z().study.Study->HistoriesOf(z().options.NameA);
   EXPECT_EQ(a[first].read, 1);
   EXPECT_EQ(a[first].taken, 1);
   EXPECT_EQ(a[first].tickSum, 6);
@@ -62,21 +63,21 @@ TEST_F(StudyWindowTest, TakesAndWrongTouchesOfTheMatchAreRecorded) {
 }
 
 TEST_F(StudyWindowTest, StatisticsWindowShowsThePlayersPoemsAndProgress) {
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   int first = CurrentPoem();
   TickTo(20);
   for (int k = 1; k <= 40; ++k)
     Touch(z().match.State().YomiNo[z().match.State().QuesNo]);  // the whole match
   ASSERT_FALSE(z().match.State().Playing);
 
-  z().StatsItem->Trigger();
-  TStatsWindow* w = z().StatsWindow;
+  z().study.StatsItem->Trigger();
+  TStatsWindow* w = z().study.StatsWindow;
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(tk::test::IsShown(w));
   EXPECT_FALSE(tk::test::IsModal(w));
   EXPECT_TRUE(tk::test::IsOwnedWindow(w, &z()));
   EXPECT_EQ(U8(w->Caption()), "成績表");
-  EXPECT_EQ(w->PlayerBox->Selected(), z().NameA);
+  EXPECT_EQ(w->PlayerBox->Selected(), z().options.NameA);
 
   EXPECT_EQ(w->PoemTable->RowCount(), 100);
   EXPECT_EQ(U8(w->PoemTable->Headers()[1]), "上の句");
@@ -88,7 +89,7 @@ TEST_F(StudyWindowTest, StatisticsWindowShowsThePlayersPoemsAndProgress) {
   EXPECT_EQ(w->PoemTable->CellText(0, 2), sj("0"));
   EXPECT_EQ(U8(w->PoemTable->CellText(0, 9)), "未習");
   EXPECT_EQ(w->PoemTable->CellText(60, 3), sj("1"));
-  EXPECT_EQ(U8(w->PoemTable->CellText(60, 9)), DayText(z().Study->Today() + 3));
+  EXPECT_EQ(U8(w->PoemTable->CellText(60, 9)), DayText(z().study.Study->Today() + 3));
   EXPECT_EQ(U8(w->PoemTable->CellText(60, 5)).find("."), 1u);  // seconds, "0.0"
   bool firstListed = false;
   for (int r = 60; r < 100; ++r) firstListed |= w->PoemTable->CellText(r, 0) == IntText(first);
@@ -105,7 +106,7 @@ TEST_F(StudyWindowTest, StatisticsWindowShowsThePlayersPoemsAndProgress) {
   EXPECT_EQ(U8(w->PoemTable->CellText(1, 1)), "秋風に");
   // The next review sorts by its date, the poems never met after every dated one.
   w->PoemTable->ClickHeader(9);
-  EXPECT_EQ(U8(w->PoemTable->CellText(0, 9)), DayText(z().Study->Today() + 3));
+  EXPECT_EQ(U8(w->PoemTable->CellText(0, 9)), DayText(z().study.Study->Today() + 3));
   EXPECT_EQ(U8(w->PoemTable->CellText(99, 9)), "未習");
 
   // One finished match: one marked point on each line, at the match's time.
@@ -114,37 +115,37 @@ TEST_F(StudyWindowTest, StatisticsWindowShowsThePlayersPoemsAndProgress) {
   EXPECT_DOUBLE_EQ(w->Chart->PointY(0, 0), 100);  // every reading taken
   ASSERT_EQ(w->Chart->PointCount(1), 1);
   EXPECT_LT(w->Chart->PointY(1, 0), 3.0);
-  EXPECT_EQ(w->Chart->PointDay(0, 0), DayText(z().Study->Today()));
+  EXPECT_EQ(w->Chart->PointDay(0, 0), DayText(z().study.Study->Today()));
   EXPECT_EQ(U8(w->Chart->LineName(0)), "取った割合（％）");
 
   // Closing by the frame hides it; the menu item brings it back.
   w->Close();
   EXPECT_FALSE(tk::test::IsShown(w));
-  z().StatsItem->Trigger();
+  z().study.StatsItem->Trigger();
   EXPECT_TRUE(tk::test::IsShown(w));
 }
 
 TEST_F(StudyWindowTest, AnOpenStatisticsWindowShowsTheMatchJustEnded) {
-  z().StatsItem->Trigger();
-  TStatsWindow* w = z().StatsWindow;
+  z().study.StatsItem->Trigger();
+  TStatsWindow* w = z().study.StatsWindow;
   EXPECT_EQ(U8(w->SummaryLabel->Caption()), "まだ記録がありません");
   EXPECT_EQ(w->Chart->PointCount(0), 0);
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   for (int k = 1; k <= 40; ++k) Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
   EXPECT_EQ(w->Chart->PointCount(0), 1);
-  EXPECT_EQ(w->PlayerBox->Selected(), z().NameA);
+  EXPECT_EQ(w->PlayerBox->Selected(), z().options.NameA);
 }
 
 TEST_F(StudyWindowTest, DropDownChoosesAmongTheRecordedPlayers) {
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
-  z().NameA = sj("定家");
-  z().BtnHudaClick(nullptr);
-  z().BtnStartClick(nullptr);
+  z().options.NameA = sj("定家");
+  z().side.BtnHudaClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
   Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
-  z().StatsItem->Trigger();
-  TStatsWindow* w = z().StatsWindow;
+  z().study.StatsItem->Trigger();
+  TStatsWindow* w = z().study.StatsWindow;
   std::vector<Text> items = w->PlayerBox->Items();
   ASSERT_GE(items.size(), 2u);
   EXPECT_EQ(w->PlayerBox->Selected(), sj("定家"));
@@ -157,22 +158,22 @@ TEST_F(StudyWindowTest, DropDownChoosesAmongTheRecordedPlayers) {
 }
 
 TEST_F(StudyWindowTest, WeakPracticeItemIsOffByDefaultAndKeptInTheRecord) {
-  EXPECT_FALSE(z().WeakPractice);
-  EXPECT_FALSE(z().WeakPracticeItem->Checked());
+  EXPECT_FALSE(z().study.WeakPractice);
+  EXPECT_FALSE(z().study.WeakPracticeItem->Checked());
   // Nothing played, nothing kept: the record is made by the first event.
   EXPECT_FALSE(fs::exists(Folder() / "Data" / "学習記録.db"));
   z().BtnExitClick(nullptr);
   std::string settings = ReadFile("Data/ﾊﾟﾗﾒｰﾀ.dat");
   game.reset();
   Start();
-  z().WeakPracticeItem->Trigger();
-  EXPECT_TRUE(z().WeakPractice);
-  EXPECT_TRUE(z().WeakPracticeItem->Checked());
+  z().study.WeakPracticeItem->Trigger();
+  EXPECT_TRUE(z().study.WeakPractice);
+  EXPECT_TRUE(z().study.WeakPracticeItem->Checked());
   z().BtnExitClick(nullptr);
   game.reset();
   Start();
-  EXPECT_TRUE(z().WeakPractice);
-  EXPECT_TRUE(z().WeakPracticeItem->Checked());
+  EXPECT_TRUE(z().study.WeakPractice);
+  EXPECT_TRUE(z().study.WeakPracticeItem->Checked());
   // The settings file keeps its format: the switch is not in it.
   z().BtnExitClick(nullptr);
   std::string after = ReadFile("Data/ﾊﾟﾗﾒｰﾀ.dat");
@@ -185,25 +186,25 @@ TEST_F(StudyWindowTest, WeakPracticeDealsTheDuePoemsFirst) {
   // Ten days ago: poems 1..40 taken by the computer (due again the next day), 41..80 taken
   // at once and taken again at once today (not due); 81..100 never met.
   std::time_t now = std::time(nullptr);
-  z().Study->SetClock([now] { return now - 10 * 24 * 3600; });
-  z().Study->MatchStarted(SetupOf(z()));
+  z().study.Study->SetClock([now] { return now - 10 * 24 * 3600; });
+  z().study.Study->MatchStarted(SetupOf(z()));
   for (int p = 1; p <= 80; ++p)
-    z().Study->CardTaken(p <= 40 ? Taker::Computer : Taker::PlayerA, p, p, 5, 20, 900);
-  z().Study->SetClock({});
-  z().Study->MatchStarted(SetupOf(z()));
-  for (int p = 41; p <= 80; ++p) z().Study->CardTaken(Taker::PlayerA, p - 40, p, 5, 20, 900);
+    z().study.Study->CardTaken(p <= 40 ? Taker::Computer : Taker::PlayerA, p, p, 5, 20, 900);
+  z().study.Study->SetClock({});
+  z().study.Study->MatchStarted(SetupOf(z()));
+  for (int p = 41; p <= 80; ++p) z().study.Study->CardTaken(Taker::PlayerA, p - 40, p, 5, 20, 900);
   int due = 0, deals = 100;
-  z().WeakPracticeItem->Trigger();
+  z().study.WeakPracticeItem->Trigger();
   for (int d = 0; d < deals; ++d) {
-    z().BtnHudaClick(nullptr);
+    z().side.BtnHudaClick(nullptr);
     for (int s = 1; s <= 40; ++s) due += z().match.State().HudaNo[s] <= 40;
   }
   EXPECT_GE(due, deals * 20);  // at least half of every deal
   // Off, a deal takes forty of the hundred alike: about sixteen due ones.
-  z().WeakPracticeItem->Trigger();
+  z().study.WeakPracticeItem->Trigger();
   int plain = 0;
   for (int d = 0; d < deals; ++d) {
-    z().BtnHudaClick(nullptr);
+    z().side.BtnHudaClick(nullptr);
     for (int s = 1; s <= 40; ++s) plain += z().match.State().HudaNo[s] <= 40;
   }
   EXPECT_LT(plain, deals * 20);
@@ -221,27 +222,27 @@ TEST_F(StudyWindowTest, DamagedRecordIsToldOnceAndTheGamePlaysOn) {
   ASSERT_EQ(tk::ShownBoxes().size(), 1u);
   EXPECT_NE(tk::ShownBoxes()[0].text.find("学習記録.db"), std::string::npos);
   EXPECT_NE(tk::ShownBoxes()[0].text.find("壊れ"), std::string::npos);
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   int poem = CurrentPoem();
   Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
-  EXPECT_EQ(z().Study->HistoriesOf(z().NameA)[poem].taken, 1);
+  EXPECT_EQ(z().study.Study->HistoriesOf(z().options.NameA)[poem].taken, 1);
   EXPECT_EQ(tk::ShownBoxes().size(), 1u);
   EXPECT_EQ(ReadFile("Data/学習記録.db.壊れ"), "this is no database");
   EXPECT_EQ(ReadFile("Data/記録.dat"), ranking);
 }
 
 TEST_F(StudyWindowTest, StatsCommandPrintsTheRecordAsCsv) {
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   int poem = CurrentPoem();
   TickTo(3);
   Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
   std::string csv = Stats();
   EXPECT_EQ(status, 0);
   EXPECT_EQ(csv.rfind("player,poem,read,taken,other,mean_tick,wrong\n", 0), 0u) << csv;
-  std::string line = U8(z().NameA) + "," + std::to_string(poem) + ",1,1,0,3.00,0\n";
+  std::string line = U8(z().options.NameA) + "," + std::to_string(poem) + ",1,1,0,3.00,0\n";
   EXPECT_NE(csv.find(line), std::string::npos) << csv;
   // A hundred lines for each player of the match (two on one keyboard, or one).
-  int players = z().Taisen == 1 ? 2 : 1;
+  int players = z().options.Taisen == 1 ? 2 : 1;
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 100 * players);
 }
 

@@ -34,7 +34,7 @@ std::time_t DaysAgo(int daysAgo, int hour = 12) {
 
 class StudyHistoryWindowTest : public DealtGameTest {
  protected:
-  StudyRecord& Record() { return *z().Study; }
+  StudyRecord& Record() { return *z().study.Study; }
   // One match of 業平 against the computer `daysAgo`: `takes` of its `readings` taken by
   // the player in `ms` each, the rest by the computer, finished unless said.
   void Match(int daysAgo, int strength, int readings, int takes, int ms, bool finished = true,
@@ -50,9 +50,9 @@ class StudyHistoryWindowTest : public DealtGameTest {
     Record().SetClock({});
   }
   TStatsWindow* OpenWindow() {
-    z().NameA = sj("業平");
-    z().StatsItem->Trigger();
-    return z().StatsWindow;
+    z().options.NameA = sj("業平");
+    z().study.StatsItem->Trigger();
+    return z().study.StatsWindow;
   }
   static void Choose(tk::DropDown* box, int item) { box->Choose(item); }
   std::string Readings(int& status) { return RunProgram("--readings", status); }
@@ -163,13 +163,13 @@ TEST_F(StudyHistoryWindowTest, EscAndTheCloseButtonCloseItAndTheGamesKeysWork) {
   tk::test::ShowActive(w);
   tk::test::PressKeys(w, "Esc");
   EXPECT_FALSE(tk::test::IsShown(w));
-  z().StatsItem->Trigger();
+  z().study.StatsItem->Trigger();
   tk::test::Click(w->CloseButton);
   EXPECT_FALSE(tk::test::IsShown(w));
   EXPECT_EQ(U8(w->CloseButton->Caption()), "閉じる");
 
   // F5 starts the match, Ctrl+N deals a new board, F1 opens the instructions, all from here.
-  z().StatsItem->Trigger();
+  z().study.StatsItem->Trigger();
   tk::test::ShowActive(w);
   tk::test::PressKeys(w, "F5");
   EXPECT_TRUE(z().match.State().Playing);
@@ -177,7 +177,7 @@ TEST_F(StudyHistoryWindowTest, EscAndTheCloseButtonCloseItAndTheGamesKeysWork) {
   tk::test::PressKeys(w, "Ctrl+N");
   EXPECT_FALSE(z().match.State().HudaNo == before);
   tk::test::PressKeys(w, "F1");
-  EXPECT_TRUE(z().PanelKey->Visible());
+  EXPECT_TRUE(z().instructions.PanelKey->Visible());
   EXPECT_TRUE(tk::test::IsShown(w));
   // Ctrl+Q is the game's "終了": the settings are saved and the game's window closes.
   std::filesystem::remove(Folder() / "Data" / "ﾊﾟﾗﾒｰﾀ.dat");
@@ -200,22 +200,23 @@ TEST_F(StudyHistoryWindowTest, EveryControlHasANameOfItsOwn) {
   EXPECT_EQ(tk::test::ScreenReaderLabel(w->Filters.PeriodBox), "期間");
   EXPECT_EQ(tk::test::ScreenReaderName(w->PairsTable), "取り違えた歌の一覧");
   // The results screen's button is named for the results screen, not for this window.
-  EXPECT_EQ(tk::test::ScreenReaderName(z().SBtnRes), "成績の画面");
+  EXPECT_EQ(tk::test::ScreenReaderName(z().side.SBtnRes), "成績の画面");
   EXPECT_EQ(names.count(U8(w->Caption())), 0u);
 }
 
 // 開始 (F5) sets the reading back to tick 0 but not the take's time.
 TEST_F(StudyHistoryWindowTest, TakeTimesRunFromTheFirstShowingWhateverStartDoes) {
-  z().BtnStartClick(nullptr);
+  z().side.BtnStartClick(nullptr);
   int slot = z().match.State().YomiNo[z().match.State().QuesNo];
-  for (int i = 0; i < 40 && z().match.State().YomiTick < 3; ++i) z().TimerP->Fire();
+  for (int i = 0; i < 40 && z().match.State().YomiTick < 3; ++i) z().timers.TimerP->Fire();
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
-  z().BtnStartClick(nullptr);  // 開始 again during the reading
+  z().side.BtnStartClick(nullptr);  // 開始 again during the reading
   EXPECT_EQ(z().match.State().YomiTick, 0);
-  z().TimerP->Fire();
-  z().TimerP->Fire();
+  z().timers.TimerP->Fire();
+  z().timers.TimerP->Fire();
   int col = (slot - 1) % 10, row = (slot - 1) / 10;
-  tk::test::MouseDown(z().IG, col * z().CellW + z().CellW / 2, row * z().CellH + z().CellH / 2);
+  tk::test::MouseDown(z().board.IG, col * z().board.CellW + z().board.CellW / 2,
+                      row * z().board.CellH + z().board.CellH / 2);
   std::vector<ReadingLine> lines;
   Record().ForEachReading([&](const ReadingLine& l) { lines.push_back(l); });
   ASSERT_EQ(lines.size(), 1u);
@@ -225,11 +226,12 @@ TEST_F(StudyHistoryWindowTest, TakeTimesRunFromTheFirstShowingWhateverStartDoes)
 }
 
 TEST_F(StudyHistoryWindowTest, ReadingsCommandPrintsEveryReadingAsCsv) {
-  z().NameA = sj("業平");
-  z().BtnStartClick(nullptr);
+  z().options.NameA = sj("業平");
+  z().side.BtnStartClick(nullptr);
   int poem = z().match.State().HudaNo[z().match.State().YomiNo[z().match.State().QuesNo]];
   int slot = z().match.State().YomiNo[z().match.State().QuesNo];
-  tk::test::MouseDown(z().IG, ((slot - 1) % 10) * z().CellW + 5, ((slot - 1) / 10) * z().CellH + 5);
+  tk::test::MouseDown(z().board.IG, ((slot - 1) % 10) * z().board.CellW + 5,
+                      ((slot - 1) / 10) * z().board.CellH + 5);
   int status = -1;
   std::string out = Readings(status);
   EXPECT_EQ(status, 0);

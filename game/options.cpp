@@ -1,4 +1,4 @@
-#include "game/state.h"
+#include "game/options.h"
 
 #include <algorithm>
 
@@ -12,9 +12,4 @@ const Text& TsuyosaName(int tsuyosa) {
   // Only a damaged settings file can hold another strength; its nearest name is shown
   // rather than an error on every label and proposal that names it.
   return names[std::clamp(tsuyosa, 1, 6)];
-}
-
-const Text& EraseAllMsg() {
-  static const Text msg = sj("えっ！本当に過去の記録を全部消すのですか！？");
-  return msg;
 }
