@@ -14,6 +14,15 @@ const char* const kKimarijiPracticeOption = "kimariji_practice";
 
 }  // namespace
 
+// Made and ended here, beside the listener's calls, so that the record's table of virtual
+// calls is made where they are defined.
+StudyRecord::StudyRecord(std::string utf8Path, Trouble trouble, Access access)
+    : path_(std::move(utf8Path)), trouble_(std::move(trouble)), access_(access) {
+  Open(false);
+}
+
+StudyRecord::~StudyRecord() { Close(); }
+
 std::vector<std::string> StudyRecord::Participants() const {
   std::vector<std::string> names{match_.nameA};
   if (!match_.nameB.empty() && match_.nameB != match_.nameA) names.push_back(match_.nameB);

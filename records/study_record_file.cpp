@@ -112,13 +112,6 @@ constexpr const char* kRecordFiles[] = {"", "-wal", "-shm", "-journal"};
 
 }  // namespace
 
-StudyRecord::StudyRecord(std::string utf8Path, Trouble trouble, Access access)
-    : path_(std::move(utf8Path)), trouble_(std::move(trouble)), access_(access) {
-  Open(false);
-}
-
-StudyRecord::~StudyRecord() { Close(); }
-
 void StudyRecord::Close() {
   for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
   statements_.clear();

@@ -1,5 +1,5 @@
-// The study record's filtered reads for the statistics window, its days, and the readings
-// as `--readings` prints them.
+// The study record's filtered reads for the statistics window, and the readings as
+// `--readings` prints them.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -8,49 +8,6 @@
 
 #include "records/study_record.h"
 #include "records/study_record_sql.h"
-
-int DayNumber(int year, int month, int day) {
-  using namespace std::chrono;
-  return static_cast<int>(
-      sys_days(year_month_day(std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
-                              std::chrono::day(static_cast<unsigned>(day))))
-          .time_since_epoch()
-          .count());
-}
-
-int DayOfText(const std::string& iso) {
-  int y = 0, m = 0, d = 0;
-  if (iso.size() < 10 || std::sscanf(iso.c_str(), "%4d-%2d-%2d", &y, &m, &d) != 3) return 0;
-  return DayNumber(y, m, d);
-}
-
-std::string DayText(int day) {
-  using namespace std::chrono;
-  year_month_day ymd{sys_days(days(day))};
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(ymd.year()),
-                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
-  return text;
-}
-
-namespace {
-
-std::tm LocalTime(std::time_t t) {
-  std::tm local{};
-  localtime_r(&t, &local);
-  return local;
-}
-
-}  // namespace
-
-std::string StudyRecord::Now() const {
-  std::tm t = LocalTime(clock_ ? clock_() : std::time(nullptr));
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &t);
-  return text;
-}
-
-int StudyRecord::Today() const { return DayOfText(Now()); }
 
 bool StudyRecord::FilterStatement(Statement& s, const Text& name, const StudyFilter& f) {
   s.Str(1, ToUtf8(name)).Int(2, f.strength).Int(3, f.quizForm).Int(4, f.opponent);

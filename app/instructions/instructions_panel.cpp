@@ -119,12 +119,6 @@ void CreateInstructionsPanel(TZashiki& z) {
       z, about, {156, 120, 104, 12, MakeFont("ＭＳ 明朝", 12, true, true), "Ｖｅｒ　２．２ｓ"});
 }
 
-std::array<tk::Edit*, 10> KeyFields(TZashiki& z) {
-  return {z.instructions.EditR1,  z.instructions.EditL1,   z.instructions.EditD1,
-          z.instructions.EditU1,  z.instructions.EditKet1, z.instructions.EditR2,
-          z.instructions.EditL2,  z.instructions.EditD2,   z.instructions.EditU2,
-          z.instructions.EditKet2};
-}
 
 void InstructionsPanel::N11Click(Object*) {
   PanelKey->Show();

@@ -45,18 +45,5 @@ void TCpanel::RGrpsizeClick(tk::Object* Sender) {
   if (TakeSize()) Zashiki.side.BtnHudaClick(Sender);
 }
 
-bool TCpanel::TakeSize() {
-  if (RGrpsize->ItemIndex() < 0) return false;
-  Zashiki.options.GamenSize = RGrpsize->ItemIndex() + 1;
-  Hide();
-  return true;
-}
 
 void MenuBar::N3Click(Object*) { z.Cpanel->Show(); }
-
-bool SelectControlPanelItems(TZashiki& z) {
-  if (z.Cpanel == nullptr) return false;
-  z.Cpanel->RGrpFight->SetItemIndex(z.options.Tsuyosa - 1);
-  // The size is selected without its click, whose new game would run inside the caller's.
-  return z.Cpanel->RGrpsize->SelectQuietly(z.options.GamenSize - 1) && z.Cpanel->TakeSize();
-}

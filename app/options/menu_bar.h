@@ -48,6 +48,11 @@ class MenuBar {
   tk::MenuItem* N26 = nullptr;  // "ﾍﾙﾌﾟ"
   tk::MenuItem* N11 = nullptr;  //   "説明"
 
+  // After a separator at the end of "対戦": a new game (Ctrl+N) and 開始 (F5), also pressed
+  // by the statistics window's keys.
+  tk::MenuItem* NewGameItem = nullptr;
+  tk::MenuItem* StartItem = nullptr;
+
   tk::FontChoice FontDialog = tk::FirstDialogFont();  // what the font dialog opens with
 
   // The options' handlers, each in its file of app/options/: N3Click (control_panel.cpp),

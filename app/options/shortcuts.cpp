@@ -31,10 +31,12 @@ void CreateShortcuts(TZashiki& z) {
   z.menus.Exit2->SetShortcut("Ctrl+Q");
 
   z.menus.N14->AddSeparator();
-  auto* newGame = z.Own<tk::MenuItem>(z.menus.MainMenu, z.menus.N14, sj("新歌会"));
+  auto*& newGame = z.menus.NewGameItem;
+  newGame = z.Own<tk::MenuItem>(z.menus.MainMenu, z.menus.N14, sj("新歌会"));
   newGame->OnClick = On(z.side, &SidePanel::BtnHudaClick);
   newGame->SetShortcut("Ctrl+N");
-  auto* start = z.Own<tk::MenuItem>(z.menus.MainMenu, z.menus.N14, sj("開始"));
+  auto*& start = z.menus.StartItem;
+  start = z.Own<tk::MenuItem>(z.menus.MainMenu, z.menus.N14, sj("開始"));
   start->OnClick = On(z.side, &SidePanel::BtnStartClick);
   start->SetShortcut("F5");
 

@@ -12,8 +12,8 @@ void CreateStatsWindowKeys(TStatsWindow& w, TZashiki& z) {
       {"Esc", [&w](tk::Object*) { w.Close(); }},
       {"F1", [&z](tk::Object*) { z.menus.N11->Trigger(); }},
       {"Ctrl+Q", [&z](tk::Object*) { z.menus.Exit2->Trigger(); }},
-      {"Ctrl+N", [&z](tk::Object* sender) { z.side.BtnHudaClick(sender); }},
-      {"F5", [&z](tk::Object* sender) { z.side.BtnStartClick(sender); }},
+      {"Ctrl+N", [&z](tk::Object*) { z.menus.NewGameItem->Trigger(); }},
+      {"F5", [&z](tk::Object*) { z.menus.StartItem->Trigger(); }},
   };
   for (const auto& k : keys) w.Own<tk::KeyShortcut>(&w, k.keys)->OnPress = k.press;
 }

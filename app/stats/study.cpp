@@ -47,22 +47,11 @@ void CreateStudyMenuItems(TZashiki& z) {
   z.study.StatsItem = add(z.menus.N14, "成績表", On(z.study, &StudyParts::StatsItemClick));
 }
 
-int PracticeOf(const TZashiki& z) {
-  // The kimariji practice may deal weak poems more often too; it is the practice recorded.
-  if (z.study.KimarijiPractice) return kKimarijiPractice;
-  return z.study.WeakPractice ? kWeakPoemPractice : 0;
-}
-
 MatchSetup SetupOf(const TZashiki& z) { return z.match.Setup(); }
 
 void RefreshShownStats(TZashiki& z) {
   if (z.study.StatsWindow != nullptr && z.study.StatsWindow->Visible())
     z.study.StatsWindow->Refresh();
-}
-
-ReviewPlan WeakPoemPlan(TZashiki& z) {
-  if (!z.study.Study) return PlanReviews(PoemMemories(), 0);
-  return PlanReviews(z.study.Study->MemoriesOf(z.options.NameA), z.study.Study->Today());
 }
 
 // The next deal draws weak poems more often; the switch is kept in the record.
