@@ -9,7 +9,7 @@ class TZashiki;
 
 class TCpanel : public tk::Form {
  public:
-  // Created hidden, owned by the main window, whose game state it reaches.
+  // Created hidden, owned by the main window, whose options and panels it reaches.
   explicit TCpanel(TZashiki& owner);
   ~TCpanel() override;
 
