@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 #include "toolkit/audio/device_thread.h"
 #include "toolkit/first_paint.h"
@@ -27,6 +29,12 @@ bool HasDisplay() {
 }
 
 Application::Application(int& argc, char** argv) {
+  // Fontconfig keeps one configuration for the process, parsed (its files and font caches)
+  // by whichever thread asks first; Qt asks only when the window first measures text. The
+  // application's start is mostly a wait for the display server, so the parsing is done
+  // meanwhile, and Qt's own first call returns at once. Joined before any window is made,
+  // so Qt never builds a second configuration beside a half-read one.
+  std::thread fontConfig([] { FcInit(); });
   app = new QApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(true);
   // Qt spreads a large fill or stroke over its thread pool and waits for the pieces; for
@@ -43,6 +51,7 @@ Application::Application(int& argc, char** argv) {
   // paint up by a fifth: the device thread loads it once the first window is on screen.
   audio::DeviceThread::Get().HoldLoading();
   AfterAnyFirstPaint([] { audio::DeviceThread::Get().LetLoad(); });
+  fontConfig.join();
 }
 
 Application::~Application() {
