@@ -103,6 +103,7 @@ TEST_F(PracticeWindowTest, TheReaderWritesSyllableBySyllableAndMarksTheKimariji)
     z().side.BtnStartClick(nullptr);
     Texts();
     long long shown = FireUntilShown();
+    EXPECT_EQ(z().Interval, form == 1 ? 1500 : 2000) << "the syllables shown set the pace";
     const PracticeReading reading = z().match.CurrentPracticeReading();
     ASSERT_EQ(reading.poem, Poem());
     EXPECT_EQ(reading.verse, ReadKana(Poem(), form));

@@ -82,6 +82,18 @@ TEST_F(FontTest, ChosenFaceDrawsCardsAndReaderAsChosen) {
   EXPECT_EQ(opened[1].points, 20);
 }
 
+// The verse shown anew sets the reading pace for the strength and the quiz form, over the
+// control panel's own period.
+TEST_F(FontTest, TheVerseShownAnewSetsTheReadingPace) {
+  Answer(std::nullopt);
+  z().menus.N7->Trigger();  // 下の句→上の句
+  z().menus.N3->Trigger();
+  tk::test::ClickItem(z().Cpanel->RGrpFight, 1);
+  ASSERT_EQ(z().Interval, 1000);
+  ChooseFont();
+  EXPECT_EQ(z().Interval, 800);
+}
+
 TEST_F(FontTest, CancelsAlternateTheTwoBrushFaces) {
   Answer(std::nullopt);
   const char* expected[] = {"ＤＦ行書体", "ＭＳ明朝", "ＤＦ行書体"};

@@ -14,6 +14,11 @@ class RangePanelTest : public DealtGameTest {
     ASSERT_TRUE(z().range.PnlOfSet->Visible());
   }
   bool NewGameRan() { return z().match.State().QuesNo == 1; }
+  static bool Ascending(const Array<int, 1, 100>& a) {
+    for (int s = 2; s <= 40; ++s)
+      if (a[s] < a[s - 1]) return false;
+    return true;
+  }
 };
 
 }  // namespace
@@ -55,6 +60,19 @@ TEST_F(RangePanelTest, AChangedSelectionDealsWithItAndCloses) {
     EXPECT_EQ(z().match.State().HudaNo[s], s);
     EXPECT_EQ(z().match.State().YomiNo[s], s);
   }
+}
+
+// 歌の表示 orders the cards and 詠む順番 the readings, each alone.
+TEST_F(RangePanelTest, EachOrderGroupOrdersOnlyItsOwnSide) {
+  tk::test::ClickItem(z().range.RGSquiz, 1);
+  EXPECT_TRUE(Ascending(z().match.State().HudaNo));
+  EXPECT_FALSE(Ascending(z().match.State().YomiNo));
+  z().menus.N18->Trigger();
+  tk::test::ClickItem(z().range.RGSquiz, 0);
+  z().menus.N18->Trigger();
+  tk::test::ClickItem(z().range.RGyomi, 1);
+  EXPECT_FALSE(Ascending(z().match.State().HudaNo));
+  EXPECT_TRUE(Ascending(z().match.State().YomiNo));
 }
 
 TEST_F(RangePanelTest, ItsBackgroundClosesItWithoutANewGame) {

@@ -126,6 +126,19 @@ TEST_F(ShortcutTest, EscClosesOnlyThePanelOnTopEachTime) {
   EXPECT_FALSE(z().resultsScreen.PanelResult->Visible());
 }
 
+// Where the registration and the instructions overlap, the registration lies on top,
+// whichever opened last, and Esc closes it first.
+TEST_F(ShortcutTest, EscClosesThePanelThePlayerSeesOnTop) {
+  z().registration.N19Click(nullptr);
+  z().instructions.N11Click(nullptr);
+  tk::test::PaintPending();
+  EXPECT_EQ(tk::test::ShownPixel(z().registration.PanelEnt, 100, 225), 0x629D71u)
+      << "a point over the instructions";
+  Press("Esc");
+  EXPECT_FALSE(z().registration.PanelEnt->Visible());
+  EXPECT_TRUE(z().instructions.PanelKey->Visible());
+}
+
 TEST_F(ShortcutTest, EscWorksWhileAFieldOfThePanelHasTheFocus) {
   z().registration.N19Click(nullptr);
   z().registration.CBoxA->SetFocus();

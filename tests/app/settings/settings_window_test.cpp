@@ -129,6 +129,8 @@ TEST_F(SettingsTest, EveryOptionSurvivesQuitAndRestart) {
   z.options.NameB = sj("西行");
   z.registration.CBoxA->SetText(sj("定家"));
   tk::test::Click(z.registration.BtnEntA);  // adds 定家 to both lists
+  z.registration.CBoxB->SetText(sj("定家"));
+  tk::test::Click(z.registration.BtnEraseB);  // and takes it out of B: the file keeps A's
   z.registration.CBoxA->SetDropDownCount(8);
   Quit();
   std::vector<std::string> saved = SplitCrLf(SettingsBytes());

@@ -193,6 +193,10 @@ TEST_F(StudyWindowTest, WeakPracticeDealsTheDuePoemsFirst) {
   z().study.Study->SetClock({});
   z().study.Study->MatchStarted(SetupOf(z()));
   for (int p = 41; p <= 80; ++p) z().study.Study->CardTaken(Taker::PlayerA, p - 40, p, 5, 20, 900);
+  // Player B, new to the record, changes nothing: the deal follows player A's record.
+  z().registration.N19Click(nullptr);
+  z().registration.CBoxB->SetText(sj("式部"));
+  tk::test::Click(z().registration.BBtnOK);
   int due = 0, deals = 100;
   z().study.WeakPracticeItem->Trigger();
   for (int d = 0; d < deals; ++d) {
