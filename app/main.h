@@ -36,6 +36,9 @@ class TZashiki : public tk::Form {
 
   // The program-wide state: what the player chose, the match and the stored results.
   GameOptions options;
+  // The study record and its menu items: made before the match, which tells the record
+  // what happens, so that it is ended after the match.
+  StudyParts study{*this};
   MatchScreen matchScreen{*this};
   Match match{options, matchScreen, SteadyMilliseconds};
   Results results;
@@ -51,7 +54,6 @@ class TZashiki : public tk::Form {
 
   // The panels, in the order the window creates them.
   MenuBar menus{*this};
-  StudyParts study{*this};
   SidePanel side{*this};
   BoardArea board{*this};
   ScoreStrip strip{*this};
