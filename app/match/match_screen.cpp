@@ -31,6 +31,13 @@ void DrawTakenMark(TZashiki& z, int slot, tk::Color color, const char* first, co
   c.SetFontColor(tk::clBlack);
 }
 
+// A verse shown sets the period the reading timer runs at from then on: the strength's pace
+// for the quiz form. A strength chosen meanwhile keeps the control panel's own period until
+// then.
+void SetReadingPace(TZashiki& z) {
+  z.Interval = ReadingPeriodFor(z.options.Keisiki, z.options.Tsuyosa, z.Interval);
+}
+
 }  // namespace
 
 void MatchScreen::ShowVerse(int slot) {
@@ -111,10 +118,6 @@ void MatchScreen::ShowSyllables(const PracticeReading& reading, int shown, bool 
 }
 
 void MatchScreen::ReadingCue() { z_.sounds.song1(); }
-
-void SetReadingPace(TZashiki& z) {
-  z.Interval = ReadingPeriodFor(z.options.Keisiki, z.options.Tsuyosa, z.Interval);
-}
 
 int ReadingTimerPeriod(const TZashiki& z) {
   // Only while the practice plays: at the results the timer only keeps the music going.

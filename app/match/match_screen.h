@@ -35,10 +35,6 @@ class MatchScreen final : public MatchView {
   TZashiki& z_;
 };
 
-// A verse shown sets the period the reading timer runs at from then on: the strength's pace
-// for the quiz form. A strength chosen meanwhile keeps the control panel's own period until
-// then.
-void SetReadingPace(TZashiki& z);
 // The reading timer's period: the strength's, or the kimariji practice's fine one while it
 // plays.
 int ReadingTimerPeriod(const TZashiki& z);

@@ -5,8 +5,8 @@
 void MenuBar::Font1Click(Object* Sender) {
   if (tk::RunFontDialog(FontDialog)) {
     z.options.FontName = FontDialog.face;
-    z.options.FontSize =
-        FontDialog.points;  // kept in the settings; the sizes drawn follow the screen size
+    // Kept in the settings; the sizes drawn follow the screen size.
+    z.options.FontSize = FontDialog.points;
     z.options.FontColor = static_cast<int>(FontDialog.color);
   } else {
     // A cancel alternates the two brush faces, the first time "ＤＦ行書体".
@@ -14,6 +14,6 @@ void MenuBar::Font1Click(Object* Sender) {
     z.options.FontToggle = !z.options.FontToggle;
   }
   z.side.BtnHudaClick(Sender);
-  SetReadingPace(z);
-  z.side.Ques(z.match.State().QuesNo);  // the first reading's verse in the new face, with its cue
+  // The first reading's verse in the new face, with its cue, shown as a reading shows it.
+  z.matchScreen.ShowVerse(z.match.State().QuesNo);
 }
