@@ -10,13 +10,7 @@ instructions and the keys tab. Needs DISPLAY (run under xvfb-run); the real wind
 (QT_QPA_PLATFORM=xcb) with SDL's dummy audio driver. Then `cmp` or `diff -r` two DIRs."""
 import os, shutil, subprocess, sys, tempfile
 
-
-def settings(folder, size):
-    # The options as the game saves them, line 11 the screen size.
-    lines = ["1", "3", "1", "1", "1", "-1", "ＤＦ行書体", "12", "", "", str(size),
-             "]:\\[;czxs ", "1", "業平", "小町", "0"]
-    with open(os.path.join(folder, "Data", "ﾊﾟﾗﾒｰﾀ.dat"), "wb") as f:
-        f.write("".join(l + "\r\n" for l in lines).encode("shift_jis"))
+from launch_table import settings  # the saved options, beside this script
 
 
 def main():
@@ -30,7 +24,7 @@ def main():
         for size in (1, 2, 3):
             play = os.path.join(work, str(size))
             shutil.copytree(os.path.join(build, "skeleton"), play)
-            settings(play, size)
+            settings(play, True, size)
             folder = os.path.join(out, f"size{size}")
             os.makedirs(folder, exist_ok=True)
             subprocess.run([os.path.join(build, "bench", "launch_figures"), "shots", folder],

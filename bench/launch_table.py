@@ -36,14 +36,16 @@ def resident_after(cmd, cwd, env, seconds):
     return kb / 1024
 
 
-def settings(folder, present):
+def settings(folder, present, size=3):
+    """Writes the options as the game saves them (line 11 the screen size), or removes the
+    file when not `present`."""
     path = os.path.join(folder, "Data", "ﾊﾟﾗﾒｰﾀ.dat")
     if not present:
         if os.path.exists(path):
             os.remove(path)
         return
-    lines = ["1", "3", "1", "1", "1", "-1", "ＤＦ行書体", "12", "", "", "3", "]:\\[;czxs ", "1",
-             "業平", "小町", "0"]
+    lines = ["1", "3", "1", "1", "1", "-1", "ＤＦ行書体", "12", "", "", str(size),
+             "]:\\[;czxs ", "1", "業平", "小町", "0"]
     with open(path, "wb") as f:
         f.write("".join(l + "\r\n" for l in lines).encode("shift_jis"))
 
