@@ -43,8 +43,10 @@ void DealReadingOrder(Array<int, 1, 100>& yomiNo, bool sorted) {
   if (!sorted) Shuffle(yomiNo, 40);
 }
 
+bool RangeHasChoice(int rangeItem) { return rangeItem < 1 || rangeItem > 4; }
+
 void DealForReview(Array<int, 1, 100>& hudaNo, int rangeItem, bool sorted, ReviewPlan plan) {
-  if (rangeItem >= 1 && rangeItem <= 4) {
+  if (!RangeHasChoice(rangeItem)) {
     DealCards(hudaNo, rangeItem, sorted);
     return;
   }

@@ -18,3 +18,5 @@ void DealReadingOrder(Array<int, 1, 100>& yomiNo, bool sorted);
 // brings different new poems), then the rest. A range holds exactly forty poems, so only a
 // deal from all hundred has a choice to make.
 void DealForReview(Array<int, 1, 100>& hudaNo, int rangeItem, bool sorted, ReviewPlan plan);
+// Whether a deal of this range item has a choice for a review order to make (all hundred).
+bool RangeHasChoice(int rangeItem);

@@ -9,9 +9,7 @@
 namespace {
 
 std::size_t CharSize(const Text& text, std::size_t at) {
-  unsigned char lead = static_cast<unsigned char>(text[at]);
-  bool doubleByte = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
-  return doubleByte && at + 1 < text.size() ? 2 : 1;
+  return IsLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
 }
 
 std::uint32_t CodeAt(const Text& text, std::size_t at, std::size_t size) {
@@ -166,14 +164,32 @@ Text LowerKimariji(int n) {
   return AllKimariji(false)[n - 1];
 }
 
-Text KimarijiAmong(int n, const std::vector<int>& stillReadable) {
-  const Text& verse = KanaOf(n).recited;  // throws outside 1..100
-  const Parsed& p = ParsedPoems();
+namespace {
+
+// The kimariji of poem n among those still readable: its recited upper verse, or its lower
+// verse as written.
+Text KimarijiAmongOf(int n, const std::vector<int>& stillReadable, bool upper) {
+  const PoemKana& kana = KanaOf(n);  // throws outside 1..100
+  const std::array<Sounds, 100>& sounds = upper ? ParsedPoems().recited : ParsedPoems().lower;
   std::vector<const Sounds*> theirs;
   for (int other : stillReadable)
     if (other != n) {
       KanaOf(other);  // throws outside 1..100
-      theirs.push_back(&p.recited[other - 1]);
+      theirs.push_back(&sounds[other - 1]);
     }
-  return UniqueStart(verse, p.recited[n - 1], theirs);
+  return UniqueStart(upper ? kana.recited : kana.lower, sounds[n - 1], theirs);
+}
+
+}  // namespace
+
+bool JoinsKanaBefore(std::string_view ch) {
+  return ch.size() == 2 && JoinsBefore(CodeAt(Text(ch), 0, 2));
+}
+
+Text KimarijiAmong(int n, const std::vector<int>& stillReadable) {
+  return KimarijiAmongOf(n, stillReadable, true);
+}
+
+Text LowerKimarijiAmong(int n, const std::vector<int>& stillReadable) {
+  return KimarijiAmongOf(n, stillReadable, false);
 }

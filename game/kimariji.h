@@ -1,5 +1,6 @@
 #pragma once
 // 決まり字: how much of a verse must be heard (or read) before only one poem can be meant.
+#include <string_view>
 #include <vector>
 
 #include "toolkit/text.h"
@@ -16,6 +17,10 @@ enum class Likeness {
 // `verse`, the whole verse. Verses are kana texts in code page 932.
 Text ShortestUniqueStart(const Text& verse, const std::vector<Text>& others, Likeness how);
 
+// A small kana (ゃ, ゅ, ょ, ...) that joins the kana before it into one sound; `ch` is one
+// character's two bytes.
+bool JoinsKanaBefore(std::string_view ch);
+
 // Its length as karuta players count it: in kana characters, small ones included.
 int KanaLength(const Text& kana);
 
@@ -26,3 +31,5 @@ Text LowerKimariji(int n);
 // During a match: the upper kimariji of poem n among the poems that can still be read
 // (n itself may be among them or not).
 Text KimarijiAmong(int n, const std::vector<int>& stillReadable);
+// The same for its lower verse, as written.
+Text LowerKimarijiAmong(int n, const std::vector<int>& stillReadable);

@@ -130,11 +130,12 @@ void Match::ComputerTurn() {
   Mada(0, 0, 0);
   ++s_.HitCom;
   s_.Torifuda[slot] = 1;
-  int score = ScoreOfTake();
+  const int kimarijiMs = KimarijiMs();
+  int score = ScoreOfTake(kimarijiMs);
   s_.PointCom += score;
   if (recording_)
     listener_->CardTaken(Taker::Computer, s_.QuesNo, s_.HudaNo[slot], s_.YomiTick, score,
-                         TakeMs(), KimarijiMs());
+                         TakeMs(), kimarijiMs);
   view_.ShowScore(Taker::Computer, s_.HitCom, s_.PointCom);
   BtnNextClick();
 }
@@ -227,14 +228,15 @@ void Match::Atari(char player, int col, int row) {
   if (s_.Torifuda[slot] == 1) return;
   s_.Torifuda[slot] = 1;
   view_.MarkTaken(slot, false);
-  int score = ScoreOfTake();
+  const int kimarijiMs = KimarijiMs();
+  int score = ScoreOfTake(kimarijiMs);
   if (std::optional<Side> side = SideOf(s_, player)) {
     *side->hit += 1;
     *side->point += score;
     view_.ShowScore(side->who, *side->hit, *side->point);
     if (Reported(player))
       listener_->CardTaken(side->who, s_.QuesNo, s_.HudaNo[slot], s_.YomiTick, score, TakeMs(),
-                           KimarijiMs());
+                           kimarijiMs);
   }
   view_.ShowAnswer(s_.HudaNo[s_.YomiNo[s_.QuesNo]]);
   s_.YomiTick = 0;
@@ -391,9 +393,9 @@ long long Match::PracticeElapsed() const {
   return (s_.Pause ? pausedAt_ : clock_()) - practiceAt_;
 }
 
-int Match::ScoreOfTake() {
+int Match::ScoreOfTake(int kimarijiMs) const {
   if (!KimarijiPractice()) return TakeScore(s_.YomiTick);
-  return PracticeTakeScore(KimarijiMs());
+  return PracticeTakeScore(kimarijiMs);
 }
 
 int Match::KimarijiMs() {

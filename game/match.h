@@ -174,11 +174,11 @@ class Match {
   // Whether the listener hears of this side's touches: only during a match it has been
   // told of, and player B only when two people play.
   bool Reported(char player) const;
-  // The kimariji practice's side of a reading tick, a take's points and its time from the
-  // decisive syllable (kNoKimarijiMs outside the practice).
+  // The kimariji practice's side of a reading tick, a take's time from the decisive
+  // syllable (kNoKimarijiMs outside the practice), read once a take, and its points.
   bool PracticeTick();
-  int ScoreOfTake();
   int KimarijiMs();
+  int ScoreOfTake(int kimarijiMs) const;
   long long PracticeElapsed() const;
   int DrawDecoy(int slot);
   void ShowPracticeSyllables(long long elapsed);

@@ -8,16 +8,6 @@
 
 namespace {
 
-bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-
-// The small kana that join the kana before them into one sound, as the kimariji count them.
-bool JoinsBefore(std::string_view ch) {
-  static const Text small = sj("ぁぃぅぇぉゃゅょゎ");
-  for (std::size_t at = 0; at + 1 < small.size(); at += 2)
-    if (ch == std::string_view(small).substr(at, 2)) return true;
-  return false;
-}
-
 int Characters(const Text& kana) { return static_cast<int>(kana.size() / 2); }
 
 }  // namespace
@@ -44,7 +34,7 @@ std::vector<Syllable> SyllablesOf(const Text& verse) {
       if (phraseBegun) ++phrase, phraseBegun = false;
       continue;
     }
-    if (phraseBegun && JoinsBefore(ch)) {
+    if (phraseBegun && JoinsKanaBefore(ch)) {
       syllables.back().kana += ch;
       continue;
     }
@@ -66,11 +56,7 @@ std::vector<int> UnreadPoems(const std::vector<int>& read) {
 
 Text PracticeKimariji(int poem, int keisiki, const std::vector<int>& stillReadable) {
   if (keisiki == 1 || keisiki == 3) return KimarijiAmong(poem, stillReadable);
-  const Text& lower = KanaOf(poem).lower;  // throws outside 1..100
-  std::vector<Text> others;
-  for (int other : stillReadable)
-    if (other != poem) others.push_back(KanaOf(other).lower);
-  return ShortestUniqueStart(lower, others, Likeness::Written);
+  return LowerKimarijiAmong(poem, stillReadable);
 }
 
 PracticeReading PracticeReadingOf(int poem, int keisiki, const std::vector<int>& stillReadable) {

@@ -11,8 +11,6 @@ namespace {
 // so the quote stays readable.
 constexpr std::size_t kQuotedBytes = 60;
 
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
 }  // namespace
 
 std::string_view LineReader::Next() {

@@ -12,8 +12,6 @@ namespace {
 
 QComboBox* Box(QWidget* w) { return static_cast<QComboBox*>(w); }
 
-bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-
 // One character of a code page 932 text, as bytes to compare; ASCII letters fold to lower case.
 std::string NextKey(const Text& t, std::size_t& i) {
   unsigned char b = static_cast<unsigned char>(t[i]);

@@ -62,9 +62,9 @@ size_t Utf8SequenceLength(std::string_view s) {
   return n <= s.size() ? n : s.size();
 }
 
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
 }  // namespace
+
+bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 Text sj(std::string_view utf8) {
   thread_local Converter to932("CP932", "UTF-8");

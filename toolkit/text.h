@@ -22,6 +22,9 @@ std::size_t FirstInvalidCp932(std::string_view cp932);
 // Past the end it is empty text.
 Text Chr(const Text& verse, int k);
 
+// A byte that begins a two-byte character of code page 932.
+bool IsLeadByte(unsigned char b);
+
 // The ideographic space that ends every phrase (U+3000).
 inline constexpr std::string_view kZenkakuSpace = "\x81\x40";
 

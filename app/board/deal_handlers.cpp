@@ -2,12 +2,13 @@
 #include "game/deal.h"
 
 void BoardArea::SQZ() {
-  if (z.study.WeakPractice)
-    DealForReview(z.match.State().HudaNo, z.range.RGOfSet->ItemIndex(),
-                  z.range.RGSquiz->ItemIndex() == 1, WeakPoemPlan(z));
+  const int range = z.range.RGOfSet->ItemIndex();
+  const bool sorted = z.range.RGSquiz->ItemIndex() == 1;
+  // The record is asked for a review order only when the deal has a choice to make.
+  if (z.study.WeakPractice && RangeHasChoice(range))
+    DealForReview(z.match.State().HudaNo, range, sorted, WeakPoemPlan(z));
   else
-    DealCards(z.match.State().HudaNo, z.range.RGOfSet->ItemIndex(),
-              z.range.RGSquiz->ItemIndex() == 1);
+    DealCards(z.match.State().HudaNo, range, sorted);
 }
 
 void BoardArea::SqzU() {
