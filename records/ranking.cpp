@@ -140,3 +140,7 @@ Text LabelDayText(int year, int month, int day, int weekday0Sunday) {
   return Fmt("%d ", year) + sj("年 ") + Fmt("%d ", month) + sj("月 ") + Fmt("%d ", day) +
          sj("日 (") + sj(kWeekdays[weekday0Sunday]) + ")";
 }
+
+void RankingLines(const SeisekiTable& table, Array<Text, 1, 101>& lines) {
+  for (int m = 1; m <= 101; ++m) lines[m] = RankingLine(m, table[m]);
+}

@@ -23,6 +23,8 @@ int MergeStoredResults(SeisekiTable& t, const SeisekiTable& stored);
 // One line of the ranking window, e.g. "  1 :         業平 : 52 18枚 12/15 19:07(－ 2）".
 // Widths count CP932 bytes; a wider value is not cut.
 Text RankingLine(int place, const Tseiseki& row);
+// The lines of the whole table, places 1..101.
+void RankingLines(const SeisekiTable& table, Array<Text, 1, 101>& lines);
 
 // Empties slots 1..100 (name ".."), keeping each Spare.
 void EraseAll(SeisekiTable& t);

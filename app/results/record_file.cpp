@@ -14,43 +14,51 @@ namespace {
 
 const char* const kRecordFile = "\\Data\\記録.dat";
 
-// Reads the stored results into `t`. A file that cannot be read is told and left as it
-// is; a damaged one is set aside, so that the next save starts a new file beside it, and
-// what was read before the damage stays in `t`.
-void ReadStored(const std::string& path, SeisekiTable& t) {
-  if (!FileExists(path)) return;
+// Reads the stored results into `t`; the trouble to tell the player, or nothing. A file
+// that cannot be read is left as it is; a damaged one is set aside, so that the next save
+// starts a new file beside it, and what was read before the damage stays in `t`.
+std::string ReadStored(const std::string& path, SeisekiTable& t) {
+  if (!FileExists(path)) return {};
   std::string bytes;
   try {
     bytes = ReadFileBytes(path);
   } catch (const std::exception& e) {
-    tk::ShowError(e.what());
-    return;
+    return e.what();
   }
   try {
     ParseRecords(bytes, t, path);
   } catch (const std::exception& e) {
     const std::string aside = SetDamagedFileAside(path);
-    tk::ShowError(std::string(e.what()) +
-                  (aside.empty() ? "\n記録のファイルは壊れていますが、名前を変えて残せませんでした。"
-                                 : "\n壊れた記録のファイルは「" + aside +
-                                       "」と名前を変えて残しました。保存すると新しい記録を始めます。"));
+    return std::string(e.what()) +
+           (aside.empty() ? "\n記録のファイルは壊れていますが、名前を変えて残せませんでした。"
+                          : "\n壊れた記録のファイルは「" + aside +
+                                "」と名前を変えて残しました。保存すると新しい記録を始めます。");
   }
+  return {};
+}
+
+void Tell(const std::string& trouble) {
+  if (!trouble.empty()) tk::ShowError(trouble);
 }
 
 }  // namespace
 
-void ResultsScreen::ResLD() { ReadStored(z.Dir(kRecordFile), z.results.Seiseki); }
+void ResultsScreen::ResLD() { Tell(ReadStored(z.Dir(kRecordFile), z.results.Seiseki)); }
 
 void ResultsScreen::ResSV() {
   z.sounds.song1();
   const std::string path = z.Dir(kRecordFile);
+  // Trouble with the stored file is told once the lock is let go, so that another copy of
+  // the game saving meanwhile does not wait for the player to close the box.
+  std::string trouble;
   WithFolderLock(path, [&] {
     SeisekiTable inFile;
-    ReadStored(path, inFile);
+    trouble = ReadStored(path, inFile);
     if (MergeStoredResults(z.results.Seiseki, inFile) > 0)
-      for (int m = 1; m <= 101; ++m) z.results.ResLine[m] = RankingLine(m, z.results.Seiseki[m]);
+      RankingLines(z.results.Seiseki, z.results.ResLine);
     WriteFileAtomically(path, FormatRecords(z.results.Seiseki));
   });
+  Tell(trouble);
 }
 
 void ResultsScreen::ResSVErased() {

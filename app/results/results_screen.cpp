@@ -72,7 +72,7 @@ void ResultsScreen::Order() {
   // The totals are cleared, so a later merge of this match adds a row of 0 points that
   // sorts to the merge slot and touches no stored result, erased or not.
   m.PointA = m.HitA = m.MissA = m.PointB = m.HitB = m.MissB = 0;
-  for (int m = 1; m <= 101; ++m) z.results.ResLine[m] = RankingLine(m, z.results.Seiseki[m]);
+  RankingLines(z.results.Seiseki, z.results.ResLine);
 }
 
 void ResultsScreen::Disp() {

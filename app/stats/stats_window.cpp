@@ -74,7 +74,8 @@ TStatsWindow::TStatsWindow(TZashiki& owner) : Zashiki(owner) {
   PlayerBox = Build<tk::DropDown>(*this, this,
                                   {64, 10, 200, 26, tk::MakeFont("ＭＳ Ｐゴシック", 14)});
   SummaryLabel = Build<tk::Label>(*this, this, {284, 14, 300, 20, brush, " "});
-  CreateStatsFilters(*this, Filters, 44, brush, On(*this, &TStatsWindow::FilterChange));
+  // A changed filter shows the chosen player's figures again, as choosing the player does.
+  CreateStatsFilters(*this, Filters, 44, brush, On(*this, &TStatsWindow::PlayerBoxChange));
   PoemTable = Build<tk::SortableTable>(*this, this,
                                        {16, 78, 968, 290, tk::MakeFont("ＭＳ Ｐゴシック", 13)});
   PoemTable->SetHeaderFont(tk::MakeFont("ＭＳ Ｐゴシック", 13, true));
@@ -133,7 +134,6 @@ void TStatsWindow::Refresh() {
 }
 
 void TStatsWindow::PlayerBoxChange(tk::Object*) { ShowPlayer(PlayerBox->Selected()); }
-void TStatsWindow::FilterChange(tk::Object*) { ShowPlayer(PlayerBox->Selected()); }
 
 void TStatsWindow::PoemTableChoose(tk::Object*) {
   int row = PoemTable->ChosenRow();

@@ -36,7 +36,6 @@ class TStatsWindow : public tk::Form {
   void Refresh();
   void PlayerBoxChange(tk::Object* Sender);
   void PoemTableChoose(tk::Object* Sender);
-  void FilterChange(tk::Object* Sender);
 
  private:
   void ShowPlayer(const Text& name);

@@ -47,7 +47,6 @@ void CreateStudyMenuItems(TZashiki& z) {
   z.study.StatsItem = add(z.menus.N14, "成績表", On(z.study, &StudyParts::StatsItemClick));
 }
 
-MatchSetup SetupOf(const TZashiki& z) { return z.match.Setup(); }
 
 void RefreshShownStats(TZashiki& z) {
   if (z.study.StatsWindow != nullptr && z.study.StatsWindow->Visible())

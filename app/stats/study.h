@@ -45,8 +45,6 @@ void OpenStudyRecord(TZashiki& z);
 void CreateStudyMenuItems(TZashiki& z);
 // The practice the next match plays: kimariji, weak-poem or none.
 int PracticeOf(const TZashiki& z);
-// The match about to start, as the record keeps it.
-MatchSetup SetupOf(const TZashiki& z);
 // A statistics window left open shows the match just ended.
 void RefreshShownStats(TZashiki& z);
 // The review order of the poems for player A (甲), the mouse and first keyboard player.

@@ -187,11 +187,11 @@ TEST_F(StudyWindowTest, WeakPracticeDealsTheDuePoemsFirst) {
   // at once and taken again at once today (not due); 81..100 never met.
   std::time_t now = std::time(nullptr);
   z().study.Study->SetClock([now] { return now - 10 * 24 * 3600; });
-  z().study.Study->MatchStarted(SetupOf(z()));
+  z().study.Study->MatchStarted(z().match.Setup());
   for (int p = 1; p <= 80; ++p)
     z().study.Study->CardTaken(p <= 40 ? Taker::Computer : Taker::PlayerA, p, p, 5, 20, 900);
   z().study.Study->SetClock({});
-  z().study.Study->MatchStarted(SetupOf(z()));
+  z().study.Study->MatchStarted(z().match.Setup());
   for (int p = 41; p <= 80; ++p) z().study.Study->CardTaken(Taker::PlayerA, p - 40, p, 5, 20, 900);
   // Player B, new to the record, changes nothing: the deal follows player A's record.
   z().registration.N19Click(nullptr);
