@@ -90,10 +90,7 @@ bool StudyRecord::Review(const std::string& name, int poem, Grade grade) {
     s.Str(1, name).Int(2, poem);
     int rc = s.Step();
     if (rc == SQLITE_ROW) {
-      m.met = true;
-      m.state = {s.RealColumn(0), s.RealColumn(1)};
-      m.lastDay = static_cast<int>(s.Column(2));
-      m.reviews = static_cast<int>(s.Column(3));
+      m = MemoryAt(s, 0);
     } else if (rc != SQLITE_DONE) {
       return false;
     }
@@ -264,6 +261,15 @@ PoemHistories StudyRecord::HistoriesOf(const Text& name) {
   s.Str(1, ToUtf8(name));
   while (ReadRows(s)) ReadHistoryRow(s, h);
   return h;
+}
+
+PoemMemory StudyRecord::MemoryAt(Statement& s, int first) {
+  PoemMemory m;
+  m.met = true;
+  m.state = {s.RealColumn(first), s.RealColumn(first + 1)};
+  m.lastDay = static_cast<int>(s.Column(first + 2));
+  m.reviews = static_cast<int>(s.Column(first + 3));
+  return m;
 }
 
 bool StudyRecord::ReadHistoryRow(Statement& s, PoemHistories& h) {

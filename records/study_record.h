@@ -138,6 +138,9 @@ class StudyRecord final : public MatchListener {
   // Reads a poem's history row (poem, read, taken, other, tick sum, wrong, ...) into h; false
   // for a row of no poem.
   bool ReadHistoryRow(Statement& s, PoemHistories& h);
+  // A met poem's memory from a row's columns `first` .. `first` + 3: stability, difficulty,
+  // the last day and the reviews.
+  static PoemMemory MemoryAt(Statement& s, int first);
   // Runs `body` inside one transaction; false (rolled back) when a step fails.
   bool Transaction(const std::function<bool()>& body);
   bool AddToPoem(const std::string& name, int poem, int read, int taken, int other,
@@ -153,7 +156,7 @@ class StudyRecord final : public MatchListener {
   int CopyIntoMemory();
   bool ReplayMemories();
   bool GradedAgain(const std::string& name, int position) const;
-  bool FilterStatement(Statement& s, const Text& name, const StudyFilter& filter);
+  void FilterStatement(Statement& s, const Text& name, const StudyFilter& filter);
   std::string Now() const;
   // The distinct players of the open match: A, then B when two different people play.
   std::vector<std::string> Participants() const;

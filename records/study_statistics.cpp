@@ -9,11 +9,10 @@
 #include "records/study_record.h"
 #include "records/study_record_sql.h"
 
-bool StudyRecord::FilterStatement(Statement& s, const Text& name, const StudyFilter& f) {
+void StudyRecord::FilterStatement(Statement& s, const Text& name, const StudyFilter& f) {
   s.Str(1, ToUtf8(name)).Int(2, f.strength).Int(3, f.quizForm).Int(4, f.opponent);
   s.Int(5, f.practice);
   s.Str(6, f.periodDays > 0 ? DayText(Today() - (f.periodDays - 1)) : std::string());
-  return true;
 }
 
 PoemHistories StudyRecord::HistoriesOf(const Text& name, const StudyFilter& filter) {
@@ -72,11 +71,7 @@ PoemMemories StudyRecord::MemoriesOf(const Text& name) {
   while (ReadRows(s)) {
     long long poem = s.Column(0);
     if (poem < 1 || poem > 100) continue;
-    PoemMemory& p = m[static_cast<int>(poem)];
-    p.met = true;
-    p.state = {s.RealColumn(1), s.RealColumn(2)};
-    p.lastDay = static_cast<int>(s.Column(3));
-    p.reviews = static_cast<int>(s.Column(4));
+    m[static_cast<int>(poem)] = MemoryAt(s, 1);
   }
   return m;
 }

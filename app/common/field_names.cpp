@@ -1,26 +1,23 @@
 #include "app/common/field_names.h"
 
+#include <iterator>
+#include <tuple>
+
 #include "app/main.h"
 #include "toolkit/accessible.h"
 
 void NameFieldsAndScores(TZashiki& z) {
-  const struct {
-    tk::Control* field;
-    const char* name;
-  } fields[] = {
-      {z.instructions.EditR1, "甲（南）が右へ進むキー"},
-      {z.instructions.EditL1, "甲（南）が左へ進むキー"},
-      {z.instructions.EditD1, "甲（南）が下へ進むキー"},
-      {z.instructions.EditU1, "甲（南）が上へ進むキー"},
-      {z.instructions.EditKet1, "甲（南）が札を取るキー"},
-      {z.instructions.EditR2, "乙（北）が右へ進むキー"},
-      {z.instructions.EditL2, "乙（北）が左へ進むキー"},
-      {z.instructions.EditD2, "乙（北）が下へ進むキー"},
-      {z.instructions.EditU2, "乙（北）が上へ進むキー"},
-      {z.instructions.EditKet2, "乙（北）が札を取るキー"},
-      {z.resultsScreen.EditN, "成績に残す名前"},
+  // In the key fields' own order: player A right, left, down, up, select, then B.
+  const char* const keyNames[] = {
+      "甲（南）が右へ進むキー", "甲（南）が左へ進むキー", "甲（南）が下へ進むキー",
+      "甲（南）が上へ進むキー", "甲（南）が札を取るキー", "乙（北）が右へ進むキー",
+      "乙（北）が左へ進むキー", "乙（北）が下へ進むキー", "乙（北）が上へ進むキー",
+      "乙（北）が札を取るキー",
   };
-  for (const auto& f : fields) tk::SetAccessibleName(f.field, sj(f.name));
+  const auto keys = KeyFields(z);
+  static_assert(std::size(keyNames) == std::tuple_size_v<decltype(keys)>);
+  for (std::size_t k = 0; k < keys.size(); ++k) tk::SetAccessibleName(keys[k], sj(keyNames[k]));
+  tk::SetAccessibleName(z.resultsScreen.EditN, sj("成績に残す名前"));
   const struct {
     tk::Label* number;
     const char* name;
