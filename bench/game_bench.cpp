@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/main.h"
+#include "bench/whole_match.h"
 #include "tests/support/testing.h"
 #include "toolkit/font_pages.h"
 #include "toolkit/random.h"
@@ -24,13 +25,6 @@ std::unique_ptr<TZashiki> ReadyGame() {
   return z;
 }
 
-// A new match from a fresh board, its first reading begun.
-void StartMatch(TZashiki& z) {
-  z.side.BtnHudaClick(nullptr);
-  z.side.BtnStartClick(nullptr);
-  tk::test::PaintPending();
-}
-
 // Once a match has ended, a new one is dealt and started, untimed.
 void StartAgainAtTheEnd(benchmark::State& state, TZashiki& z) {
   if (z.match.State().Playing) return;
@@ -44,13 +38,6 @@ void StartAgainAtTheEnd(benchmark::State& state, TZashiki& z) {
 std::pair<int, int> SlotCentre(const TZashiki& z, int slot) {
   int col = (slot - 1) % 10, row = (slot - 1) / 10;
   return {col * z.board.CellW + z.board.CellW / 2, row * z.board.CellH + z.board.CellH / 2};
-}
-
-double ResidentMegabytes() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
 }
 
 // The first tick of a run, which deals and draws the first board. With 1 the window is
@@ -224,15 +211,7 @@ void WholeMatch(benchmark::State& state) {
   z->options.Tsuyosa = 1;
   for (auto _ : state) {
     StartMatch(*z);
-    long ticks = 0;
-    while (z->match.State().Playing) {
-      z->timers.TimerPTimer(nullptr);
-      tk::test::PaintPending();
-      ++ticks;
-    }
-    z->resultsScreen.BtnSaveClick(nullptr);
-    z->resultsScreen.BtnReturnClick(nullptr);
-    tk::test::PaintPending();
+    const long ticks = PlayToTheEnd(*z);
     state.counters["ticks"] = static_cast<double>(ticks);
   }
   std::ifstream record(z->StartDir + "/Data/記録.dat", std::ios::binary);

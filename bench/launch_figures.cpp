@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/main.h"
+#include "bench/whole_match.h"
 #include "toolkit/application.h"
 #include "toolkit/first_paint.h"
 #include "toolkit/media_player.h"
@@ -33,13 +34,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double ResidentMegabytes() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
-}
-
 bool Loud(const std::vector<std::int16_t>& stereo) {
   for (std::int16_t s : stereo)
     if (s > 300 || s < -300) return true;
@@ -50,16 +44,8 @@ void PlayOneMatch(TZashiki& z) {
   z.timers.TimerP->Fire();  // the first game, as the first tick deals it
   tk::test::PaintPending();
   z.options.Tsuyosa = 1;
-  z.side.BtnHudaClick(nullptr);
-  z.side.BtnStartClick(nullptr);
-  tk::test::PaintPending();
-  while (z.match.State().Playing) {
-    z.timers.TimerPTimer(nullptr);
-    tk::test::PaintPending();
-  }
-  z.resultsScreen.BtnSaveClick(nullptr);
-  z.resultsScreen.BtnReturnClick(nullptr);
-  tk::test::PaintPending();
+  StartMatch(z);
+  PlayToTheEnd(z);
 }
 
 void SaveShown(TZashiki& z, const std::string& path) {
