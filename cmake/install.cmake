@@ -7,6 +7,8 @@
 #                                          game's private library, so not under lib/ itself,
 #                                          where the package would have to run ldconfig
 #   share/uta-garuta/skeleton/             the run-time folders made from data/
+#   share/uta-garuta/skeleton.manifest     their files' checksums, in this version and the
+#                                          released ones before it
 #   share/applications/, share/metainfo/   the menu entry and the software-centre entry
 #   share/icons/hicolor/<n>x<n>/apps/      the icon, drawn by toolkit/icon/make_icon at each size
 #   share/man/man6/, share/doc/uta-garuta/ the manual page and the copyright file (the
@@ -67,11 +69,26 @@ foreach(plain "${CMAKE_BINARY_DIR}/dist/uta-garuta.6" "${CMAKE_SOURCE_DIR}/dist/
 endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${compressed})
 
+# The skeleton's manifest: each file's checksum in this version and in the released ones
+# before it (dist/skeleton-history), so that the installed game refreshes a player's
+# unchanged copy of an older file and keeps one the player changed.
+set(UTA_SKELETON_MANIFEST ${CMAKE_BINARY_DIR}/skeleton.manifest)
+add_custom_command(
+  OUTPUT ${UTA_SKELETON_MANIFEST}
+  COMMAND ${CMAKE_COMMAND} -DSKELETON=${CMAKE_BINARY_DIR}/skeleton -DVERSION=${UTA_VERSION}
+    -DHISTORY=${CMAKE_SOURCE_DIR}/dist/skeleton-history -DOUTPUT=${UTA_SKELETON_MANIFEST}
+    -P ${CMAKE_SOURCE_DIR}/cmake/skeleton_manifest.cmake
+  DEPENDS ${CMAKE_BINARY_DIR}/skeleton.made ${CMAKE_SOURCE_DIR}/dist/skeleton-history
+    ${CMAKE_SOURCE_DIR}/cmake/skeleton_manifest.cmake skeleton
+  COMMENT "Listing the skeleton's files and their checksums")
+add_custom_target(skeleton_manifest ALL DEPENDS ${UTA_SKELETON_MANIFEST})
+
 # games/, lib/ and share/ stay side by side: the game finds its skeleton as ../share and
 # its modules as ../lib/games/uta-garuta from games/.
 install(TARGETS uta-garuta RUNTIME DESTINATION games)
 install(TARGETS uta_audio LIBRARY DESTINATION lib/games/uta-garuta)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/skeleton/ DESTINATION share/uta-garuta/skeleton)
+install(FILES ${UTA_SKELETON_MANIFEST} DESTINATION share/uta-garuta)
 install(CODE "
   set(UTA_APP_ID ${UTA_APP_ID})
   set(UTA_EXEC \"\${CMAKE_INSTALL_PREFIX}/games/uta-garuta\")

@@ -19,6 +19,7 @@ trap 'rm -rf "$prefix" "$expected"' EXIT
   echo share/man/man6/uta-garuta.6.gz
   echo share/doc/uta-garuta/copyright
   echo lib/games/uta-garuta/uta-garuta-audio.so
+  echo share/uta-garuta/skeleton.manifest
   echo "share/applications/$id.desktop"
   echo "share/metainfo/$id.metainfo.xml"
   for s in $sizes; do echo "share/icons/hicolor/${s}x${s}/apps/$id.png"; done
@@ -65,6 +66,14 @@ grep -qF "Version $version." "$source/README.md" || fail "the README does not sa
 
 diff -r "$build/skeleton" "$prefix/share/uta-garuta/skeleton" ||
   fail "the installed skeleton differs from the built one"
+# The manifest gives this version's checksum of every file of the skeleton.
+manifest="$prefix/share/uta-garuta/skeleton.manifest"
+grep -qx "version	$version" "$manifest" || fail "the manifest does not name version $version"
+diff -u <(cd "$build/skeleton" && find . -type f | sed 's|^\./||' | LC_ALL=C sort |
+            while IFS= read -r f; do printf '%s\t%s\t%s\n' "$version" "$(sha256sum <"$f" | cut -d' ' -f1)" "$f"; done) \
+        <(grep "^$version	" "$manifest" | LC_ALL=C sort -t "	" -k3) ||
+  fail "the manifest's checksums of version $version are not those of the skeleton (- skeleton, + manifest)"
+
 # The sound libraries come with the module, which the package's dependencies are found
 # from; the game itself links none of them.
 module="$prefix/lib/games/uta-garuta/uta-garuta-audio.so"
