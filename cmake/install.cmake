@@ -17,7 +17,6 @@
 # The one version of the game: --version, the metainfo, the manual page and the package
 # all take it from project(); the README and the changelog are checked against it.
 set(UTA_VERSION ${PROJECT_VERSION})
-set(UTA_RELEASE_DATE 2026-12-22)
 set(UTA_DEBIAN_REVISION 1)
 set(UTA_APP_ID org.utagaruta.utagaruta)
 set(UTA_ICON_SIZES 16 24 32 48 64 128 256 512)
@@ -40,6 +39,33 @@ add_custom_command(
   COMMENT "Drawing the icon")
 add_custom_target(icons ALL DEPENDS ${icon_files})
 
+# The changelog's latest entry is the version being built; its entries are the metainfo's
+# releases, each with its notes, and the latest one's date is the release date.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/dist/changelog.Debian ${CMAKE_SOURCE_DIR}/dist/skeleton-history)
+file(STRINGS ${CMAKE_SOURCE_DIR}/dist/changelog.Debian changelog_head LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^uta-garuta \\(${UTA_VERSION}-${UTA_DEBIAN_REVISION}\\) ")
+  message(FATAL_ERROR "dist/changelog.Debian starts with '${changelog_head}', not version "
+    "${UTA_VERSION}-${UTA_DEBIAN_REVISION}: add an entry for it")
+endif()
+include(${CMAKE_SOURCE_DIR}/cmake/changelog_releases.cmake)
+uta_changelog_releases(${CMAKE_SOURCE_DIR}/dist/changelog.Debian UTA_RELEASES_XML UTA_RELEASE_DATE)
+
+# The software centre's screenshots, made by tools/screenshots and kept in dist/screenshots;
+# the metainfo names them where the project publishes them, with their sizes.
+set(UTA_SCREENSHOT_URL "https://utagaruta.org/screenshots/${UTA_VERSION}/" CACHE STRING
+  "Where the screenshots of dist/screenshots are published, ending in /")
+foreach(shot board results instructions)
+  set(png ${CMAKE_SOURCE_DIR}/dist/screenshots/${shot}.png)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${png})
+  # A PNG's width and height are the big-endian words at bytes 16 and 20.
+  file(READ ${png} header OFFSET 16 LIMIT 8 HEX)
+  string(SUBSTRING ${header} 0 8 width)
+  string(SUBSTRING ${header} 8 8 height)
+  math(EXPR UTA_SHOT_${shot}_WIDTH "0x${width}" OUTPUT_FORMAT DECIMAL)
+  math(EXPR UTA_SHOT_${shot}_HEIGHT "0x${height}" OUTPUT_FORMAT DECIMAL)
+endforeach()
+
 # The menu entry starts the game by its installed path, as /usr/games is not on every
 # desktop session's PATH; the copy in the build folder names the configured prefix.
 set(UTA_DESKTOP_FILE ${CMAKE_BINARY_DIR}/dist/${UTA_APP_ID}.desktop)
@@ -48,13 +74,6 @@ set(UTA_EXEC ${CMAKE_INSTALL_PREFIX}/games/uta-garuta)
 configure_file(${CMAKE_SOURCE_DIR}/dist/uta-garuta.desktop.in ${UTA_DESKTOP_FILE} @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/dist/uta-garuta.metainfo.xml.in ${UTA_METAINFO_FILE} @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/dist/uta-garuta.6.in ${CMAKE_BINARY_DIR}/dist/uta-garuta.6 @ONLY)
-
-# The changelog's latest entry is the version being built.
-file(STRINGS ${CMAKE_SOURCE_DIR}/dist/changelog.Debian changelog_head LIMIT_COUNT 1)
-if(NOT changelog_head MATCHES "^uta-garuta \\(${UTA_VERSION}-${UTA_DEBIAN_REVISION}\\) ")
-  message(FATAL_ERROR "dist/changelog.Debian starts with '${changelog_head}', not version "
-    "${UTA_VERSION}-${UTA_DEBIAN_REVISION}: add an entry for it")
-endif()
 
 # Manual page and changelog compressed as Debian ships them: best compression, no name or
 # time stamp, so the same sources give the same package.
