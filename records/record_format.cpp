@@ -41,9 +41,10 @@ class RecordReader {
 
  private:
   [[noreturn]] void Fail(int slot, Field f, const std::string& what) {
-    throw std::runtime_error(FillIn(Tr("Records", "記録ファイル「%1」の %2 行目 (%3 番目の記録の%4) %5"),
-                                    {fileName_, std::to_string(lineNo_), std::to_string(slot),
-                                     Tr("Records", FieldName(f)), what}));
+    throw std::runtime_error(
+        FillIn(Tr("Records", "記録ファイル「%1」の %2 行目 (%3 番目の記録の%4) %5"),
+               {fileName_, std::to_string(lineNo_), std::to_string(slot),
+                Tr("Records", FieldName(f)), what}));
   }
 
   LineReader lines_;

@@ -67,8 +67,8 @@ void SystemPrinter::BeginDoc() {
   }
   job->printer.setDocName(QStringLiteral("uta-garuta"));
   if (!job->painter.begin(&job->printer))
-    Fail(FillIn(Tr("Printer",
-                   "プリンタ「%1」で印刷を始められません。プリンタの電源とつなぎ方を確かめてください。"),
+    Fail(FillIn(Tr("Printer", "プリンタ「%1」で印刷を始められません。"
+                              "プリンタの電源とつなぎ方を確かめてください。"),
                 {job->printer.printerName().toStdString()}));
   QRectF page = job->printer.pageRect(QPrinter::DevicePixel);
   job->width = page.width();
@@ -95,7 +95,8 @@ void SystemPrinter::WriteLine(const Text& line) {
     j.y += fm.lineSpacing();
     from = end;
   } while (from < s.size());
-  if (j.printer.printerState() == QPrinter::Error) Fail(Tr("Printer", "印刷中にプリンタでエラーが起きました。"));
+  if (j.printer.printerState() == QPrinter::Error)
+    Fail(Tr("Printer", "印刷中にプリンタでエラーが起きました。"));
 }
 
 void SystemPrinter::EndDoc() {

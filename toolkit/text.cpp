@@ -17,7 +17,8 @@ class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
     if (cd_ == reinterpret_cast<iconv_t>(-1))
-      throw std::runtime_error(FillIn(Tr("Text", "文字コード変換を開けません: %1 → %2"), {from, to}));
+      throw std::runtime_error(
+          FillIn(Tr("Text", "文字コード変換を開けません: %1 → %2"), {from, to}));
   }
   ~Converter() { iconv_close(cd_); }
   Converter(const Converter&) = delete;

@@ -200,6 +200,13 @@
     </message>
 </context>
 <context>
+    <name>Printing</name>
+    <message>
+        <source>☆&#x3000;正しい歌を覚えましょう&#x3000;☆</source>
+        <translation>* Learn the right poems by heart *</translation>
+    </message>
+</context>
+<context>
     <name>Records</name>
     <message>
         <source>得点</source>

@@ -59,7 +59,8 @@ TEST_F(LanguageTest, TheMenuComesLastInHelpAndChoosingKeepsTheChoiceInTheRecord)
   EXPECT_EQ(tk::LanguageInUse(), Language::English) << "boxes from now on speak it";
   ASSERT_EQ(tk::ShownBoxes().size(), 1u);
   EXPECT_EQ(tk::ShownBoxes()[0].title, "Information");
-  EXPECT_EQ(tk::ShownBoxes()[0].text, "The window changes to the new language when the game next starts.");
+  EXPECT_EQ(tk::ShownBoxes()[0].text,
+            "The window changes to the new language when the game next starts.");
   // Kept in the options table, whatever the desktop says.
   EXPECT_EQ(StudyRecord(RecordPath(), nullptr, StudyRecord::Access::ReadOnly).LanguageChoice(),
             static_cast<int>(LanguageChoice::English));
@@ -116,8 +117,9 @@ TEST_F(LanguageTest, TheToolkitsAndTheRecordsTextsSpeakTheInstalledLanguage) {
   Start();
   ASSERT_EQ(tk::ShownBoxes().size(), 1u);
   EXPECT_NE(Errors().find("Error: Settings file \""), std::string::npos) << Errors();
-  EXPECT_NE(Errors().find("ﾊﾟﾗﾒｰﾀ.dat\", line 2 (computer strength): \"x3\" is not a whole number."),
-            std::string::npos)
+  EXPECT_NE(
+      Errors().find("ﾊﾟﾗﾒｰﾀ.dat\", line 2 (computer strength): \"x3\" is not a whole number."),
+      std::string::npos)
       << Errors();
   const auto edit = tk::test::EditMenuEntries(game->resultsScreen.EditN);
   ASSERT_FALSE(edit.empty());
