@@ -25,7 +25,7 @@ void DealNewGame(TZashiki& z) {
     z.options.AnsIdx = 1;
     z.options.QuesIdx = 2;
   }
-  z.strip.LabelF->SetCaption(TsuyosaName(z.options.Tsuyosa));
+  z.strip.LabelF->SetCaption(Strength(z.options.Tsuyosa).Name());
 }
 
 // The blank reader and gauge, the layout and the board.

@@ -63,7 +63,7 @@ void CursorSprites::Move(tk::Bitmap* A, tk::Bitmap* B) {
 
 void CursorSprites::Hantei(Object*, char Player) {
   if (Player == 'b')
-    z.match.Hantei(Player, ColA, RowA);
+    z.match.Select(PlayerOfTag(Player), ColA, RowA);
   else if (Player == 'g')
-    z.match.Hantei(Player, ColB, RowB);
+    z.match.Select(PlayerOfTag(Player), ColB, RowB);
 }

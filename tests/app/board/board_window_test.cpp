@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/board_layout.h"
+#include "tests/game/match_position.h"
 #include "tests/app/game_fixture.h"
 #include "tests/support/testing.h"
 
@@ -133,11 +134,11 @@ TEST_F(BoardTest, DamagedScreenSizeTakesTheNearestLayout) {
 
 TEST_F(BoardTest, NewGameResetsTheMatch) {
   TZashiki& z = NewGame(3);
-  z.match.State().PointA = 30;
-  z.match.State().HitCom = 3;
-  z.match.State().QuesNo = 12;
-  z.match.State().Torifuda[5] = 1;
-  z.match.State().Playing = true;
+  TestPosition(z.match).PointA = 30;
+  TestPosition(z.match).HitCom = 3;
+  TestPosition(z.match).QuesNo = 12;
+  TestPosition(z.match).Torifuda[5] = 1;
+  TestPosition(z.match).Playing = true;
   z.resultsScreen.MemoOte->Add("x");
   z.options.Tsuyosa = 5;
   NewGame(3);

@@ -1,0 +1,10 @@
+#include "game/reading_modes.h"
+
+#include "game/kimariji_practice.h"
+#include "game/match_listener.h"
+#include "game/phrase_reading.h"
+
+std::unique_ptr<ReadingMode> ReadingModeFor(int practice, ReadingContext& match) {
+  if (practice == kKimarijiPractice) return std::make_unique<KimarijiPractice>(match);
+  return std::make_unique<PhraseReading>(match);
+}

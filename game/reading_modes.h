@@ -1,0 +1,10 @@
+#pragma once
+// The reading mode each practice plays: the one place a new mode is added.
+
+#include <memory>
+
+#include "game/reading_mode.h"
+
+// 2 (kKimarijiPractice) reads syllable by syllable; every other practice (0 plain, 1 the
+// weak-poem deal) reads the three phrases.
+std::unique_ptr<ReadingMode> ReadingModeFor(int practice, ReadingContext& match);
