@@ -27,17 +27,13 @@ void ResultsScreen::SBtnResClick(Object*) {
   const MatchState& m = z.match.State();
   int total = m.PointA + m.PointB;
   if (total >= 0) {
-    try {
-      int place = PlaceOf(z.results.Seiseki, total);
-      LabelDay->SetCaption(LabelDayText(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_wday));
-      EditN->SetText(ProposedName(z.options.Taisen, z.options.NameA, m.HitA, z.options.NameB,
-                                  m.HitB, Strength(z.options.Tsuyosa).Name()));
-      EditN->SetFocus();
-      LabelPoint->SetCaption(IntText(total));
-      LabelOder->SetCaption(sj("第 ") + IntText(place) + sj(" 位"));
-    } catch (...) {
-      // A strength outside the table leaves the rest of the proposal as it was.
-    }
+    int place = PlaceOf(z.results.Seiseki, total);
+    LabelDay->SetCaption(LabelDayText(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_wday));
+    EditN->SetText(ProposedName(z.options.Taisen, z.options.NameA, m.HitA, z.options.NameB,
+                                m.HitB, Strength(z.options.Tsuyosa).Name()));
+    EditN->SetFocus();
+    LabelPoint->SetCaption(IntText(total));
+    LabelOder->SetCaption(sj("第 ") + IntText(place) + sj(" 位"));
   }
   Disp();
 }

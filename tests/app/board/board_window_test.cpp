@@ -170,3 +170,14 @@ TEST_F(BoardTest, ClickBeforeAMatchPreviewsTheWholeVerse) {
   EXPECT_EQ(z.match.State().PointA, 0);
   EXPECT_EQ(z.match.State().Torifuda[2], 0);
 }
+
+TEST_F(BoardTest, AStrayPoemInTheDealEndsTheBoardSilentlyWithWhatWasDrawn) {
+  TZashiki& z = NewGame(3, true);
+  tk::Canvas& c = z.board.IG->GetCanvas();
+  c.Calls().clear();
+  TestPosition(z.match).HudaNo[12] = 0;  // the checked poem table has no poem 0
+  DrawBoardQuietly(z);
+  EXPECT_FALSE(TextsAt(c, 0, 80, 160, 320).empty()) << "slot 11, before it, is drawn";
+  EXPECT_TRUE(TextsAt(c, 80, 240, 160, 320).empty()) << "slots 12 and 13 are not";
+  EXPECT_TRUE(tk::ShownBoxes().empty()) << "nothing is reported";
+}

@@ -290,3 +290,12 @@ TEST_F(CursorTest, KeysTypedIntoANameFieldAlsoMoveTheCursors) {
   EXPECT_TRUE(Shows(w.sprites.Chara[3], AX(6), AY(2)));
   EXPECT_TRUE(Shows(w.sprites.Chara[7], BX(5), BY(2)));
 }
+
+TEST_F(CursorTest, ACursorCellOffTheBoardEndsTheDrawingSilently) {
+  z().sprites.PrevRowA = 7;  // no such row: its taken-card entry is out of the table
+  z().sprites.Move(z().sprites.SpriteA, z().sprites.SpriteB);
+  EXPECT_TRUE(tk::ShownBoxes().empty()) << "nothing is reported";
+  Press("]");  // the next key draws the cursors again
+  EXPECT_TRUE(tk::ShownBoxes().empty());
+  EXPECT_FALSE(Shows(z().sprites.BackBmp, AX(z().sprites.ColA), AY(z().sprites.RowA)));
+}
