@@ -38,9 +38,14 @@ Match::Match(const MatchOptions& options, MatchView& view, MatchClock clock)
 Match::~Match() = default;
 
 void Match::SetPractice(int practice) {
+  SetPractice(practice, [practice](ReadingContext& match) { return ReadingModeFor(practice, match); });
+}
+
+void Match::SetPractice(int practice, const ReadingModeMaker& make) {
+  // Start asks at every press: the same practice keeps its mode and where its reading is.
   if (practice == practice_) return;
   practice_ = practice;
-  mode_ = ReadingModeFor(practice, *this);
+  mode_ = make(*this);
 }
 
 MatchSetup Match::Setup() const {

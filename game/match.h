@@ -45,6 +45,8 @@ class MatchView {
 
 struct ReviewPlan;
 
+using ReadingModeMaker = std::function<std::unique_ptr<ReadingMode>(ReadingContext& match)>;
+
 // Steady milliseconds; only differences count.
 using MatchClock = std::function<long long()>;
 
@@ -58,8 +60,11 @@ class Match final : private ReadingContext {
   // The listener hears from now on; NoMatchListener() hears nothing.
   void SetListener(MatchListener& listener) { listener_ = &listener; }
   // 0 plain, 1 weak-poem, 2 kimariji (kKimarijiPractice): told to the listener when a match
-  // starts, and the reading mode from now on (game/reading_modes.h).
+  // starts. A different practice brings its reading mode from now on: the one
+  // ReadingModeFor gives (game/reading_modes.h), or the one `make` makes, for a mode that
+  // needs what only the window has (a voice's clock).
   void SetPractice(int practice);
+  void SetPractice(int practice, const ReadingModeMaker& make);
   int Practice() const { return practice_; }
   const ReadingMode& Mode() const { return *mode_; }
   ReadingMode& Mode() { return *mode_; }
