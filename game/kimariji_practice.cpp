@@ -21,7 +21,7 @@ void KimarijiPractice::Started(bool wasPlaying) {
   decoyShown_ = -1;
 }
 
-const PracticeReading& KimarijiPractice::CurrentReading() {
+const PracticeReading& KimarijiPractice::CurrentReading() const {
   const MatchState& s = m_.Position();
   if (readingPosition_ != s.QuesNo) {
     reading_ = PracticeReadingOf(m_.CurrentPoem(), m_.Options().Keisiki,

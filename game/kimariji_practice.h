@@ -32,7 +32,7 @@ class KimarijiPractice final : public ReadingMode {
 
   // The reading at the current position, its decisive syllable among the poems not yet
   // read in this match.
-  const PracticeReading& CurrentReading();
+  const PracticeReading& CurrentReading() const;
   // When the computer takes the reading shown, in ms from its first syllable.
   int ComputerTakeAtMs() const { return computerAtMs_; }
 
@@ -42,8 +42,9 @@ class KimarijiPractice final : public ReadingMode {
   long long Elapsed() const;
 
   ReadingContext& m_;
-  PracticeReading reading_;       // of readingPosition_
-  int readingPosition_ = 0;
+  // Made when first asked for at a position.
+  mutable PracticeReading reading_;  // of readingPosition_
+  mutable int readingPosition_ = 0;
   long long practiceAt_ = 0;      // the first syllable's time, moved on by pauses
   long long pausedAt_ = 0;
   long long nextShowingAt_ = 0;   // the end of the lead-in

@@ -67,7 +67,6 @@ class Match final : private ReadingContext {
   void SetPractice(int practice, const ReadingModeMaker& make);
   int Practice() const { return practice_; }
   const ReadingMode& Mode() const { return *mode_; }
-  ReadingMode& Mode() { return *mode_; }
   // The clock a take's time and a reading by the clock are measured by.
   void SetClock(MatchClock clock) { clock_ = std::move(clock); }
 

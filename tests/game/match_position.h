@@ -13,6 +13,6 @@ struct MatchPositionForTests {
 inline MatchState& TestPosition(Match& match) { return MatchPositionForTests::Of(match); }
 
 // The kimariji practice the match plays; a test that asks without it fails there.
-inline KimarijiPractice& PracticeMode(Match& match) {
-  return dynamic_cast<KimarijiPractice&>(match.Mode());
+inline const KimarijiPractice& PracticeMode(const Match& match) {
+  return dynamic_cast<const KimarijiPractice&>(match.Mode());
 }
