@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/main.h"
-#include "tests/game/match_position.h"
 #include "bench/whole_match.h"
+#include "tests/game/match_position.h"
 #include "tests/support/testing.h"
 #include "toolkit/font_pages.h"
 #include "toolkit/random.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/kimariji.h"
-#include "tests/game/match_position.h"
 #include "game/poem_kana.h"
 #include "game/practice_take.h"
+#include "tests/game/match_position.h"
 #include "tests/game/match_recording.h"
 
 using namespace match_test;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/board_layout.h"
-#include "tests/game/match_position.h"
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_position.h"
 #include "tests/support/testing.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The reader display and the time gauge drawn on the real window.
 #include "app/board/board_area.h"
-#include "tests/game/match_position.h"
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_position.h"
 
 namespace {
 

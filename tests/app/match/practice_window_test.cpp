@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "app/stats/stats_window.h"
-#include "tests/game/match_position.h"
 #include "game/kimariji.h"
 #include "game/practice_reader_layout.h"
 #include "game/practice_take.h"
 #include "game/reader_layout.h"
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_position.h"
 #include "tests/support/testing.h"
 
 namespace {

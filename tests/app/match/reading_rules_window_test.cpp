@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "game/score.h"
-#include "tests/game/match_position.h"
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_position.h"
 #include "tests/support/testing.h"
 #include "toolkit/random.h"
 

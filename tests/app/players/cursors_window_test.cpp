@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/keys.h"
-#include "tests/game/match_position.h"
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_position.h"
 #include "tests/support/testing.h"
 
 namespace {

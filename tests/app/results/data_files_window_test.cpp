@@ -9,9 +9,9 @@
 #include <functional>
 
 #include "records/file_io.h"
-#include "tests/game/match_position.h"
 #include "records/record_format.h"
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_position.h"
 #include "tests/support/testing.h"
 
 namespace fs = std::filesystem;

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "records/record_format.h"
-#include "tests/game/match_position.h"
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_position.h"
 #include "tests/support/testing.h"
 
 TEST_F(DealtGameTest, RankingListOpensAtItsFirstLine) {

@@ -5,9 +5,9 @@
 #include <regex>
 
 #include "records/record_format.h"
-#include "tests/game/match_position.h"
 #include "records/ranking.h"
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_position.h"
 #include "tests/support/testing.h"
 
 namespace fs = std::filesystem;
