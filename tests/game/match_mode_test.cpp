@@ -7,6 +7,7 @@
 
 #include "game/kimariji_practice.h"
 #include "game/phrase_reading.h"
+#include "game/reading_modes.h"
 #include "game/strength.h"
 #include "tests/game/match_position.h"
 #include "tests/game/match_recording.h"
@@ -246,4 +247,11 @@ TEST_F(MatchModeTest, TheReadingPeriodHasOneWriter) {
   EXPECT_EQ(match.Interval(), 1600) << "nothing shown yet";
   match.TogglePause();
   EXPECT_EQ(match.TimerPeriodMs(), kPracticeTimerMs);
+}
+
+TEST(PracticeFor, TheKimarijiPracticeWinsOverTheWeakPoemDeal) {
+  EXPECT_EQ(PracticeFor(false, false), 0);
+  EXPECT_EQ(PracticeFor(true, false), kWeakPoemPractice);
+  EXPECT_EQ(PracticeFor(false, true), kKimarijiPractice);
+  EXPECT_EQ(PracticeFor(true, true), kKimarijiPractice);
 }
