@@ -1,6 +1,7 @@
 #include "toolkit/application.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QThreadPool>
@@ -11,6 +12,7 @@
 #include <fontconfig/fontconfig.h>
 #include <thread>
 
+#include "toolkit/app_icon.h"
 #include "toolkit/audio/device_thread.h"
 #include "toolkit/first_paint.h"
 
@@ -37,6 +39,10 @@ Application::Application(int& argc, char** argv) {
   std::thread fontConfig([] { FcInit(); });
   app = new QApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(true);
+  // The menu entry's name, so that a desktop matches the windows to the entry; X11 task
+  // bars match its StartupWMClass, the window class Qt forms from the application name.
+  QApplication::setDesktopFileName(QStringLiteral(UTA_APP_ID));
+  QApplication::setApplicationName(QStringLiteral("uta-garuta"));
   // Qt spreads a large fill or stroke over its thread pool and waits for the pieces; for
   // panels the size of this game's, waking the threads costs more than the pieces save
   // (the results screen opened a third slower). One worker keeps each paint near serial.
@@ -51,6 +57,9 @@ Application::Application(int& argc, char** argv) {
   // paint up by a fifth: the device thread loads it once the first window is on screen.
   audio::DeviceThread::Get().HoldLoading();
   AfterAnyFirstPaint([] { audio::DeviceThread::Get().LetLoad(); });
+  // Drawing the icon's sizes would hold the first paint up: the frame and the task bar
+  // take it a moment later.
+  AfterAnyFirstPaint([] { QApplication::setWindowIcon(AppIcon()); });
   fontConfig.join();
 }
 
