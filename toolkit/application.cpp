@@ -15,6 +15,7 @@
 #include "toolkit/app_icon.h"
 #include "toolkit/audio/device_thread.h"
 #include "toolkit/first_paint.h"
+#include "toolkit/font_pages.h"
 
 namespace tk {
 
@@ -58,8 +59,12 @@ Application::Application(int& argc, char** argv) {
   audio::DeviceThread::Get().HoldLoading();
   AfterAnyFirstPaint([] { audio::DeviceThread::Get().LetLoad(); });
   // Drawing the icon's sizes would hold the first paint up: the frame and the task bar
-  // take it a moment later.
-  AfterAnyFirstPaint([] { QApplication::setWindowIcon(AppIcon()); });
+  // take it a moment later. Its brush-written character is then a picture, so the pages
+  // of the font file read for it are given back.
+  AfterAnyFirstPaint([] {
+    QApplication::setWindowIcon(AppIcon());
+    ReleaseFontFilePages();
+  });
   fontConfig.join();
 }
 
