@@ -250,6 +250,23 @@ int CaptionOverflow(RadioGroup* group, int item) {
 
 void RunEventsFor(int ms) { QTest::qWait(ms); }
 
+void UseDarkDesktop(bool dark) {
+  static const QPalette light = QApplication::palette();
+  if (!dark) {
+    QApplication::setPalette(light);
+    return;
+  }
+  // The roles a dark theme sets, in the colours of a common one.
+  QPalette p(QColor(0x35, 0x35, 0x35));
+  const QColor text(0xee, 0xee, 0xee), field(0x24, 0x24, 0x24);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
+                                   QPalette::BrightText, QPalette::ToolTipText})
+    p.setColor(role, text);
+  p.setColor(QPalette::Base, field);
+  p.setColor(QPalette::AlternateBase, QColor(0x2d, 0x2d, 0x2d));
+  QApplication::setPalette(p);
+}
+
 }  // namespace tk::test
 
 namespace tk::test {

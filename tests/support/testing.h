@@ -75,6 +75,10 @@ int FirstShownCharacter(Edit* edit);
 // indicator (0 or less: it is whole).
 int CaptionOverflow(RadioGroup* group, int item);
 
+// The desktop's colours turned dark (light text on dark faces and fields), as a dark theme
+// gives them, for the windows built from now on; false turns them back.
+void UseDarkDesktop(bool dark);
+
 // Runs the event loop for a while, as a message box does while the player reads it.
 void RunEventsFor(int ms);
 
