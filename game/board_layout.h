@@ -49,6 +49,7 @@ CardColumns CardColumnsFor(int keisiki, int gamenSize);
 struct Glyph {
   int x, y;
   Text ch;
+  int pt = 0;  // a point size of its own (a small kana in vertical text), or 0
   bool operator==(const Glyph&) const = default;
 };
 

@@ -1,5 +1,7 @@
 #include "game/reader_layout.h"
 
+#include "game/rounding.h"
+
 ReaderLayout ReaderLayoutFor(int gamenSize, int keisiki) {
   const ScreenLayout& screen = LayoutFor(gamenSize);
   ReaderLayout l{screen.readerFontPt, screen.readerLineStep, {66, 40, 14}, 2};
@@ -20,13 +22,39 @@ int ReadingPeriodFor(int keisiki, int tsuyosa, int interval) {
   return interval;
 }
 
+bool IsSmallKana(const Text& ch) {
+  static const Text small = sj("ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ");
+  if (ch.size() != 2) return false;
+  for (std::size_t at = 0; at + 1 < small.size(); at += 2)
+    if (small.compare(at, 2, ch) == 0) return true;
+  return false;
+}
+
+// Seven tenths of the size: in the brush faces a small kana's glyph is nearly as large as
+// the full one, so the size, not the face, makes it small.
+int SmallKanaPt(int pt) { return RoundHalfEven(pt * 0.7); }
+
+namespace {
+
+int PointsToPixels(int pt) { return RoundHalfEven(pt * 96 / 72.0); }
+
+// A small kana's smaller cell put in the upper right of the full one.
+Glyph Placed(int x, int y, const Text& ch, int pt) {
+  if (!IsSmallKana(ch)) return {x, y, ch};
+  const int small = SmallKanaPt(pt);
+  return {x + PointsToPixels(pt) - PointsToPixels(small), y, ch, small};
+}
+
+}  // namespace
+
 std::vector<Glyph> ReaderGlyphs(const Text& verse, int stages, const ReaderLayout& layout) {
   std::vector<Glyph> glyphs;
   int k = 0;
   for (int s = 0; s < stages && s < 3; ++s) {
     for (int j = 0; j < 9; ++j) {
       Text ch = Chr(verse, k++);
-      if (!ch.empty()) glyphs.push_back({layout.x[s], 8 + (j + s) * layout.lineStep, ch});
+      if (!ch.empty())
+        glyphs.push_back(Placed(layout.x[s], 8 + (j + s) * layout.lineStep, ch, layout.fontPt));
       if (ch == kZenkakuSpace) break;
     }
   }

@@ -20,10 +20,17 @@ ReaderLayout ReaderLayoutFor(int gamenSize, int keisiki);
 // slower when the lower verse is read; an unknown form leaves `interval` as it is.
 int ReadingPeriodFor(int keisiki, int tsuyosa, int interval);
 
+// A small kana, which vertical type sets in the upper right of its cell; `ch` is one
+// character's bytes.
+bool IsSmallKana(const Text& ch);
+// The point size of a small kana in a column of `pt` points.
+int SmallKanaPt(int pt);
+
 // How many phrases are shown after this many reading ticks.
 inline int StagesFor(int yomiTick) { return yomiTick < 15 ? 1 : yomiTick < 30 ? 2 : 3; }
 
 // The characters of the first `stages` stages: stage s in column s, each later column one
 // pitch lower; a stage ends after an ideographic space or 9 characters, and the count runs
-// on across stages.
+// on across stages. A small kana (ゃ, っ, ...) is set as vertical type sets it: smaller,
+// in the upper right of its cell.
 std::vector<Glyph> ReaderGlyphs(const Text& verse, int stages, const ReaderLayout& layout);

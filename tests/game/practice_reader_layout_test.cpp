@@ -73,9 +73,12 @@ TEST(PracticeReaderGlyphs, MarksCrossPhrasesAndKeepSmallKana) {
   // After 64 and 39 are read it is decided at あさ.
   PracticeReading later = PracticeReadingOf(31, 1, UnreadPoems({64, 39}));
   EXPECT_EQ(PracticeReaderGlyphs(later, 3, l), Column(62, 8, 28, "あさ", "ぼ"));
-  // こいすちょう: ちょ is one syllable of two characters, both in the column.
+  // こいすちょう: ちょ is one syllable of two characters, both in the column, the small ょ
+  // smaller and to the right (11 points, a cell 6 pixels narrower than 16 points).
   PracticeReading love = PracticeReadingOf(41, 1, UnreadPoems({}));
-  EXPECT_EQ(PracticeReaderGlyphs(love, 4, l), Column(62, 8, 28, "こい", "すちょ"));
+  std::vector<PracticeGlyph> loveGlyphs = Column(62, 8, 28, "こい", "すちょ");
+  loveGlyphs[4].glyph = {62 + 6, 8 + 4 * 28, sj("ょ"), 11};
+  EXPECT_EQ(PracticeReaderGlyphs(love, 4, l), loveGlyphs);
 }
 
 TEST(PracticeReaderGlyphs, TheLowerVerseInItsTwoColumns) {
