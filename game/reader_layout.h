@@ -10,6 +10,7 @@ struct ReaderLayout {
   int lineStep;
   int x[3];
   int verse;
+  int shownH = 400;  // how far down the display is in sight, above the poem-number row
 };
 
 // Chosen afresh for every drawing. An unknown quiz form reads the lower verse at the
@@ -19,6 +20,10 @@ ReaderLayout ReaderLayoutFor(int gamenSize, int keisiki);
 // The reading timer's period once a verse is shown: the strength's pace for the quiz form,
 // slower when the lower verse is read; an unknown form leaves `interval` as it is.
 int ReadingPeriodFor(int keisiki, int tsuyosa, int interval);
+
+// Raises each column whose last character would run out of sight (an eight-kana phrase
+// in the second column) just far enough to end in sight, its pitch kept.
+void KeepColumnsInSight(std::vector<Glyph>& glyphs, const ReaderLayout& layout);
 
 // A small kana, which vertical type sets in the upper right of its cell; `ch` is one
 // character's bytes.

@@ -303,6 +303,11 @@ Screenshot Shown(Control* control) {
   return shot.isNull() ? Screenshot{} : FromImage(shot);
 }
 
+Screenshot WholeScreen() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen == nullptr ? Screenshot{} : FromImage(screen->grabWindow(0).toImage());
+}
+
 }  // namespace tk::test
 
 namespace tk::test {

@@ -94,6 +94,8 @@ void PaintPending();
 Color ShownPixel(Control* control, int x, int y);
 // What the screen shows over the whole of a control.
 Screenshot Shown(Control* control);
+// What the whole screen shows, every window on it.
+Screenshot WholeScreen();
 // Paints so far that a widget served from its kept picture of an unchanged look.
 int PaintsFromKeptPictures();
 // Off: every widget paints afresh, as the style draws it (on again at the end of a test).
