@@ -151,6 +151,8 @@ void Control::StandAsWindow() {
   widget_->raise();
 }
 
+void Control::BringToFront() { widget_->raise(); }
+
 void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 bool Control::Focused() const { return widget_->hasFocus(); }
 
