@@ -23,6 +23,11 @@ TCpanel::TCpanel(TZashiki& owner) : Zashiki(owner) {
   RGrpsize->OnClick = On(*this, &TCpanel::RGrpsizeClick);
   // Esc closes it as it closes a panel of the main window: hidden, as its close box does.
   Own<tk::KeyShortcut>(this, "Esc")->OnPress = [this](tk::Object*) { Hide(); };
+  // F1 shows the instructions in the game's window, in front of this one.
+  Own<tk::KeyShortcut>(this, "F1")->OnPress = [this](tk::Object*) {
+    Zashiki.menus.N11->Trigger();
+    Zashiki.BringToFront();
+  };
   Hide();
 }
 

@@ -25,6 +25,8 @@
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -158,8 +160,30 @@ bool IsModal(Form* form) {
 bool IsCentredOnScreen(Form* form) {
   QWidget* w = form->Widget();
   QScreen* screen = w->screen() != nullptr ? w->screen() : QApplication::primaryScreen();
-  QPoint d = w->frameGeometry().center() - screen->geometry().center();
+  QPoint d = w->frameGeometry().center() - screen->availableGeometry().center();
   return std::abs(d.x()) <= 1 && std::abs(d.y()) <= 1;
+}
+
+bool IsWhollyOnScreen(Form* form) {
+  QWidget* w = form->Widget();
+  QScreen* screen = w->screen() != nullptr ? w->screen() : QApplication::primaryScreen();
+  return screen->availableGeometry().contains(w->frameGeometry());
+}
+
+bool IsActiveWindow(Form* form) { return QApplication::activeWindow() == form->Widget(); }
+
+int ColumnOverflow(Control* table, int column) {
+  auto* t = qobject_cast<QTableWidget*>(table->Widget());
+  if (t == nullptr) return 0;
+  // A cell's text has the style's margin on each side.
+  const int margin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+  int widest = 0;
+  if (QTableWidgetItem* header = t->horizontalHeaderItem(column))
+    widest = QFontMetrics(t->horizontalHeader()->font()).horizontalAdvance(header->text());
+  for (int r = 0; r < t->rowCount(); ++r)
+    if (QTableWidgetItem* item = t->item(r, column))
+      widest = std::max(widest, QFontMetrics(t->font()).horizontalAdvance(item->text()));
+  return widest + margin - t->columnWidth(column);
 }
 
 int OuterWidth(Form* form) { return form->Widget()->frameGeometry().width(); }

@@ -31,7 +31,12 @@ bool IsShown(Control* control);               // shown on screen with all its pa
 // A top-level window of its own, not the owner's, that belongs to the owner.
 bool IsOwnedWindow(Form* form, Form* owner);
 bool IsModal(Form* form);
-bool IsCentredOnScreen(Form* form);  // within a pixel of the screen's centre
+bool IsCentredOnScreen(Form* form);  // within a pixel of the work area's centre
+bool IsWhollyOnScreen(Form* form);   // frame and all, inside the screen's work area
+bool IsActiveWindow(Form* form);     // in front, with the keys
+// How many pixels the widest text of a table's column (its header's included) is wider
+// than the column (0 or less: every cell is whole).
+int ColumnOverflow(Control* table, int column);
 int OuterWidth(Form* form);  // frame included
 int OuterHeight(Form* form);
 void ClickAt(Control* control, int x, int y);  // a left click at a point of the control
