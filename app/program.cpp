@@ -12,6 +12,7 @@
 #include "app/launcher/options.h"
 #include "app/launcher/play_folder.h"
 #include "app/main.h"
+#include "app/options/fit_screen.h"
 #include "app/stats/poems_command.h"
 #include "app/stats/stats_command.h"
 #include "toolkit/application.h"
@@ -91,6 +92,11 @@ int main(int argc, char** argv) {
   }
   if (!EnterPlayFolder()) return 1;
   tk::Application app(argc, argv);
+  try {
+    StartAtTheChosenScale();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());  // the game plays on at the desktop's scale
+  }
   TZashiki Zashiki;
   Zashiki.Show();
   return app.Run();

@@ -1,5 +1,8 @@
 #include "game/board_layout.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/rounding.h"
 
 const ScreenLayout& LayoutFor(int gamenSize) {
@@ -20,6 +23,16 @@ const ScreenLayout& LayoutFor(int gamenSize) {
       20, 36, {{74, 43, 12}, {68, 24, 0}},
       {8, 8}, {52, 130}};
   return IsLargeSize(gamenSize) ? large : small;
+}
+
+double FitScale(int areaW, int areaH) {
+  // The menu bar and a title bar, as a desktop's frame adds them.
+  constexpr int kMenuBar = 19, kTitleBar = 30;
+  const ScreenLayout& l = LayoutFor(3);
+  const double across = static_cast<double>(areaW) / l.clientW;
+  const double down = static_cast<double>(areaH) / (l.clientH + kMenuBar + kTitleBar);
+  const double scale = std::floor(std::min(across, down) * 100) / 100;
+  return std::max(1.0, scale);
 }
 
 CardColumns CardColumnsFor(int keisiki, int gamenSize) {

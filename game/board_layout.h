@@ -38,6 +38,11 @@ struct ScreenLayout {
 inline bool IsLargeSize(int gamenSize) { return gamenSize >= 3; }
 const ScreenLayout& LayoutFor(int gamenSize);
 
+// 画面に合わせる: the scale at which the 松 window (its client, menu bar and a frame's title
+// bar) fills as much of a work area of `areaW` x `areaH` pixels as it can, whole, in
+// hundredths, rounded down; 1 where it fits only at 1 or less.
+double FitScale(int areaW, int areaH);
+
 // Which verse the cards show and the x offsets of their three columns.
 struct CardColumns {
   int verse;

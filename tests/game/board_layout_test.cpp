@@ -53,6 +53,22 @@ TEST(BoardLayout, SizesOneAndTwoShareALayoutAndOutsideSizesTakeTheNearest) {
   EXPECT_NE(LayoutFor(1).lineStep, LayoutFor(3).lineStep);
 }
 
+// 画面に合わせる: the 松 window (1000 x 716, a 19-pixel menu bar and a 30-pixel title bar)
+// at the largest scale, in hundredths, that fits the work area; never below 1.
+TEST(BoardLayout, FitScaleIsTheLargestThatFitsTheWorkArea) {
+  struct Case {
+    int w, h;
+    double scale;
+  } cases[] = {
+      {1920, 1080, 1.41},  // the height decides: 1080 / 765
+      {2560, 1440, 1.88},  {3840, 2160, 2.82}, {1280, 800, 1.04},
+      {1366, 768, 1.0},    // fits at 1.003: no hundredth larger
+      {2000, 3000, 2.0},   // a tall screen: the width decides
+      {1024, 700, 1.0},    {0, 0, 1.0},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(FitScale(c.w, c.h), c.scale) << c.w << "x" << c.h;
+}
+
 TEST(BoardLayout, SecondColumnDropIsLineStepTimesOnePointSixRounded) {
   EXPECT_EQ(Col2DropFor(13), 21);  // 20.8
   EXPECT_EQ(Col2DropFor(17), 27);  // 27.2
