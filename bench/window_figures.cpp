@@ -54,6 +54,9 @@ void SaveFigures(TZashiki& z, const std::string& dir) {
   SaveScreen(dir + "/06-keys.png");
   z.instructions.PageKEY->SetActivePage(z.instructions.KTabSheetCon);
   SaveScreen(dir + "/07-about.png");
+  z.instructions.PageKEY->SetActivePage(z.instructions.TabSheetFeatures);
+  z.instructions.PageKEYChange(nullptr);  // at the instructions' size, as a click makes it
+  SaveScreen(dir + "/07b-features.png");
   z.instructions.SpeedButton3Click(nullptr);
   z.range.N18Click(nullptr);
   SaveScreen(dir + "/08-range.png");
