@@ -31,6 +31,9 @@ struct ScreenLayout {
   int readerLineStep;
   int readerX[2][3];  // the reader display's three stages, right to left
   Offset cursorA, cursorB;  // the players' sprites inside a cell
+  // The side panel's rows under the reader: at the small sizes the panel is narrower than
+  // the rows as designed, so they stand further left there, ending inside it.
+  Box labelN, sBtext, btnAns, sBtnRes, btnPrn;
 };
 
 // Which of the two layouts a screen size takes: sizes 1 and 2 share one, and a size
@@ -66,3 +69,7 @@ int Col2DropFor(int lineStep);
 // the end of the verse draw nothing and are left out.
 std::vector<Glyph> CardGlyphs(const Text& verse, int x0, int y0, const CardColumns& columns,
                               int lineStep, int col2Drop);
+// Raises each column of a card whose last character, in a face of `fontPt` points, would
+// run past the bottom of its cell (`cellTop` + `cellH`: a phrase of eight characters in
+// the second column) just far enough to end inside it, its pitch kept.
+void KeepColumnsInCell(std::vector<Glyph>& glyphs, int cellTop, int cellH, int fontPt);

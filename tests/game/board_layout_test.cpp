@@ -156,6 +156,35 @@ TEST(CardGlyphs, UpperVerseOfPoemFourFillsThreeColumns) {
   }
 }
 
+// An eight-character phrase in the second column ran onto the card below (off the board in
+// the bottom row): such a column is raised just enough to end in its cell, the others stay.
+TEST(CardGlyphs, EveryColumnEndsInsideItsCell) {
+  int raised = 0;
+  for (int size : {1, 3}) {
+    const ScreenLayout& l = LayoutFor(size);
+    const int cell = size == 3 ? 19 : 15;  // 14 and 11 points
+    for (int form = 1; form <= 2; ++form)
+      for (int poem = 1; poem <= 100; ++poem) {
+        std::vector<Glyph> g = CardOf(poem, form, size, 0, 4);
+        const std::vector<Glyph> given = g;
+        KeepColumnsInCell(g, 0, l.cellH, l.boardFontPt);
+        raised += g != given;
+        for (const Glyph& c : g) {
+          if (c.ch == kZenkakuSpace) continue;
+          EXPECT_LE(c.y + cell, l.cellH) << poem << " " << ToUtf8(c.ch);
+          EXPECT_GE(c.y, 4) << poem;
+        }
+      }
+  }
+  EXPECT_GT(raised, 0);
+  // 田子の浦に: うちいでてみれば at size 1 ends at 4 + 21 + 7 x 13 + 15 = 131, 11 too low.
+  std::vector<Glyph> g = CardOf(4, 2, 1, 0, 4);
+  KeepColumnsInCell(g, 0, 120, 11);
+  const CardColumns cc = CardColumnsFor(2, 1);
+  EXPECT_EQ(Column(g, cc.x[1]), Expected(cc.x[1], 4 + 21 - 11, 13, "うちいでてみれば　"));
+  EXPECT_EQ(Column(g, cc.x[0]), Column(CardOf(4, 2, 1, 0, 4), cc.x[0])) << "田子の浦に stays";
+}
+
 TEST(CardGlyphs, PoemSixtyFiveLeavesOnlyItsLastSpaceForTheThirdColumn) {
   const ScreenLayout& l = LayoutFor(1);
   CardColumns cc = CardColumnsFor(1, 1);
