@@ -29,12 +29,6 @@ ReaderLayout ReaderLayoutFor(int gamenSize, int keisiki) {
   return l;
 }
 
-int ReadingPeriodFor(int keisiki, int tsuyosa, int interval) {
-  if (keisiki == 1 || keisiki == 3) return tsuyosa * 300;
-  if (keisiki == 2 || keisiki == 4) return tsuyosa * 400;
-  return interval;
-}
-
 bool IsSmallKana(const Text& ch) {
   static const Text small = sj("ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ");
   if (ch.size() != 2) return false;

@@ -17,10 +17,6 @@ struct ReaderLayout {
 // middle columns; a damaged size takes the nearest layout.
 ReaderLayout ReaderLayoutFor(int gamenSize, int keisiki);
 
-// The reading timer's period once a verse is shown: the strength's pace for the quiz form,
-// slower when the lower verse is read; an unknown form leaves `interval` as it is.
-int ReadingPeriodFor(int keisiki, int tsuyosa, int interval);
-
 // Raises each column whose last character would run out of sight (an eight-kana phrase
 // in the second column) just far enough to end in sight, its pitch kept.
 void KeepColumnsInSight(std::vector<Glyph>& glyphs, const ReaderLayout& layout);

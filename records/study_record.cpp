@@ -12,6 +12,7 @@ namespace {
 const char* const kWeakPracticeOption = "weak_poem_practice";
 const char* const kKimarijiPracticeOption = "kimariji_practice";
 const char* const kFitToScreenOption = "fit_to_screen";
+const char* const kLanguageOption = "language";
 
 }  // namespace
 
@@ -248,6 +249,23 @@ void StudyRecord::SetKimarijiPractice(bool on) {
 }
 bool StudyRecord::FitToScreen() { return Switch(kFitToScreenOption, fitToScreen_); }
 void StudyRecord::SetFitToScreen(bool on) { SetSwitch(kFitToScreenOption, on, fitToScreen_); }
+
+int StudyRecord::LanguageChoice() {
+  if (!Open(false)) return languageChoice_;
+  Statement s(*this, kGetOption);
+  s.Str(1, kLanguageOption);
+  if (ReadRows(s)) languageChoice_ = static_cast<int>(s.Column(0));
+  return languageChoice_;
+}
+
+void StudyRecord::SetLanguageChoice(int choice) {
+  languageChoice_ = choice;  // kept for the run even when the file cannot keep it
+  if (access_ == Access::ReadOnly) return;
+  Transaction([&] {
+    return Statement(*this, kSetOption).Str(1, kLanguageOption).Int(2, choice).Step() ==
+           SQLITE_DONE;
+  });
+}
 
 std::vector<Text> StudyRecord::Players() {
   std::vector<Text> names;

@@ -109,6 +109,10 @@ class StudyRecord final : public MatchListener {
   // them; off at first, so that a first run keeps 松.
   bool FitToScreen();
   void SetFitToScreen(bool on);
+  // The interface's language as the player chose it (the numbers of LanguageChoice in
+  // toolkit/language.h), kept beside them; 0, the desktop's, when the record cannot say.
+  int LanguageChoice();
+  void SetLanguageChoice(int choice);
 
   // The names of everyone who has played a recorded reading, in code order.
   std::vector<Text> Players();
@@ -176,6 +180,7 @@ class StudyRecord final : public MatchListener {
   bool weakPractice_ = false;
   bool kimarijiPractice_ = false;
   bool fitToScreen_ = false;
+  int languageChoice_ = 0;
   Clock clock_;
 
   struct OpenMatch {
