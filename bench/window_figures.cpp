@@ -1,15 +1,19 @@
 // Screenshots of every window of the game as a player meets them, for looking at a screen
 // size or a desktop theme (run it from a start folder holding the data skeleton, under a
 // display of the size wanted):
-//   window_figures DIR   plays one match at the strongest computer, so that the study
+//   window_figures DIR [fit]
+//                        plays one match at the strongest computer, so that the study
 //                        record has something to show, then saves what the whole screen
-//                        shows with each window and panel open, as PNG files in DIR.
+//                        shows with each window and panel open, as PNG files in DIR; with
+//                        "fit" the record holds 画面に合わせる first (run it at the scale that
+//                        fits, QT_SCALE_FACTOR and UTA_STARTED_SCALE, as the game restarts).
 #include <cstdlib>
 #include <string>
 
 #include "app/board/board_area.h"
 #include "app/main.h"
 #include "app/options/control_panel.h"
+#include "app/stats/study.h"
 #include "app/stats/stats_window.h"
 #include "bench/whole_match.h"
 #include "game/practice_reading.h"
@@ -17,6 +21,7 @@
 #include "toolkit/application.h"
 #include "toolkit/first_paint.h"
 #include "toolkit/random.h"
+#include "records/study_record.h"
 #include "toolkit/timer.h"
 
 namespace {
@@ -27,7 +32,11 @@ void SaveScreen(const std::string& path) {
   tk::test::Save(tk::test::WholeScreen(), path);
 }
 
-void SaveFigures(TZashiki& z, const std::string& dir) {
+void SaveFigures(TZashiki& z, const std::string& dir, bool fit) {
+  if (fit && z.study.Study) {
+    z.study.Study->SetFitToScreen(true);
+    z.study.FitToScreen = true;
+  }
   tk::RandSeed(99);
   z.timers.TimerP->Fire();  // the first game
   SaveScreen(dir + "/01-dealt.png");
@@ -75,13 +84,14 @@ void SaveFigures(TZashiki& z, const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) return 2;
+  if (argc != 2 && argc != 3) return 2;
+  const bool fit = argc == 3 && std::string(argv[2]) == "fit";
   tk::Application app(argc, argv);
   TZashiki Zashiki;
   Zashiki.Show();
   const std::string dir = argv[1];
-  tk::AfterFirstPaint(&Zashiki, [&Zashiki, dir] {
-    SaveFigures(Zashiki, dir);
+  tk::AfterFirstPaint(&Zashiki, [&Zashiki, dir, fit] {
+    SaveFigures(Zashiki, dir, fit);
     std::_Exit(0);
   });
   return app.Run();
