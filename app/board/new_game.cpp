@@ -1,4 +1,6 @@
 // A new game: deal, reset the match, lay the window out and draw the board.
+#include <stdexcept>
+
 #include "app/board/board_area.h"
 #include "app/main.h"
 #include "game/board_layout.h"
@@ -25,7 +27,7 @@ void DealNewGame(TZashiki& z) {
     z.options.AnsIdx = 1;
     z.options.QuesIdx = 2;
   }
-  z.strip.LabelF->SetCaption(TsuyosaName(z.options.Tsuyosa));
+  z.strip.LabelF->SetCaption(Strength(z.options.Tsuyosa).Name());
 }
 
 // The blank reader and gauge, the layout and the board.
@@ -33,11 +35,7 @@ void FinishNewGame(TZashiki& z) {
   ClearReader(z);
   ClearGauge(z);
   ApplyLayout(z);
-  // A drawing error ends the drawing; the game goes on with what was drawn.
-  try {
-    DrawBoard(z);
-  } catch (...) {
-  }
+  DrawBoardQuietly(z);
 }
 
 }  // namespace
@@ -54,6 +52,15 @@ void SidePanel::BtnHudaClick(Object*) {
   FinishNewGame(z);
 }
 
+void DrawBoardQuietly(TZashiki& z) {
+  // A stray entry of the deal's tables (a checked index out of range) ends the drawing and
+  // the game goes on with what was drawn: a board half drawn tells more than a box would.
+  try {
+    DrawBoard(z);
+  } catch (const std::out_of_range&) {
+  }
+}
+
 void ApplyLayout(TZashiki& z) {
   const ScreenLayout& l = LayoutFor(z.options.GamenSize);
   z.SetClientSize(l.clientW, l.clientH);
@@ -67,6 +74,13 @@ void ApplyLayout(TZashiki& z) {
   place(z.side.BtnStart, l.btnStart);
   place(z.side.BtnHuda, l.btnHuda);
   place(z.side.BtnExit, l.btnExit);
+  // A label sizes itself to its caption: only its place comes from the layout.
+  z.side.LabelN->SetLeft(l.labelN.x);
+  z.side.LabelN->SetTop(l.labelN.y);
+  place(z.side.SBtext, l.sBtext);
+  place(z.side.BtnAns, l.btnAns);
+  place(z.side.SBtnRes, l.sBtnRes);
+  place(z.side.BtnPrn, l.btnPrn);
   z.board.BoardW = l.boardW;
   z.board.BoardH = l.boardH;
   z.board.LineStep = l.lineStep;

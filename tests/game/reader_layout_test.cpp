@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/poems.h"
+#include "game/strength.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST(ReaderLayout, BySizeAndForm) {
     EXPECT_EQ(l.x[1], c.want.x[1]);
     EXPECT_EQ(l.x[2], c.want.x[2]);
     EXPECT_EQ(l.verse, c.want.verse);
-    EXPECT_EQ(ReadingPeriodFor(c.keisiki, c.tsuyosa, c.interval), c.period);
+    EXPECT_EQ(Strength(c.tsuyosa).ReadingTickMs(c.keisiki, c.interval), c.period);
   }
 }
 
@@ -100,6 +101,22 @@ TEST(ReaderGlyphs, AFullStageWithoutASpaceHandsTheRestToTheNext) {
   ReaderLayout l{16, 10, {50, 30, 10}, 1};
   std::vector<Glyph> g = ReaderGlyphs(verse, 3, l);
   EXPECT_EQ(g, Concat({Expected(50, 8, 10, "あいうえおかきくけ"), Expected(30, 18, 10, "こさし")}));
+}
+
+// Vertical type sets a small kana smaller and in the upper right of its cell, at the same
+// pitch: こいすちょう keeps six cells, its ょ at 14 points (a 19-pixel cell) moved right by
+// the 8 pixels a 20-point (27-pixel) cell is wider. Full-size kana stay as they are.
+TEST(ReaderGlyphs, SmallKanaSitUpAndRightAtTheSamePitch) {
+  ReaderLayout l = ReaderLayoutFor(3, 1);
+  ASSERT_EQ(l.fontPt, 20);
+  std::vector<Glyph> expected = Expected(74, 8, 36, "こいすちょう　");
+  expected[4] = {74 + 8, 8 + 4 * 36, sj("ょ"), 14};
+  EXPECT_EQ(ReaderGlyphs(sj("こいすちょう　"), 1, l), expected);
+  for (const char* small : {"ぁ", "っ", "ゃ", "ゅ", "ゎ", "ッ", "ョ"})
+    EXPECT_TRUE(IsSmallKana(sj(small))) << small;
+  for (const char* full : {"よ", "つ", "ち", "ヨ", "　", "a"})
+    EXPECT_FALSE(IsSmallKana(sj(full))) << full;
+  EXPECT_EQ(SmallKanaPt(16), 11);
 }
 
 TEST(ReaderGlyphs, NoStagesDrawNothing) {

@@ -4,6 +4,7 @@
 
 #include "game/board_layout.h"
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_position.h"
 #include "tests/support/testing.h"
 
 namespace {
@@ -163,10 +164,10 @@ TEST_F(ControlPanelTest, RealWindowIsSeparateAndNotModal) {
   EXPECT_FALSE(tk::test::IsModal(&cp()));
   EXPECT_TRUE(tk::test::IsCentredOnScreen(&cp()));
   EXPECT_EQ(tk::test::OuterWidth(&cp()), 124);
-  EXPECT_EQ(tk::test::OuterHeight(&cp()), 211);
+  EXPECT_EQ(tk::test::OuterHeight(&cp()), 211 + 20) << "a row more, for 画面に合わせる";
 
   // The main window stays usable while the panel is open.
-  z().match.State().QuesNo = 9;
+  TestPosition(z().match).QuesNo = 9;
   tk::test::Click(z().side.BtnHuda);
   EXPECT_EQ(z().match.State().QuesNo, 1);
   EXPECT_TRUE(tk::test::IsShown(&cp()));
@@ -180,12 +181,12 @@ TEST_F(ControlPanelTest, RealWindowIsSeparateAndNotModal) {
 }
 
 // The stand-in face draws "1024x768（松）" wider than the original; the group keeps its
-// design size and every item's caption is whole.
+// design width, one row taller for 画面に合わせる, and every item's caption is whole.
 TEST_F(ControlPanelTest, EveryItemCaptionIsWholeInTheDesignSizedGroups) {
   z().menus.N3->Trigger();
   tk::test::PaintPending();
   EXPECT_EQ(cp().RGrpsize->Width(), 113);
-  EXPECT_EQ(cp().RGrpsize->Height(), 77);
+  EXPECT_EQ(cp().RGrpsize->Height(), 97);
   EXPECT_EQ(cp().RGrpFight->Width(), 113);
   for (tk::RadioGroup* group : {cp().RGrpFight, cp().RGrpsize})
     for (int i = 0; i < group->Count(); ++i)
