@@ -1,0 +1,261 @@
+#include "toolkit/voice.h"
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <stdexcept>
+#include <utility>
+
+#include "toolkit/audio/back_end.h"
+#include "toolkit/audio/device_thread.h"
+#include "toolkit/audio/sound_files.h"
+#include "toolkit/audio/speech_thread.h"
+
+namespace tk {
+
+// A voice as the speech thread makes it; read by the window once `state` says Ready.
+struct Voice::Inside {
+  bool speech = true;
+  std::string ssml;  // the default voice's
+  std::string path;  // a recording's
+  Voice::Marks marks;
+  std::atomic<Voice::State> state{Voice::State::Making};
+  std::string error;                           // written before state says Failed
+  std::shared_ptr<const audio::VoiceClip> clip;  // written before state says Ready
+  bool labelled = false;
+  std::mutex making;  // a play and the make job may both reach it
+
+  // On the speech thread.
+  void Make(audio::VoiceMaker* maker, const std::string& why) {
+    std::lock_guard<std::mutex> held(making);
+    if (state.load() != Voice::State::Making) return;
+    auto made = std::make_shared<audio::VoiceClip>();
+    std::string trouble;
+    bool ok = false;
+    try {
+      if (maker == nullptr) {
+        trouble = why;
+      } else if (speech) {
+        ok = maker->Speak(ssml, *made, trouble);
+      } else {
+        std::optional<std::vector<double>> seconds = marks ? marks() : std::nullopt;
+        ok = maker->Decode(path, audio::ReadSoundFile(path), *made, trouble);
+        if (ok && seconds) {
+          labelled = true;
+          for (double s : *seconds)
+            made->marks.push_back(std::min(made->Frames(), static_cast<long long>(s * made->rate + 0.5)));
+        }
+      }
+    } catch (const std::exception& e) {
+      ok = false;
+      trouble = e.what();
+    }
+    if (ok) {
+      clip = std::move(made);
+      state.store(Voice::State::Ready, std::memory_order_release);
+    } else {
+      error = trouble;
+      state.store(Voice::State::Failed, std::memory_order_release);
+    }
+  }
+};
+
+namespace {
+
+std::atomic<SpeechState> speechState{SpeechState::Unknown};
+std::mutex speechWhyLock;
+std::string speechWhy;
+
+Voice Made(std::shared_ptr<Voice::Inside> inside) {
+  audio::SpeechThread::Get().Post(audio::SpeechThread::Lane::Make,
+                                  [inside](audio::VoiceMaker* maker, const std::string& why) {
+                                    if (inside->speech) {
+                                      std::lock_guard<std::mutex> held(speechWhyLock);
+                                      speechWhy = why;
+                                      speechState = maker != nullptr && why.empty()
+                                                        ? SpeechState::Available
+                                                        : SpeechState::Unavailable;
+                                    }
+                                    inside->Make(maker, why);
+                                  });
+  return Voice(std::move(inside));
+}
+
+long long NsToMs(long long ns) { return ns / 1000000; }
+
+}  // namespace
+
+Voice::State Voice::Now() const { return inside_->state.load(std::memory_order_acquire); }
+const std::string& Voice::Error() const {
+  static const std::string none;
+  return Now() == State::Failed ? inside_->error : none;
+}
+bool Voice::Labelled() const { return Now() == State::Ready && (inside_->speech || inside_->labelled); }
+std::shared_ptr<const audio::VoiceClip> Voice::Clip() const {
+  return Now() == State::Ready ? inside_->clip : nullptr;
+}
+long long Voice::LengthMs() const {
+  auto clip = Clip();
+  return clip ? clip->Frames() * 1000 / clip->rate : 0;
+}
+std::vector<long long> Voice::MarkMs() const {
+  std::vector<long long> ms;
+  if (auto clip = Clip())
+    for (long long m : clip->marks) ms.push_back(m * 1000 / clip->rate);
+  return ms;
+}
+
+Voice MakeSpeech(std::string ssml) {
+  auto inside = std::make_shared<Voice::Inside>();
+  inside->ssml = std::move(ssml);
+  return Made(std::move(inside));
+}
+
+Voice MakeRecording(std::string utf8Path, Voice::Marks marks) {
+  auto inside = std::make_shared<Voice::Inside>();
+  inside->speech = false;
+  inside->path = std::move(utf8Path);
+  inside->marks = std::move(marks);
+  return Made(std::move(inside));
+}
+
+SpeechState SpeechAvailable(std::string* why) {
+  if (why != nullptr) {
+    std::lock_guard<std::mutex> held(speechWhyLock);
+    *why = speechWhy;
+  }
+  return speechState.load();
+}
+
+std::string WaveFileOf(const Voice& voice) {
+  std::string out;
+  auto clip = voice.Clip();
+  if (!clip) return out;
+  auto put = [&](std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+  };
+  const std::uint32_t data = static_cast<std::uint32_t>(clip->samples.size() * 2);
+  const std::uint32_t channels = static_cast<std::uint32_t>(clip->channels);
+  out += "RIFF";
+  put(36 + data, 4);
+  out += "WAVEfmt ";
+  put(16, 4);
+  put(1, 2);
+  put(channels, 2);
+  put(static_cast<std::uint32_t>(clip->rate), 4);
+  put(static_cast<std::uint32_t>(clip->rate) * channels * 2, 4);
+  put(channels * 2, 2);
+  put(16, 2);
+  out += "data";
+  put(data, 4);
+  for (std::int16_t s : clip->samples) put(static_cast<std::uint16_t>(s), 2);
+  return out;
+}
+
+namespace audio {
+
+// The voice player's side shared with the speech and device threads' jobs.
+struct VoiceLine {
+  std::atomic<unsigned> play{0};  // the play asked for last; a job of an older one does nothing
+  std::mutex lock;
+  unsigned heardPlay = 0;                   // whose progress `heard` is (lock)
+  std::shared_ptr<VoiceProgress> heard;     // (lock)
+  bool pending = false;  // played, not yet on its way to the device, and not failed (lock)
+  std::unique_ptr<Sound> sound;             // the device thread's
+  ~VoiceLine() {
+    if (sound && DeviceThread::Get().Ending()) (void)sound.release();
+  }
+};
+
+}  // namespace audio
+
+VoicePlayer::VoicePlayer() : line_(std::make_shared<audio::VoiceLine>()) {}
+
+VoicePlayer::~VoicePlayer() { Stop(); }
+
+void VoicePlayer::Play(const Voice& voice) {
+  const unsigned play = ++line_->play;
+  {
+    std::lock_guard<std::mutex> held(line_->lock);
+    line_->heardPlay = play;
+    line_->heard.reset();
+    line_->pending = true;
+  }
+  audio::SpeechThread::Get().Post(
+      audio::SpeechThread::Lane::Play,
+      [line = line_, inside = voice.In(), play](audio::VoiceMaker* maker, const std::string& why) {
+        inside->Make(maker, why);
+        if (line->play.load() != play) return;
+        if (inside->state.load() != Voice::State::Ready) {
+          std::lock_guard<std::mutex> held(line->lock);
+          if (line->heardPlay == play) line->pending = false;
+          return;
+        }
+        auto progress = std::make_shared<audio::VoiceProgress>(inside->clip->marks.size());
+        {
+          std::lock_guard<std::mutex> held(line->lock);
+          if (line->heardPlay != play) return;
+          line->heard = progress;
+          line->pending = false;
+        }
+        audio::DeviceThread::Get().Post(audio::DeviceThread::Lane::Cue,
+                                        [line, clip = inside->clip, progress, play](audio::BackEnd* b) {
+                                          if (line->play.load() != play) return;
+                                          if (b == nullptr) {
+                                            progress->ended.store(play);
+                                            return;
+                                          }
+                                          auto sound = b->OpenVoice(clip, progress);
+                                          sound->Play(play);
+                                          line->sound = std::move(sound);
+                                        });
+      });
+}
+
+void VoicePlayer::Stop() {
+  const unsigned play = ++line_->play;
+  {
+    std::lock_guard<std::mutex> held(line_->lock);
+    line_->heardPlay = play;
+    line_->heard.reset();
+    line_->pending = false;
+  }
+  if (audio::DeviceThread::Get().Now() == audio::DeviceThread::State::NotStarted) return;
+  audio::DeviceThread::Get().Post(audio::DeviceThread::Lane::Cue,
+                                  [line = line_](audio::BackEnd*) { line->sound.reset(); });
+}
+
+void VoicePlayer::SetVolume(int percent) {
+  audio::DeviceThread::Get().Post(audio::DeviceThread::Lane::Cue, [percent](audio::BackEnd* b) {
+    if (b != nullptr) b->SetVoiceVolume(percent);
+  });
+}
+
+bool VoicePlayer::Sounding() const {
+  std::lock_guard<std::mutex> held(line_->lock);
+  if (line_->pending) return true;  // being made
+  return line_->heard && line_->heard->ended.load() != line_->heardPlay;
+}
+
+std::optional<long long> VoicePlayer::StartHeardMs() const {
+  std::lock_guard<std::mutex> held(line_->lock);
+  if (!line_->heard) return std::nullopt;
+  long long ns = line_->heard->startHeardNs.load();
+  return ns == 0 ? std::nullopt : std::optional<long long>(NsToMs(ns));
+}
+
+std::optional<long long> VoicePlayer::MarkHeardMs(int i) const {
+  std::lock_guard<std::mutex> held(line_->lock);
+  if (!line_->heard || i < 0 || i >= static_cast<int>(line_->heard->markHeardNs.size())) return std::nullopt;
+  long long ns = line_->heard->markHeardNs[static_cast<std::size_t>(i)].load();
+  return ns == 0 ? std::nullopt : std::optional<long long>(NsToMs(ns));
+}
+
+std::optional<long long> VoicePlayer::EndHeardMs() const {
+  std::lock_guard<std::mutex> held(line_->lock);
+  if (!line_->heard) return std::nullopt;
+  long long ns = line_->heard->endHeardNs.load();
+  return ns == 0 ? std::nullopt : std::optional<long long>(NsToMs(ns));
+}
+
+}  // namespace tk
