@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/study_record_sql.h"
@@ -244,6 +245,40 @@ void StudyRecord::SetWeakPractice(bool on) {
 bool StudyRecord::KimarijiPractice() { return Switch(kKimarijiPracticeOption, kimarijiPractice_); }
 void StudyRecord::SetKimarijiPractice(bool on) {
   SetSwitch(kKimarijiPracticeOption, on, kimarijiPractice_);
+}
+
+int StudyRecord::Option(const char* name, int fallback) {
+  if (!Open(false)) return fallback;
+  Statement s(*this, kGetOption);
+  s.Str(1, name);
+  return ReadRows(s) ? static_cast<int>(s.Column(0)) : fallback;
+}
+
+void StudyRecord::SetOption(const char* name, int value) {
+  if (access_ == Access::ReadOnly) return;
+  Transaction([&] { return Statement(*this, kSetOption).Str(1, name).Int(2, value).Step() == SQLITE_DONE; });
+}
+
+// A text is kept behind a mark, so that the column's number affinity never turns one that
+// looks like a number ("1e3") into another text.
+namespace {
+constexpr std::string_view kTextMark = "text:";
+}
+
+std::string StudyRecord::TextOption(const char* name) {
+  if (!Open(false)) return {};
+  Statement s(*this, kGetOption);
+  s.Str(1, name);
+  if (!ReadRows(s)) return {};
+  std::string kept = s.ColumnText(0);
+  return kept.rfind(kTextMark, 0) == 0 ? kept.substr(kTextMark.size()) : std::string();
+}
+
+void StudyRecord::SetTextOption(const char* name, const std::string& utf8) {
+  if (access_ == Access::ReadOnly) return;
+  Transaction([&] {
+    return Statement(*this, kSetOption).Str(1, name).Str(2, std::string(kTextMark) + utf8).Step() == SQLITE_DONE;
+  });
 }
 
 std::vector<Text> StudyRecord::Players() {

@@ -105,6 +105,12 @@ class StudyRecord final : public MatchListener {
   // The kimariji practice switch, kept beside it.
   bool KimarijiPractice();
   void SetKimarijiPractice(bool on);
+  // Other options of the additions, kept in the same table under their names: a number
+  // (`fallback` when the record has none or cannot say), or a text (UTF-8, empty if none).
+  int Option(const char* name, int fallback);
+  void SetOption(const char* name, int value);
+  std::string TextOption(const char* name);
+  void SetTextOption(const char* name, const std::string& utf8);
 
   // The names of everyone who has played a recorded reading, in code order.
   std::vector<Text> Players();

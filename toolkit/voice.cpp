@@ -1,5 +1,6 @@
 #include "toolkit/voice.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -23,7 +24,26 @@ struct Voice::Inside {
   std::string error;                           // written before state says Failed
   std::shared_ptr<const audio::VoiceClip> clip;  // written before state says Ready
   bool labelled = false;
+  std::shared_ptr<Inside> whole;  // a part's; from and to its marks
+  int from = 0, to = 0;
   std::mutex making;  // a play and the make job may both reach it
+
+  bool Cut(audio::VoiceClip& made, std::string& trouble) {
+    const audio::VoiceClip& all = *whole->clip;
+    const auto marks = static_cast<int>(all.marks.size());
+    if (from < 0 || from >= marks || to <= from) {
+      trouble = "録音の区切りが足りません。";
+      return false;
+    }
+    const long long first = all.marks[std::size_t(from)];
+    const long long last = to < marks ? all.marks[std::size_t(to)] : all.Frames();
+    made.channels = all.channels;
+    made.rate = all.rate;
+    made.samples.assign(all.samples.begin() + first * all.channels, all.samples.begin() + last * all.channels);
+    for (int i = from; i < std::min(to, marks); ++i) made.marks.push_back(all.marks[std::size_t(i)] - first);
+    labelled = whole->labelled || whole->speech;
+    return true;
+  }
 
   // On the speech thread.
   void Make(audio::VoiceMaker* maker, const std::string& why) {
@@ -33,7 +53,11 @@ struct Voice::Inside {
     std::string trouble;
     bool ok = false;
     try {
-      if (maker == nullptr) {
+      if (whole) {
+        whole->Make(maker, why);
+        ok = whole->state.load() == Voice::State::Ready ? Cut(*made, trouble) : false;
+        if (whole->state.load() == Voice::State::Failed) trouble = whole->error;
+      } else if (maker == nullptr) {
         trouble = why;
       } else if (speech) {
         ok = maker->Speak(ssml, *made, trouble);
@@ -119,6 +143,20 @@ Voice MakeRecording(std::string utf8Path, Voice::Marks marks) {
   return Made(std::move(inside));
 }
 
+Voice VoicePart(const Voice& whole, int from, int to) {
+  auto inside = std::make_shared<Voice::Inside>();
+  inside->speech = whole.In()->speech;
+  inside->whole = whole.In();
+  inside->from = from;
+  inside->to = to;
+  // Made after its whole, on the same thread, in the order asked for.
+  audio::SpeechThread::Get().Post(audio::SpeechThread::Lane::Make,
+                                  [inside](audio::VoiceMaker* maker, const std::string& why) {
+                                    inside->Make(maker, why);
+                                  });
+  return Voice(std::move(inside));
+}
+
 SpeechState SpeechAvailable(std::string* why) {
   if (why != nullptr) {
     std::lock_guard<std::mutex> held(speechWhyLock);
@@ -161,6 +199,7 @@ struct VoiceLine {
   unsigned heardPlay = 0;                   // whose progress `heard` is (lock)
   std::shared_ptr<VoiceProgress> heard;     // (lock)
   bool pending = false;  // played, not yet on its way to the device, and not failed (lock)
+  VoicePlayer::Played sounded = VoicePlayer::Played::Nothing;  // (lock)
   std::unique_ptr<Sound> sound;             // the device thread's
   ~VoiceLine() {
     if (sound && DeviceThread::Get().Ending()) (void)sound.release();
@@ -173,22 +212,34 @@ VoicePlayer::VoicePlayer() : line_(std::make_shared<audio::VoiceLine>()) {}
 
 VoicePlayer::~VoicePlayer() { Stop(); }
 
-void VoicePlayer::Play(const Voice& voice) {
+void VoicePlayer::Play(const Voice& voice, std::optional<Voice> fallback) {
   const unsigned play = ++line_->play;
   {
     std::lock_guard<std::mutex> held(line_->lock);
     line_->heardPlay = play;
     line_->heard.reset();
     line_->pending = true;
+    line_->sounded = Played::Pending;
   }
+  std::shared_ptr<Voice::Inside> instead = fallback ? fallback->In() : nullptr;
   audio::SpeechThread::Get().Post(
       audio::SpeechThread::Lane::Play,
-      [line = line_, inside = voice.In(), play](audio::VoiceMaker* maker, const std::string& why) {
-        inside->Make(maker, why);
+      [line = line_, first = voice.In(), instead, play](audio::VoiceMaker* maker, const std::string& why) {
+        first->Make(maker, why);
+        std::shared_ptr<Voice::Inside> inside = first;
+        Played sounded = Played::Voice;
+        if (first->state.load() != Voice::State::Ready && instead) {
+          instead->Make(maker, why);
+          inside = instead;
+          sounded = Played::Fallback;
+        }
         if (line->play.load() != play) return;
         if (inside->state.load() != Voice::State::Ready) {
           std::lock_guard<std::mutex> held(line->lock);
-          if (line->heardPlay == play) line->pending = false;
+          if (line->heardPlay == play) {
+            line->pending = false;
+            line->sounded = Played::Nothing;
+          }
           return;
         }
         auto progress = std::make_shared<audio::VoiceProgress>(inside->clip->marks.size());
@@ -197,6 +248,7 @@ void VoicePlayer::Play(const Voice& voice) {
           if (line->heardPlay != play) return;
           line->heard = progress;
           line->pending = false;
+          line->sounded = sounded;
         }
         audio::DeviceThread::Get().Post(audio::DeviceThread::Lane::Cue,
                                         [line, clip = inside->clip, progress, play](audio::BackEnd* b) {
@@ -219,6 +271,7 @@ void VoicePlayer::Stop() {
     line_->heardPlay = play;
     line_->heard.reset();
     line_->pending = false;
+    line_->sounded = Played::Nothing;
   }
   if (audio::DeviceThread::Get().Now() == audio::DeviceThread::State::NotStarted) return;
   audio::DeviceThread::Get().Post(audio::DeviceThread::Lane::Cue,
@@ -229,6 +282,11 @@ void VoicePlayer::SetVolume(int percent) {
   audio::DeviceThread::Get().Post(audio::DeviceThread::Lane::Cue, [percent](audio::BackEnd* b) {
     if (b != nullptr) b->SetVoiceVolume(percent);
   });
+}
+
+VoicePlayer::Played VoicePlayer::Sounded() const {
+  std::lock_guard<std::mutex> held(line_->lock);
+  return line_->sounded;
 }
 
 bool VoicePlayer::Sounding() const {

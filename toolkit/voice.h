@@ -50,6 +50,11 @@ Voice MakeSpeech(std::string ssml);
 // A recording, read through the players' file reader, its marks as `marks` gives them.
 Voice MakeRecording(std::string utf8Path, Voice::Marks marks);
 
+// The stretch of a made voice from mark `from` up to mark `to` (its end when `to` is past
+// its last mark), its marks counted from `from`: a phrase of a recorded verse. A voice
+// without that many marks gives a part that fails.
+Voice VoicePart(const Voice& whole, int from, int to);
+
 // Whether the default voice can speak: unknown until the speech thread has tried it (the
 // first voice made tries it); `why` says what is missing.
 enum class SpeechState { Unknown, Available, Unavailable };
@@ -67,8 +72,12 @@ class VoicePlayer {
   VoicePlayer& operator=(const VoicePlayer&) = delete;
 
   // Sounds the voice from its start as soon as it is made (at once when it is), cutting the
-  // one before; the music plays lower while it sounds. A voice that failed plays nothing.
-  void Play(const Voice& voice);
+  // one before; the music plays lower while it sounds. A voice that fails is replaced by
+  // `fallback` when one is given, else nothing sounds.
+  void Play(const Voice& voice, std::optional<Voice> fallback = std::nullopt);
+  // What sounds for the play asked for last: the voice, its fallback, or none yet.
+  enum class Played { Pending, Voice, Fallback, Nothing };
+  Played Sounded() const;
   void Stop();
   void SetVolume(int percent);  // 0..100
 

@@ -43,6 +43,7 @@ void SetReadingPace(TZashiki& z) {
 void MatchScreen::ShowVerse(int slot) {
   SetReadingPace(z_);
   z_.side.Ques(slot);
+  SpeakShownVerse(z_, slot);
 }
 
 void MatchScreen::ShowGauge(int tick) { z_.strip.Life(tick); }

@@ -13,6 +13,7 @@ void MatchTimers::TimerPTimer(Object* Sender) {
     z.match.State().QuesMax = 40;
   }
   KeepMusicGoing(z);
+  z.voice.TellTrouble();
   if (!z.match.ReadingTick()) return;
   KeepMusicGoing(z);
   z.match.ComputerTurn();
@@ -21,6 +22,7 @@ void MatchTimers::TimerPTimer(Object* Sender) {
 void SidePanel::BtnNextClick(Object*) { z.match.BtnNextClick(); }
 
 void SidePanel::BtnStartClick(Object*) {
+  z.voice.LastSaid = {};  // the reading Start shows is said afresh
   z.match.SetPractice(PracticeOf(z));
   z.match.BtnStartClick();
 }
