@@ -55,6 +55,7 @@ void MatchScreen::ShowTick(int tick) { z_.strip.LTime->SetCaption(CounterText(ti
 void MatchScreen::ShowAnswer(int poem) {
   z_.strip.LblKaitou->SetCaption(z_.Uta[poem][z_.options.AnsIdx]);
   z_.strip.LblQues->SetCaption(z_.Uta[poem][z_.options.QuesIdx]);
+  ShowHiddenVerse(z_, poem);
 }
 
 void MatchScreen::MarkTaken(int slot, bool byComputer) {
@@ -115,7 +116,10 @@ void MatchScreen::ShowResults() { z_.resultsScreen.SBtnResClick(nullptr); }
 
 void MatchScreen::ShowSyllables(const PracticeReading& reading, int shown, bool markKimariji) {
   SetReadingPace(z_);
-  DrawPracticeReader(z_, reading, shown, markKimariji);
+  if (!markKimariji && HidesReader(z_))
+    ClearReader(z_);
+  else
+    DrawPracticeReader(z_, reading, shown, markKimariji);
 }
 
 void MatchScreen::ReadingCue() { z_.sounds.song1(); }

@@ -97,6 +97,13 @@ class VoiceParts {
 void CreateVoiceMenuItems(TZashiki& z);
 // Reads the choices from the record once it is open.
 void LoadVoiceChoices(TZashiki& z);
+// 声だけ: while a verse is read aloud the reader display shows no text (only while the voice
+// can speak: without it the text is all there is).
+bool HidesReader(TZashiki& z);
+// The answer is shown (a take, the computer's, the answer's tick): the verse read comes back
+// to the reader display, whole, the practice's kimariji marked.
+void ShowHiddenVerse(TZashiki& z, int poem);
+
 // The plain match: the phrase the reader display has just added, read aloud; the next
 // reading's verse is made meanwhile.
 void SpeakShownVerse(TZashiki& z, int slot);

@@ -68,6 +68,12 @@ bool ToDevice(const std::vector<std::int16_t>& mono, int rate, VoiceClip& clip, 
   return true;
 }
 
+// SDL keeps its error text per thread; this thread is not SDL's own, so it gives it back
+// after each voice.
+struct ThreadTidy {
+  ~ThreadTidy() { SDL_TLSCleanup(); }
+};
+
 class Voices : public VoiceMaker {
  public:
   bool SetUp(std::string& error) {
@@ -92,6 +98,7 @@ class Voices : public VoiceMaker {
   }
 
   bool Speak(const std::string& ssml, VoiceClip& clip, std::string& error) override {
+    const ThreadTidy tidy;
     Spoken made;
     spoken = &made;
     espeak_ng_STATUS status = espeak_ng_Synthesize(ssml.c_str(), ssml.size() + 1, 0, POS_CHARACTER, 0,
@@ -116,6 +123,7 @@ class Voices : public VoiceMaker {
 
   bool Decode(const std::string& path, const std::string& bytes, VoiceClip& clip,
               std::string& error) override {
+    const ThreadTidy tidy;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     Mix_Chunk* chunk = source == nullptr ? nullptr : Mix_LoadWAV_RW(source, 1);
     if (chunk == nullptr) {
