@@ -198,6 +198,7 @@ struct VoiceLine {
   std::mutex lock;
   unsigned heardPlay = 0;                   // whose progress `heard` is (lock)
   std::shared_ptr<VoiceProgress> heard;     // (lock)
+  std::shared_ptr<const VoiceClip> clip;    // heard's (lock)
   bool pending = false;  // played, not yet on its way to the device, and not failed (lock)
   VoicePlayer::Played sounded = VoicePlayer::Played::Nothing;  // (lock)
   std::unique_ptr<Sound> sound;             // the device thread's
@@ -247,6 +248,7 @@ void VoicePlayer::Play(const Voice& voice, std::optional<Voice> fallback) {
           std::lock_guard<std::mutex> held(line->lock);
           if (line->heardPlay != play) return;
           line->heard = progress;
+          line->clip = inside->clip;
           line->pending = false;
           line->sounded = sounded;
         }
@@ -307,6 +309,11 @@ std::optional<long long> VoicePlayer::MarkHeardMs(int i) const {
   if (!line_->heard || i < 0 || i >= static_cast<int>(line_->heard->markHeardNs.size())) return std::nullopt;
   long long ns = line_->heard->markHeardNs[static_cast<std::size_t>(i)].load();
   return ns == 0 ? std::nullopt : std::optional<long long>(NsToMs(ns));
+}
+
+std::shared_ptr<const audio::VoiceClip> VoicePlayer::PlayedClip() const {
+  std::lock_guard<std::mutex> held(line_->lock);
+  return line_->heard ? line_->clip : nullptr;
 }
 
 std::optional<long long> VoicePlayer::EndHeardMs() const {

@@ -89,6 +89,8 @@ class VoicePlayer {
   std::optional<long long> StartHeardMs() const;
   std::optional<long long> MarkHeardMs(int i) const;
   std::optional<long long> EndHeardMs() const;
+  // Its frames as they were handed to the device (a check finds them in what was mixed).
+  std::shared_ptr<const audio::VoiceClip> PlayedClip() const;
 
  private:
   std::shared_ptr<audio::VoiceLine> line_;

@@ -7,6 +7,7 @@
 // Module and game are built together by one compiler, so C++ types cross the boundary.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -39,6 +40,9 @@ struct Capture {
   const Progress* watched = nullptr;  // (lock)
   unsigned watchedEnded = 0;          // the last end seen of it (lock)
   std::vector<std::size_t> ends;      // (lock)
+  // When each mixed buffer went out: its first sample's index in `samples` and the steady
+  // clock's nanoseconds at its mixing (lock); a check of the voice's stamps reads it.
+  std::vector<std::pair<std::size_t, long long>> times;
 
   void Watch(const Progress* progress) {
     std::lock_guard<std::mutex> held(lock);
@@ -53,6 +57,9 @@ struct Capture {
       watchedEnded = watched->ended.load();
       ends.push_back(samples.size());
     }
+    times.emplace_back(samples.size(), std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                           std::chrono::steady_clock::now().time_since_epoch())
+                                           .count());
     samples.insert(samples.end(), mixed, mixed + count);
     kept.store(samples.size());
   }

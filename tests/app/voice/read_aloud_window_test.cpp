@@ -275,3 +275,27 @@ TEST_F(ReadAloudTest, AFolderOfRecordingsIsReadAndItsBadFilesToldOnce) {
   for (const tk::ShownBox& b : tk::ShownBoxes()) told += b.kind == tk::BoxKind::Error;
   EXPECT_EQ(told, 1) << "once for the folder";
 }
+
+// Run on its own, the speech library looking for its data in an empty folder: told once, the
+// reader's text stays with 声だけ on, and the match plays on.
+TEST_F(ReadAloudTest, WithoutTheSpeechDataReadingAloudIsToldUnavailableOnce) {
+  if (std::getenv("UTA_EXPECT_NO_SPEECH") == nullptr) GTEST_SKIP() << "run by NoSpeechDataLeavesTheGameSilent";
+  fs::create_directory(Folder() / "no-speech-data");
+  setenv("ESPEAK_DATA_PATH", (Folder() / "no-speech-data").c_str(), 1);
+  TZashiki& z = StartReal();
+  z.voice.ReadAloudItem->Trigger();
+  z.voice.VoiceOnlyItem->Trigger();
+  z.side.IU->GetCanvas().SetRecording(true);
+  z.side.BtnStartClick(nullptr);
+  ASSERT_TRUE(Until([] { return tk::SpeechAvailable() == tk::SpeechState::Unavailable; }));
+  for (int q = 1; q <= 3; ++q) {
+    FireUntilTick(31);
+    tk::test::RunEventsFor(20);
+    EXPECT_GT(ReaderTexts(), 0) << "the text is all there is";
+    Take(Slot());
+  }
+  EXPECT_EQ(M().QuesNo, 4);
+  int told = 0;
+  for (const tk::ShownBox& b : tk::ShownBoxes()) told += b.kind == tk::BoxKind::Error;
+  EXPECT_EQ(told, 1);
+}
