@@ -23,6 +23,7 @@ void CreateWindow(TZashiki& z) {
   CreateMenuBar(z);
   CreateStudyMenuItems(z);
   CreateVoiceMenuItems(z);
+  CreateLanguageMenu(z);
   z.SetTopAligned(true);
   z.SetClientSize(994, 722);
   // Bottom to top, as the panels overlap.

@@ -12,6 +12,7 @@ namespace {
 
 const char* const kWeakPracticeOption = "weak_poem_practice";
 const char* const kKimarijiPracticeOption = "kimariji_practice";
+const char* const kLanguageOption = "language";
 
 }  // namespace
 
@@ -278,6 +279,23 @@ void StudyRecord::SetTextOption(const char* name, const std::string& utf8) {
   if (access_ == Access::ReadOnly) return;
   Transaction([&] {
     return Statement(*this, kSetOption).Str(1, name).Str(2, std::string(kTextMark) + utf8).Step() == SQLITE_DONE;
+  });
+}
+
+int StudyRecord::LanguageChoice() {
+  if (!Open(false)) return languageChoice_;
+  Statement s(*this, kGetOption);
+  s.Str(1, kLanguageOption);
+  if (ReadRows(s)) languageChoice_ = static_cast<int>(s.Column(0));
+  return languageChoice_;
+}
+
+void StudyRecord::SetLanguageChoice(int choice) {
+  languageChoice_ = choice;  // kept for the run even when the file cannot keep it
+  if (access_ == Access::ReadOnly) return;
+  Transaction([&] {
+    return Statement(*this, kSetOption).Str(1, kLanguageOption).Int(2, choice).Step() ==
+           SQLITE_DONE;
   });
 }
 

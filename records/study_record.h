@@ -111,6 +111,10 @@ class StudyRecord final : public MatchListener {
   void SetOption(const char* name, int value);
   std::string TextOption(const char* name);
   void SetTextOption(const char* name, const std::string& utf8);
+  // The interface's language as the player chose it (the numbers of LanguageChoice in
+  // toolkit/language.h), kept beside them; 0, the desktop's, when the record cannot say.
+  int LanguageChoice();
+  void SetLanguageChoice(int choice);
 
   // The names of everyone who has played a recorded reading, in code order.
   std::vector<Text> Players();
@@ -177,6 +181,7 @@ class StudyRecord final : public MatchListener {
   bool newer_ = false;  // a later version's record: left alone for the whole run
   bool weakPractice_ = false;
   bool kimarijiPractice_ = false;
+  int languageChoice_ = 0;
   Clock clock_;
 
   struct OpenMatch {

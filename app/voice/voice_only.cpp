@@ -7,8 +7,8 @@
 
 void ShowHiddenVerse(TZashiki& z, int poem) {
   if (!HidesReader(z)) return;
-  if (z.match.KimarijiPractice()) {
-    const PracticeReading& r = z.match.CurrentPracticeReading();
+  if (z.voice.HiddenReading) {
+    const PracticeReading& r = *z.voice.HiddenReading;
     DrawPracticeReader(z, r, static_cast<int>(r.syllables.size()), true);
     return;
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "game/practice_reading.h"
 #include "toolkit/voice.h"
 
 class TZashiki;
@@ -52,6 +53,8 @@ class VoiceParts {
     bool operator==(const Said&) const = default;
   };
   Said LastSaid;
+  // A reading by syllables whose text 声だけ held back, drawn whole with the answer.
+  std::optional<PracticeReading> HiddenReading;
 
   // app/voice/voice_menu.cpp.
   void ReadAloudItemClick(tk::Object* Sender);

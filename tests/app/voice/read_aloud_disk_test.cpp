@@ -63,7 +63,7 @@ class ReadAloudDiskTest : public GameTest {
     for (const char* cue : {"yomu.wav", "Ta.wav", "koma.wav"}) fs::remove(Folder() / "音源" / cue);
     UseRealPlayers();
   }
-  MatchState& M() { return game->match.State(); }
+  const MatchState& M() { return game->match.State(); }
   int Slot() { return M().YomiNo[M().QuesNo]; }
   int Poem() { return M().HudaNo[Slot()]; }
   void Take(int slot) {

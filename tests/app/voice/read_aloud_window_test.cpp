@@ -46,7 +46,7 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 
 class ReadAloudTest : public GameTest {
  protected:
-  MatchState& M() { return game->match.State(); }
+  const MatchState& M() { return game->match.State(); }
   int Slot() { return M().YomiNo[M().QuesNo]; }
   int Poem() { return M().HudaNo[Slot()]; }
   TZashiki& StartReal() {
