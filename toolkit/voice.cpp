@@ -24,8 +24,10 @@ struct Voice::Inside {
   std::string error;                           // written before state says Failed
   std::shared_ptr<const audio::VoiceClip> clip;  // written before state says Ready
   bool labelled = false;
-  std::shared_ptr<Inside> whole;  // a part's; from and to its marks
+  std::shared_ptr<Inside> whole;  // a part's (from and to its marks), or a sequence's verse
   int from = 0, to = 0;
+  std::shared_ptr<Inside> lead;  // a sequence's
+  std::function<long long(long long)> verseAt;
   std::mutex making;  // a play and the make job may both reach it
 
   bool Cut(audio::VoiceClip& made, std::string& trouble) {
@@ -45,6 +47,25 @@ struct Voice::Inside {
     return true;
   }
 
+  bool Join(audio::VoiceClip& made) {
+    const audio::VoiceClip& verse = *whole->clip;
+    made.channels = verse.channels;
+    made.rate = verse.rate;
+    long long offset = 0;
+    if (lead->state.load() == Voice::State::Ready && lead->clip->channels == verse.channels &&
+        lead->clip->rate == verse.rate) {
+      const audio::VoiceClip& first = *lead->clip;
+      const long long leadMs = first.Frames() * 1000 / first.rate;
+      offset = std::max(first.Frames(), verseAt(leadMs) * verse.rate / 1000);
+      made.samples = first.samples;
+      made.samples.resize(std::size_t(offset * verse.channels), 0);
+    }
+    made.samples.insert(made.samples.end(), verse.samples.begin(), verse.samples.end());
+    for (long long m : verse.marks) made.marks.push_back(m + offset);
+    labelled = whole->labelled || whole->speech;
+    return true;
+  }
+
   // On the speech thread.
   void Make(audio::VoiceMaker* maker, const std::string& why) {
     std::lock_guard<std::mutex> held(making);
@@ -53,7 +74,12 @@ struct Voice::Inside {
     std::string trouble;
     bool ok = false;
     try {
-      if (whole) {
+      if (lead) {
+        lead->Make(maker, why);
+        whole->Make(maker, why);
+        ok = whole->state.load() == Voice::State::Ready && Join(*made);
+        if (whole->state.load() == Voice::State::Failed) trouble = whole->error;
+      } else if (whole) {
         whole->Make(maker, why);
         ok = whole->state.load() == Voice::State::Ready ? Cut(*made, trouble) : false;
         if (whole->state.load() == Voice::State::Failed) trouble = whole->error;
@@ -150,6 +176,19 @@ Voice VoicePart(const Voice& whole, int from, int to) {
   inside->from = from;
   inside->to = to;
   // Made after its whole, on the same thread, in the order asked for.
+  audio::SpeechThread::Get().Post(audio::SpeechThread::Lane::Make,
+                                  [inside](audio::VoiceMaker* maker, const std::string& why) {
+                                    inside->Make(maker, why);
+                                  });
+  return Voice(std::move(inside));
+}
+
+Voice VoiceSequence(const Voice& lead, const Voice& verse, std::function<long long(long long)> verseAtMs) {
+  auto inside = std::make_shared<Voice::Inside>();
+  inside->speech = verse.In()->speech;
+  inside->lead = lead.In();
+  inside->whole = verse.In();
+  inside->verseAt = std::move(verseAtMs);
   audio::SpeechThread::Get().Post(audio::SpeechThread::Lane::Make,
                                   [inside](audio::VoiceMaker* maker, const std::string& why) {
                                     inside->Make(maker, why);
@@ -309,6 +348,24 @@ std::optional<long long> VoicePlayer::MarkHeardMs(int i) const {
   if (!line_->heard || i < 0 || i >= static_cast<int>(line_->heard->markHeardNs.size())) return std::nullopt;
   long long ns = line_->heard->markHeardNs[static_cast<std::size_t>(i)].load();
   return ns == 0 ? std::nullopt : std::optional<long long>(NsToMs(ns));
+}
+
+std::optional<long long> VoicePlayer::MarkDueMs(int i) const {
+  if (std::optional<long long> heard = MarkHeardMs(i)) return heard;
+  std::optional<long long> start = StartHeardMs();
+  std::shared_ptr<const audio::VoiceClip> clip = PlayedClip();
+  if (!start || !clip || i < 0 || i >= static_cast<int>(clip->marks.size())) return std::nullopt;
+  return *start + clip->marks[std::size_t(i)] * 1000 / clip->rate;
+}
+
+int VoicePlayer::PlayedMarks() const {
+  std::shared_ptr<const audio::VoiceClip> clip = PlayedClip();
+  return clip ? static_cast<int>(clip->marks.size()) : 0;
+}
+
+long long VoicePlayer::PlayedLengthMs() const {
+  std::shared_ptr<const audio::VoiceClip> clip = PlayedClip();
+  return clip ? clip->Frames() * 1000 / clip->rate : 0;
 }
 
 std::shared_ptr<const audio::VoiceClip> VoicePlayer::PlayedClip() const {

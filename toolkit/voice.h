@@ -55,6 +55,12 @@ Voice MakeRecording(std::string utf8Path, Voice::Marks marks);
 // without that many marks gives a part that fails.
 Voice VoicePart(const Voice& whole, int from, int to);
 
+// `lead`, then silence, then `verse` from `verseAtMs(lead's length in ms)` after the lead's
+// start, as one voice (the competition's rhythm: the same gap every time, to the sample);
+// its marks are the verse's. A lead that fails leaves the verse alone; a verse that fails
+// fails it. `verseAtMs` runs on the speech thread.
+Voice VoiceSequence(const Voice& lead, const Voice& verse, std::function<long long(long long)> verseAtMs);
+
 // Whether the default voice can speak: unknown until the speech thread has tried it (the
 // first voice made tries it); `why` says what is missing.
 enum class SpeechState { Unknown, Available, Unavailable };
@@ -89,6 +95,11 @@ class VoicePlayer {
   std::optional<long long> StartHeardMs() const;
   std::optional<long long> MarkHeardMs(int i) const;
   std::optional<long long> EndHeardMs() const;
+  // Syllable i's moment: heard once mixed, else due from the voice's start and its mark;
+  // nullopt before the start is known or for a mark it lacks. Its marks and length.
+  std::optional<long long> MarkDueMs(int i) const;
+  int PlayedMarks() const;
+  long long PlayedLengthMs() const;
   // Its frames as they were handed to the device (a check finds them in what was mixed).
   std::shared_ptr<const audio::VoiceClip> PlayedClip() const;
 

@@ -1,6 +1,7 @@
 // The reading timer's handlers: the tick, Start, the next reading and the pause.
 #include "app/main.h"
 #include "app/sound/sound.h"
+#include "app/voice/practice_voice.h"
 
 void MatchTimers::TimerPTimer(Object* Sender) {
   if (z.FirstTick) {
@@ -22,7 +23,7 @@ void SidePanel::BtnNextClick(Object*) { z.match.Next(); }
 
 void SidePanel::BtnStartClick(Object*) {
   z.voice.LastSaid = {};  // the reading Start shows is said afresh
-  z.match.SetPractice(PracticeOf(z));
+  ChoosePractice(z);
   z.match.Start();
 }
 

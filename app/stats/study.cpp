@@ -6,6 +6,7 @@
 #include "app/common/build.h"
 #include "app/main.h"
 #include "app/stats/stats_window.h"
+#include "app/voice/practice_voice.h"
 #include "game/weak_poems.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/idle_error.h"
@@ -67,7 +68,7 @@ void StudyParts::KimarijiPracticeItemClick(Object* Sender) {
   KimarijiPractice = !KimarijiPractice;
   if (Study) Study->SetKimarijiPractice(KimarijiPractice);
   KimarijiPracticeItem->SetChecked(KimarijiPractice);
-  z.match.SetPractice(PracticeOf(z));
+  ChoosePractice(z);
   z.side.BtnHudaClick(Sender);
 }
 

@@ -11,6 +11,7 @@
 #include "app/main.h"
 #include "game/poem_kana.h"
 #include "game/practice_reading.h"
+#include "game/reading_rhythm.h"
 #include "game/spoken_verse.h"
 #include "records/audacity_labels.h"
 #include "records/file_io.h"
@@ -159,6 +160,39 @@ void VoiceParts::Play(const SpokenPart& part) {
   } else {
     Player.Play(DefaultVoice(part));
   }
+}
+
+tk::Voice VoiceParts::WholeVoice(const SpokenPart& part, bool& recorded) {
+  bool silent = false;
+  const Kept* kept = choices.Folder.empty() ? nullptr : RecordedVoice(part, silent);
+  recorded = kept != nullptr;
+  if (kept != nullptr) return kept->voice;
+  return DefaultVoice(part);
+}
+
+void VoiceParts::PlayLed(const SpokenPart& verse, std::optional<PracticeVoice::Lead> lead) {
+  bool recorded = false;
+  const tk::Voice said = WholeVoice(verse, recorded);
+  if (!lead) {
+    if (recorded)
+      Player.Play(said, DefaultVoice(verse));
+    else
+      Player.Play(said);
+    return;
+  }
+  const RhythmPlan plan = CompetitionRhythm(lead->position, lead->previousPoem, 0);
+  const SpokenPart leading{plan.joka ? 0 : plan.leadPoem, 2, -1};
+  bool leadRecorded = false;
+  const tk::Voice before = WholeVoice(leading, leadRecorded);
+  const int position = lead->position, previous = lead->previousPoem;
+  auto gap = [position, previous](long long leadMs) {
+    return CompetitionRhythm(position, previous, leadMs).upperAtMs;
+  };
+  const tk::Voice led = tk::VoiceSequence(before, said, gap);
+  if (recorded || leadRecorded)
+    Player.Play(led, tk::VoiceSequence(DefaultVoice(leading), DefaultVoice(verse), gap));
+  else
+    Player.Play(led);
 }
 
 void VoiceParts::Told(const std::string& why) {

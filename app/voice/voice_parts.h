@@ -4,11 +4,13 @@
 // The choices are kept in the study record's options table.
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "game/practice_reading.h"
+#include "game/voice_practice.h"
 #include "toolkit/voice.h"
 
 class TZashiki;
@@ -53,6 +55,10 @@ class VoiceParts {
     bool operator==(const Said&) const = default;
   };
   Said LastSaid;
+  // The kimariji practice's voice, and what its reading mode was made with.
+  std::unique_ptr<PracticeVoice> Reciter;
+  bool PracticeVoiced = false;
+  bool PracticeRhythm = false;
   // A reading by syllables whose text 声だけ held back, drawn whole with the answer.
   std::optional<PracticeReading> HiddenReading;
 
@@ -70,6 +76,9 @@ class VoiceParts {
   // the first of a recording without labels says nothing: the whole recording was read
   // with the first.
   void Play(const SpokenPart& part);
+  // The kimariji practice: the whole verse, led in the competition's rhythm by `lead` (the
+  // 序歌, poem 0, or a lower verse) at the rhythm's gap.
+  void PlayLed(const SpokenPart& verse, std::optional<PracticeVoice::Lead> lead);
   // Tells, once, what kept a voice from sounding: no speech library, or a folder's bad file
   // (once a folder). Run at the reading timer's ticks.
   void TellTrouble();
@@ -82,6 +91,8 @@ class VoiceParts {
     bool labelled = true;  // a recording with its label file beside it
   };
   tk::Voice DefaultVoice(const SpokenPart& part);
+  // The folder's recording of a whole verse when it has one, else the default voice.
+  tk::Voice WholeVoice(const SpokenPart& part, bool& recorded);
   // The folder's recording of the part; nullptr when it has none (told), and a silent
   // part for the later phrases of an unlabelled one.
   const Kept* RecordedVoice(const SpokenPart& part, bool& silent);
