@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <mutex>
 #include <stdexcept>
 #include <utility>
@@ -26,7 +27,8 @@ struct Voice::Inside {
   bool labelled = false;
   std::shared_ptr<Inside> whole;  // a part's (from and to its marks), or a sequence's verse
   int from = 0, to = 0;
-  std::shared_ptr<Inside> lead;  // a sequence's
+  std::shared_ptr<Inside> lead;  // a sequence's, from its mark `anchor`
+  int anchor = 0;
   std::function<long long(long long)> verseAt;
   std::mutex making;  // a play and the make job may both reach it
 
@@ -47,6 +49,13 @@ struct Voice::Inside {
     return true;
   }
 
+  // The first frame from `from` on at least kOnsetLevel loud (the clip's end if none).
+  static long long Onset(const audio::VoiceClip& c, long long from) {
+    for (long long f = from; f < c.Frames(); ++f)
+      if (std::abs(int(c.samples[std::size_t(f * c.channels)])) >= kOnsetLevel) return f;
+    return c.Frames();
+  }
+
   bool Join(audio::VoiceClip& made) {
     const audio::VoiceClip& verse = *whole->clip;
     made.channels = verse.channels;
@@ -55,10 +64,14 @@ struct Voice::Inside {
     if (lead->state.load() == Voice::State::Ready && lead->clip->channels == verse.channels &&
         lead->clip->rate == verse.rate) {
       const audio::VoiceClip& first = *lead->clip;
-      const long long leadMs = first.Frames() * 1000 / first.rate;
-      offset = std::max(first.Frames(), verseAt(leadMs) * verse.rate / 1000);
+      const long long from = anchor > 0 && anchor < static_cast<int>(first.marks.size())
+                                 ? first.marks[std::size_t(anchor)] : 0;
+      const long long leadOnset = Onset(first, from), verseOnset = Onset(verse, 0);
+      const long long heldMs = (first.Frames() - leadOnset) * 1000 / first.rate;
+      offset = std::max(first.Frames(), leadOnset + verseAt(heldMs) * verse.rate / 1000 - verseOnset);
       made.samples = first.samples;
       made.samples.resize(std::size_t(offset * verse.channels), 0);
+      made.leadAt = from;
     }
     made.samples.insert(made.samples.end(), verse.samples.begin(), verse.samples.end());
     for (long long m : verse.marks) made.marks.push_back(m + offset);
@@ -183,10 +196,12 @@ Voice VoicePart(const Voice& whole, int from, int to) {
   return Voice(std::move(inside));
 }
 
-Voice VoiceSequence(const Voice& lead, const Voice& verse, std::function<long long(long long)> verseAtMs) {
+Voice VoiceSequence(const Voice& lead, int anchor, const Voice& verse,
+                    std::function<long long(long long)> verseAtMs) {
   auto inside = std::make_shared<Voice::Inside>();
   inside->speech = verse.In()->speech;
   inside->lead = lead.In();
+  inside->anchor = anchor;
   inside->whole = verse.In();
   inside->verseAt = std::move(verseAtMs);
   audio::SpeechThread::Get().Post(audio::SpeechThread::Lane::Make,

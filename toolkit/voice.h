@@ -55,11 +55,15 @@ Voice MakeRecording(std::string utf8Path, Voice::Marks marks);
 // without that many marks gives a part that fails.
 Voice VoicePart(const Voice& whole, int from, int to);
 
-// `lead`, then silence, then `verse` from `verseAtMs(lead's length in ms)` after the lead's
-// start, as one voice (the competition's rhythm: the same gap every time, to the sample);
-// its marks are the verse's. A lead that fails leaves the verse alone; a verse that fails
-// fails it. `verseAtMs` runs on the speech thread.
-Voice VoiceSequence(const Voice& lead, const Voice& verse, std::function<long long(long long)> verseAtMs);
+// `lead`, then silence, then `verse`, as one voice: the verse's first sound `verseAtMs(ms)`
+// after the first sound of the lead from its mark `anchor` on, `ms` being how long the lead
+// sounds from there (the competition's rhythm: the same gap every time, to the sample, as
+// heard). A sound is a frame at least kOnsetLevel loud. Its marks are the verse's. A lead
+// that fails leaves the verse alone; a verse that fails fails it. `verseAtMs` runs on the
+// speech thread.
+inline constexpr int kOnsetLevel = 655;  // 2 % of full scale
+Voice VoiceSequence(const Voice& lead, int anchor, const Voice& verse,
+                    std::function<long long(long long)> verseAtMs);
 
 // Whether the default voice can speak: unknown until the speech thread has tried it (the
 // first voice made tries it); `why` says what is missing.

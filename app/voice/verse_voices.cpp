@@ -22,7 +22,8 @@ namespace {
 
 constexpr std::size_t kKeptVoices = 16;  // two readings' phrases and verses, and the rhythm's leads
 
-// 難波津に咲くやこの花 as a reader says it, in modern kana.
+// 難波津に咲くやこの花 as a reader says it, in modern kana: its upper verse, and the whole.
+constexpr const char* kJokaUpperSaid = "なにわずに　さくやこのはな　ふゆごもり　";
 constexpr const char* kJokaSaid = "なにわずに　さくやこのはな　ふゆごもり　いまをはるべと　さくやこのはな　";
 
 // The kana said for a verse, and whether they are historical (the lower verses as written).
@@ -188,9 +189,11 @@ void VoiceParts::PlayLed(const SpokenPart& verse, std::optional<PracticeVoice::L
   auto gap = [position, previous](long long leadMs) {
     return CompetitionRhythm(position, previous, leadMs).upperAtMs;
   };
-  const tk::Voice led = tk::VoiceSequence(before, said, gap);
+  // The gap runs from the lead's lower verse: the 序歌's is its last two phrases.
+  const int anchor = plan.joka ? static_cast<int>(SyllablesOf(sj(kJokaUpperSaid)).size()) : 0;
+  const tk::Voice led = tk::VoiceSequence(before, anchor, said, gap);
   if (recorded || leadRecorded)
-    Player.Play(led, tk::VoiceSequence(DefaultVoice(leading), DefaultVoice(verse), gap));
+    Player.Play(led, tk::VoiceSequence(DefaultVoice(leading), anchor, DefaultVoice(verse), gap));
   else
     Player.Play(led);
 }

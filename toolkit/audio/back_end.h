@@ -79,6 +79,7 @@ struct VoiceClip {
   int channels = 2;
   int rate = 44100;
   std::vector<long long> marks;  // frames from the clip's first, one a syllable, in order
+  long long leadAt = -1;         // a led verse's: where the lead's anchor begins (else -1)
   long long Frames() const { return channels > 0 ? static_cast<long long>(samples.size()) / channels : 0; }
 };
 

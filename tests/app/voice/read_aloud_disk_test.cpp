@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "app/voice/voice_window.h"
+#include "game/kimariji_practice.h"
 #include "game/poem_kana.h"
+#include "game/reading_rhythm.h"
+#include "game/voice_practice.h"
 #include "game/spoken_verse.h"
 #include "tests/app/game_fixture.h"
 #include "tests/app/voice/heard_voice.h"
@@ -208,4 +211,127 @@ TEST_F(ReadAloudDiskTest, AFolderOfRecordingsIsReadTheSameWayAndItsBadFilesToldO
   int told = 0;
   for (const tk::ShownBox& b : tk::ShownBoxes()) told += b.kind == tk::BoxKind::Error;
   EXPECT_EQ(told, 1) << "the folder's trouble, once";
+}
+
+namespace {
+
+class PracticeAloudDiskTest : public ReadAloudDiskTest {
+ protected:
+  const VoicePractice& Mode() { return dynamic_cast<const VoicePractice&>(game->match.Mode()); }
+  // The practice's reading at QuesNo once its first syllable is heard, taken as soon as its
+  // decisive syllable is heard: the played clip and the decisive syllable's index.
+  struct Heard {
+    int poem, decisive;
+    std::shared_ptr<const tk::audio::VoiceClip> clip;
+  };
+  Heard TakeWhenDecided() {
+    tk::VoicePlayer& p = game->voice.Player;
+    const int q = M().QuesNo;
+    for (int n = 0; n < 3000 && M().QuesNo == q && !(M().YomiTick > 0 && !M().Decoy); ++n) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(kPracticeTimerMs));
+      game->timers.TimerP->Fire();
+    }
+    EXPECT_GT(M().YomiTick, 0) << "reading " << q << " shown";
+    const int decisive = Mode().CurrentReading().decisive;
+    Until([&] { return p.MarkHeardMs(decisive) && NowMs() >= *p.MarkHeardMs(decisive); }, 20000);
+    game->timers.TimerP->Fire();
+    Heard h{Poem(), decisive, p.PlayedClip()};
+    Take(Slot());
+    return h;
+  }
+  TZashiki& StartPractice(bool rhythm) {
+    TZashiki& z = Start();
+    FirstTick();
+    EXPECT_TRUE(tk::AudioDeviceOpen());
+    z.sounds.N24Click(nullptr);
+    z.voice.ReadAloudItem->Trigger();
+    z.voice.choices.CompetitionRhythm = rhythm;
+    z.voice.Keep();
+    z.study.KimarijiPracticeItem->Trigger();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    z.side.BtnStartClick(nullptr);
+    EXPECT_NE(dynamic_cast<const VoicePractice*>(&z.match.Mode()), nullptr) << "paced by the voice";
+    return z;
+  }
+};
+
+// The first frame from `from` at least `level` loud.
+std::size_t Loud(const std::vector<std::int16_t>& s, std::size_t from, int level = 200) {
+  for (std::size_t f = from; 2 * f < s.size(); ++f)
+    if (std::abs(int(s[2 * f])) >= level) return f;
+  return s.size() / 2;
+}
+
+}  // namespace
+
+TEST_F(PracticeAloudDiskTest, AWholePracticeIsPacedByTheVoiceAsTheFileShows) {
+  TZashiki& z = StartPractice(false);
+  const std::size_t before = fs::file_size(out_) / 4;
+  std::vector<Heard> heard;
+  std::vector<std::string> takes;
+  for (int q = 1; q <= 40 && M().Playing; ++q) heard.push_back(TakeWhenDecided());
+  EXPECT_FALSE(M().Playing);
+  ASSERT_EQ(heard.size(), 40u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const std::vector<std::int16_t> file = ReadSamples(out_);
+  const int volume = z.voice.choices.Volume * 128 / 100;
+  std::size_t at = before;
+  for (std::size_t q = 0; q < heard.size(); ++q) {
+    const auto& clip = heard[q].clip;
+    ASSERT_TRUE(clip);
+    // The whole verse's syllables, marked, and its sound up to the decisive one in the file.
+    EXPECT_EQ(clip->marks.size(), SyllablesOf(KanaOf(heard[q].poem).recited).size()) << q;
+    const std::size_t f = heard::FindClip(file, at, *clip, volume, clip->marks[std::size_t(heard[q].decisive)]);
+    ASSERT_NE(f, heard::kNone) << "reading " << q + 1;
+    at = f + 1;
+  }
+  // Every take was timed from the decisive syllable as heard: a few ms after it.
+  int status = 0;
+  const std::string readings = RunProgram("--readings", status);
+  int timed = 0;
+  for (std::size_t line = readings.find('\n'); line != std::string::npos; line = readings.find('\n', line + 1)) {
+    std::vector<std::string> cells;
+    std::size_t a = line + 1;
+    for (std::size_t b; (b = readings.find_first_of(",\n", a)) != std::string::npos && readings[b] == ','; a = b + 1)
+      cells.push_back(readings.substr(a, b - a));
+    if (cells.size() < 11 || cells[9].empty()) continue;
+    const int ms = std::stoi(cells[11]);
+    EXPECT_GE(ms, 0);
+    EXPECT_LT(ms, 200) << "taken as soon as the decisive syllable was heard";
+    ++timed;
+  }
+  EXPECT_EQ(timed, 40);
+}
+
+TEST_F(PracticeAloudDiskTest, TheCompetitionRhythmLeadsEachVerseAtTheSameGap) {
+  TZashiki& z = StartPractice(true);
+  const std::size_t before = fs::file_size(out_) / 4;
+  std::vector<Heard> heard;
+  for (int q = 1; q <= 3; ++q) heard.push_back(TakeWhenDecided());
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const std::vector<std::int16_t> file = ReadSamples(out_);
+  const int volume = z.voice.choices.Volume * 128 / 100, rate = tk::AudioRate();
+  std::size_t at = before;
+  for (std::size_t q = 0; q < heard.size(); ++q) {
+    const auto& clip = heard[q].clip;
+    ASSERT_TRUE(clip);
+    const std::size_t f = heard::FindClip(file, at, *clip, volume, clip->marks[std::size_t(heard[q].decisive)]);
+    ASSERT_NE(f, heard::kNone) << "reading " << q + 1;
+    at = f + 1;
+    // From the first sound of the lead's lower verse (the 序歌's is its last two phrases) to
+    // the verse's first sound, heard in the file: the 5 s of the lower verse, 3 s of its 余韻
+    // and 1 s of breath; a lead that sounds longer than 8 s is followed by the breath.
+    ASSERT_GE(clip->leadAt, 0) << "led, reading " << q + 1;
+    const int level = tk::kOnsetLevel * volume / 128;
+    const std::size_t leadOnset = Loud(file, f + std::size_t(clip->leadAt), level);
+    const std::size_t verseAt = f + std::size_t(clip->marks[0]);
+    std::size_t leadEnd = verseAt;
+    while (leadEnd > leadOnset && std::abs(int(file[2 * (leadEnd - 1)])) < level) --leadEnd;
+    const double leadMs = double(leadEnd - leadOnset) * 1000 / rate;
+    const double gapMs = double(Loud(file, verseAt, level) - leadOnset) * 1000 / rate;
+    const double target = std::max<double>(kRhythmLowerMs + kRhythmHoldMs, leadMs) + kRhythmBreathMs;
+    EXPECT_NEAR(gapMs, target, 50) << "reading " << q + 1 << ", the lead sounding " << leadMs << " ms";
+    // The breath before the verse is silent.
+    EXPECT_GE(Loud(file, verseAt - std::size_t(rate) / 2), verseAt) << "reading " << q + 1;
+  }
 }

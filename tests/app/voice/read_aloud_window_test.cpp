@@ -11,6 +11,7 @@
 
 #include "game/poem_kana.h"
 #include "game/spoken_verse.h"
+#include "game/voice_practice.h"
 #include "tests/app/game_fixture.h"
 #include "tests/support/testing.h"
 #include "tests/toolkit/listening.h"
@@ -298,4 +299,25 @@ TEST_F(ReadAloudTest, WithoutTheSpeechDataReadingAloudIsToldUnavailableOnce) {
   int told = 0;
   for (const tk::ShownBox& b : tk::ShownBoxes()) told += b.kind == tk::BoxKind::Error;
   EXPECT_EQ(told, 1);
+}
+
+TEST_F(ReadAloudTest, ThePracticeReadAloudWithVoiceOnlyShowsTheVerseOnlyWithTheTake) {
+  TZashiki& z = StartReal();
+  z.voice.ReadAloudItem->Trigger();
+  z.voice.VoiceOnlyItem->Trigger();
+  z.study.KimarijiPracticeItem->Trigger();
+  z.side.IU->GetCanvas().SetRecording(true);
+  z.side.BtnStartClick(nullptr);
+  ASSERT_NE(dynamic_cast<const VoicePractice*>(&z.match.Mode()), nullptr);
+  ReaderTexts();
+  const int q = M().QuesNo;
+  ASSERT_TRUE(Until([&] {
+    z.timers.TimerP->Fire();
+    return z.voice.Player.MarkHeardMs(3).has_value() && M().YomiTick > 0;
+  }));
+  z.timers.TimerP->Fire();
+  EXPECT_EQ(ReaderTexts(), 0) << "syllables heard, none shown";
+  Take(Slot());
+  EXPECT_EQ(M().QuesNo, q + 1);
+  EXPECT_GT(ReaderTexts(), 5) << "the verse and its kimariji with the take";
 }
