@@ -143,6 +143,7 @@ const VoiceParts::Kept* VoiceParts::RecordedVoice(const SpokenPart& part, bool& 
 }
 
 void VoiceParts::Prepare(const SpokenPart& part) {
+  if (SyllablesSaid(part).empty()) return;  // past the verse's last phrase
   bool silent = false;
   if (!choices.Folder.empty() && (RecordedVoice(part, silent) != nullptr || silent)) {
     if (!silent) DefaultVoice(part);  // the stand-in, should the recording fail
@@ -152,6 +153,7 @@ void VoiceParts::Prepare(const SpokenPart& part) {
 }
 
 void VoiceParts::Play(const SpokenPart& part) {
+  if (SyllablesSaid(part).empty()) return;  // the third stage of a lower verse says nothing
   bool silent = false;
   const Kept* recorded = choices.Folder.empty() ? nullptr : RecordedVoice(part, silent);
   if (silent) return;
