@@ -111,6 +111,10 @@ class StudyRecord final : public MatchListener {
   void SetOption(const char* name, int value);
   std::string TextOption(const char* name);
   void SetTextOption(const char* name, const std::string& utf8);
+  // The screen size 画面に合わせる (the 松 layout scaled to fill the screen), kept beside
+  // them; off at first, so that a first run keeps 松.
+  bool FitToScreen();
+  void SetFitToScreen(bool on);
   // The interface's language as the player chose it (the numbers of LanguageChoice in
   // toolkit/language.h), kept beside them; 0, the desktop's, when the record cannot say.
   int LanguageChoice();
@@ -181,6 +185,7 @@ class StudyRecord final : public MatchListener {
   bool newer_ = false;  // a later version's record: left alone for the whole run
   bool weakPractice_ = false;
   bool kimarijiPractice_ = false;
+  bool fitToScreen_ = false;
   int languageChoice_ = 0;
   Clock clock_;
 

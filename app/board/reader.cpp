@@ -26,6 +26,13 @@ ReaderLayout PrepareReader(TZashiki& z) {
   return l;
 }
 
+// A glyph of a point size of its own is drawn at that size, the column's size kept.
+void DrawGlyph(tk::Canvas& c, const Glyph& g, const ReaderLayout& l) {
+  if (g.pt != 0) c.SetFontSize(g.pt);
+  c.TextOut(g.x, g.y, g.ch);
+  if (g.pt != 0) c.SetFontSize(l.fontPt);
+}
+
 }  // namespace
 
 void SidePanel::Ques(int slot) {
@@ -40,14 +47,14 @@ void SidePanel::Ques(int slot) {
   int stages = StagesFor(z.match.State().YomiTick);
   for (int s = 2; s <= stages; ++s) z.sounds.song1();  // the cue sounds once per phrase
   if (HidesReader(z)) return;  // 声だけ: heard, not shown
-  for (const Glyph& g : ReaderGlyphs(verse, stages, l)) c.TextOut(g.x, g.y, g.ch);
+  for (const Glyph& g : ReaderGlyphs(verse, stages, l)) DrawGlyph(c, g, l);
 }
 
 void DrawWholeVerse(TZashiki& z, int poem) {
   const ReaderLayout l = PrepareReader(z);
   if (!Array<int, 1, 100>::InRange(poem)) return;
   tk::Canvas& c = z.side.IU->GetCanvas();
-  for (const Glyph& g : ReaderGlyphs(z.Uta[poem][l.verse], 3, l)) c.TextOut(g.x, g.y, g.ch);
+  for (const Glyph& g : ReaderGlyphs(z.Uta[poem][l.verse], 3, l)) DrawGlyph(c, g, l);
 }
 
 void DrawPracticeReader(TZashiki& z, const PracticeReading& reading, int shown,
@@ -56,7 +63,7 @@ void DrawPracticeReader(TZashiki& z, const PracticeReading& reading, int shown,
   tk::Canvas& c = z.side.IU->GetCanvas();
   for (const PracticeGlyph& g : PracticeReaderGlyphs(reading, shown, l)) {
     c.SetFontColor(markKimariji && g.kimariji ? kKimarijiColor : tk::clBlack);
-    c.TextOut(g.glyph.x, g.glyph.y, g.glyph.ch);
+    DrawGlyph(c, g.glyph, l);
   }
   c.SetFontColor(tk::clBlack);
 }
