@@ -47,6 +47,8 @@ void VoicePractice::Say() {
   std::optional<PracticeVoice::Lead> lead;
   if (Leads()) lead = PracticeVoice::Lead{m_.Position().QuesNo, lastPoem_};
   voice_.Say(CurrentReading(), lead);
+  const MatchState& s = m_.Position();
+  if (s.QuesNo < s.QuesMax) voice_.Prepare(s.HudaNo[s.YomiNo[s.QuesNo + 1]]);
   saying_ = true;
   onClock_ = false;
   shown_ = 0;

@@ -23,6 +23,9 @@ class PracticeVoice {
     int previousPoem = 0;
   };
   virtual void Say(const PracticeReading& reading, std::optional<Lead> lead) = 0;
+  // The verse of poem n (and its lower verse, which leads the reading after it in the
+  // rhythm) is made ahead, while the one before is read.
+  virtual void Prepare(int poem) = 0;
   virtual void Stop() = 0;
   // What is said now: nullopt while it is still being made or started; false once it is
   // known that nothing will be heard (no speech, a failed recording and its stand-in).

@@ -16,6 +16,13 @@ void WindowPracticeVoice::Say(const PracticeReading& reading, std::optional<Lead
   z.voice.PlayLed({reading.poem, form == 1 || form == 3 ? 1 : 2, -1}, lead);
 }
 
+void WindowPracticeVoice::Prepare(int poem) {
+  if (!z.voice.choices.ReadAloud || poem < 1 || poem > 100) return;
+  const int form = z.options.Keisiki;
+  z.voice.Prepare({poem, form == 1 || form == 3 ? 1 : 2, -1});
+  if (z.voice.choices.CompetitionRhythm && (form == 1 || form == 3)) z.voice.Prepare({poem, 2, -1});
+}
+
 void WindowPracticeVoice::Stop() { z.voice.Player.Stop(); }
 
 std::optional<bool> WindowPracticeVoice::Heard() const {

@@ -12,6 +12,7 @@ class WindowPracticeVoice final : public PracticeVoice {
  public:
   explicit WindowPracticeVoice(TZashiki& window) : z(window) {}
   void Say(const PracticeReading& reading, std::optional<Lead> lead) override;
+  void Prepare(int poem) override;
   void Stop() override;
   std::optional<bool> Heard() const override;
   bool Marked() const override;

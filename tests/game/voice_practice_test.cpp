@@ -25,6 +25,7 @@ class ScriptedVoice final : public PracticeVoice {
   long long delay = 40, step = 250, leadMs = 0;
   bool heard = true, marked = true;
   std::vector<std::string> said;
+  std::vector<int> prepared;
   std::optional<long long> start;
   int syllables = 0;
 
@@ -35,6 +36,7 @@ class ScriptedVoice final : public PracticeVoice {
     syllables = static_cast<int>(r.syllables.size());
     offset_ = lead ? leadMs : 0;
   }
+  void Prepare(int poem) override { prepared.push_back(poem); }
   void Stop() override { start.reset(); }
   std::optional<bool> Heard() const override {
     if (!heard) return false;
@@ -92,6 +94,7 @@ TEST_F(VoicePracticeTest, SyllablesAreShownWhenHeardAndTheTakeTimedFromTheDecisi
   match.Start();
   Run(20);
   ASSERT_EQ(voice.said, (std::vector<std::string>{std::to_string(PoemOf(Slot()))}));
+  EXPECT_EQ(voice.prepared, (std::vector<int>{PoemOf(S().YomiNo[2])})) << "the next verse made ahead";
   EXPECT_EQ(S().YomiTick, 0) << "not shown before it is heard";
   const long long start = *voice.start;
   const PracticeReading r = Mode().CurrentReading();
