@@ -157,7 +157,8 @@ TEST_F(ReadAloudDiskTest, AFolderOfRecordingsIsReadTheSameWayAndItsBadFilesToldO
   ASSERT_TRUE(tk::AudioDeviceOpen());
   z.sounds.N24Click(nullptr);
   // Every poem dealt recorded: by the default voice, labelled for the even readings and not
-  // for the odd ones, but readings 5 and 6, an empty file and a bad label file.
+  // for the odd ones, but readings 5 and 6, an empty file and a bad label file; WAV but for
+  // readings 2 and 3.
   const fs::path folder = Folder() / "recordings";
   fs::create_directory(folder);
   std::vector<tk::Voice> made(41, tk::MakeSpeech("<speak></speak>"));
@@ -172,6 +173,13 @@ TEST_F(ReadAloudDiskTest, AFolderOfRecordingsIsReadTheSameWayAndItsBadFilesToldO
     made[std::size_t(q)] = tk::MakeSpeech(SpeechMarkup(SyllablesOf(KanaOf(poem).recited), false));
     ASSERT_TRUE(Until([&] { return made[std::size_t(q)].Now() != tk::Voice::State::Making; }));
     std::ofstream(folder / (std::string(stem) + ".wav"), std::ios::binary) << tk::WaveFileOf(made[std::size_t(q)]);
+    if (q == 2 || q == 3) {
+      // Reading 2 from FLAC (labelled), reading 3 from Ogg Vorbis (not labelled).
+      const fs::path wav = folder / (std::string(stem) + ".wav");
+      const fs::path other = folder / (std::string(stem) + (q == 2 ? ".flac" : ".ogg"));
+      ASSERT_EQ(std::system(("sox -q '" + wav.string() + "' '" + other.string() + "'").c_str()), 0) << "sox";
+      fs::remove(wav);
+    }
     if (q % 2 == 1 && q != 6) continue;
     std::string labels;
     const std::vector<long long> marks = made[std::size_t(q)].MarkMs();
@@ -198,8 +206,9 @@ TEST_F(ReadAloudDiskTest, AFolderOfRecordingsIsReadTheSameWayAndItsBadFilesToldO
     ASSERT_TRUE(clip) << q;
     const std::size_t marks = fallback || q % 2 == 0 ? PhraseSyllables(KanaOf(read[std::size_t(q - 1)].poem).recited, 0).size() : 0;
     EXPECT_EQ(clip->marks.size(), marks) << "reading " << q;
-    if (!fallback) {
-      // The recording itself: its first frames are the file's as written.
+    if (!fallback && q != 3) {
+      // The recording itself: its first frames are the file's as written (Ogg Vorbis loses
+      // some on the way, FLAC none).
       const auto& whole = made[std::size_t(q)].Clip();
       ASSERT_TRUE(whole);
       EXPECT_TRUE(std::equal(clip->samples.begin(), clip->samples.begin() + 2000, whole->samples.begin())) << q;
