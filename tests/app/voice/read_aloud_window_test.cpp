@@ -321,3 +321,50 @@ TEST_F(ReadAloudTest, ThePracticeReadAloudWithVoiceOnlyShowsTheVerseOnlyWithTheT
   EXPECT_EQ(M().QuesNo, q + 1);
   EXPECT_GT(ReaderTexts(), 5) << "the verse and its kimariji with the take";
 }
+
+// The practice reads a labelled recording by its labels: each syllable shown when its label's
+// moment is heard, and the take timed from the decisive one.
+TEST_F(ReadAloudTest, ThePracticePacedByALabelledRecording) {
+  TZashiki& z = StartReal();
+  z.sounds.N24Click(nullptr);
+  const fs::path folder = Folder() / "recordings";
+  fs::create_directory(folder);
+  const int poem = M().HudaNo[M().YomiNo[1]];
+  tk::Voice v = tk::MakeSpeech(SpeechMarkup(SyllablesOf(KanaOf(poem).recited), false));
+  ASSERT_TRUE(Until([&] { return v.Now() != tk::Voice::State::Making; }));
+  char stem[16];
+  std::snprintf(stem, sizeof stem, "%03d-kami", poem);
+  WriteFile(folder / (std::string(stem) + ".wav"), tk::WaveFileOf(v));
+  std::string labels;
+  for (long long m : v.MarkMs()) labels += std::to_string(m / 1000.0) + "\t" + std::to_string(m / 1000.0) + "\n";
+  WriteFile(folder / (std::string(stem) + ".txt"), labels);
+  z.voice.ReadAloudItem->Trigger();
+  z.voice.choices.Folder = folder.string();
+  z.voice.Keep();
+  z.study.KimarijiPracticeItem->Trigger();
+  z.side.BtnStartClick(nullptr);
+  const VoicePractice* mode = dynamic_cast<const VoicePractice*>(&z.match.Mode());
+  ASSERT_NE(mode, nullptr);
+  const int decisive = mode->CurrentReading().decisive;
+  ASSERT_TRUE(Until([&] {
+    z.timers.TimerP->Fire();
+    return M().YomiTick > 0 && z.voice.Player.MarkHeardMs(decisive) &&
+           SteadyMilliseconds() >= *z.voice.Player.MarkHeardMs(decisive) + 100;
+  }));
+  EXPECT_EQ(z.voice.Player.Sounded(), tk::VoicePlayer::Played::Voice) << "the recording";
+  EXPECT_EQ(z.voice.Player.PlayedMarks(), static_cast<int>(SyllablesOf(KanaOf(poem).recited).size()));
+  const long long heardAt = *z.voice.Player.MarkHeardMs(decisive);
+  const long long takenAt = SteadyMilliseconds();
+  Take(Slot());
+  ASSERT_EQ(M().QuesNo, 2);
+  int status = 0;
+  const std::string readings = RunProgram("--readings", status);
+  const std::size_t line = readings.find('\n');
+  ASSERT_NE(line, std::string::npos);
+  std::vector<std::string> cells;
+  std::size_t a = line + 1;
+  for (std::size_t b; (b = readings.find_first_of(",\n", a)) != std::string::npos && readings[b] == ','; a = b + 1)
+    cells.push_back(readings.substr(a, b - a));
+  ASSERT_GE(cells.size(), 12u) << readings;
+  EXPECT_NEAR(std::stoi(cells[11]), takenAt - heardAt, 30) << "from the decisive syllable heard";
+}
