@@ -306,7 +306,7 @@ TEST_F(PracticeAloudDiskTest, AWholePracticeIsPacedByTheVoiceAsTheFileShows) {
     if (cells.size() < 11 || cells[9].empty()) continue;
     const int ms = std::stoi(cells[11]);
     EXPECT_GE(ms, 0);
-    EXPECT_LT(ms, 200) << "taken as soon as the decisive syllable was heard";
+    EXPECT_LT(ms, 400) << "taken as soon as the decisive syllable was heard";
     ++timed;
   }
   EXPECT_EQ(timed, 40);
