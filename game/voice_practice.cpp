@@ -154,8 +154,10 @@ TakeValue VoicePractice::ValueOfTake() {
   const PracticeReading& r = CurrentReading();
   // Before the first syllable is heard a take is timed as at it, as on screen.
   long long ms = MsFromDecisive(r, 0);
+  // While paused the reading stands where the pause found it.
+  const long long at = m_.Position().Pause ? pausedAt_ : m_.Now();
   if (m_.FirstShown() && r.decisive >= 0) {
-    if (const std::optional<long long> decisive = SyllableAt(r.decisive)) ms = m_.Now() - *decisive;
+    if (const std::optional<long long> decisive = SyllableAt(r.decisive)) ms = at - *decisive;
   }
   const int kimarijiMs = static_cast<int>(std::clamp<long long>(ms, INT_MIN + 1, INT_MAX));
   // A recording without labels tells no moment of the decisive syllable.
