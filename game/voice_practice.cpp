@@ -157,7 +157,9 @@ TakeValue VoicePractice::ValueOfTake() {
   // While paused the reading stands where the pause found it.
   const long long at = m_.Position().Pause ? pausedAt_ : m_.Now();
   if (m_.FirstShown() && r.decisive >= 0) {
-    if (const std::optional<long long> decisive = SyllableAt(r.decisive)) ms = at - *decisive;
+    std::optional<long long> decisive = SyllableAt(r.decisive);
+    if (!decisive) decisive = decisiveAt_;  // the voice stopped by a pause
+    if (decisive) ms = at - *decisive;
   }
   const int kimarijiMs = static_cast<int>(std::clamp<long long>(ms, INT_MIN + 1, INT_MAX));
   // A recording without labels tells no moment of the decisive syllable.
@@ -171,8 +173,10 @@ void VoicePractice::ReadingEnds() {
   lastPoem_ = r.poem;
   voice_.Stop();
   saying_ = false;
-  nextAt_ = m_.Now() + kPracticeLeadInMs;
+  // Ended while paused, the lead-in runs its full time once the pause ends.
+  nextAt_ = (m_.Position().Pause ? pausedAt_ : m_.Now()) + kPracticeLeadInMs;
   decoyShown_ = -1;
+  decisiveAt_.reset();
 }
 
 void VoicePractice::PauseChanged(bool paused) {
@@ -180,6 +184,8 @@ void VoicePractice::PauseChanged(bool paused) {
   const long long now = m_.Now();
   if (paused) {
     pausedAt_ = now;
+    const int decisive = CurrentReading().decisive;
+    if (m_.FirstShown() && decisive >= 0) decisiveAt_ = SyllableAt(decisive);
     voice_.Stop();
     return;
   }
@@ -188,6 +194,7 @@ void VoicePractice::PauseChanged(bool paused) {
   decoyAt_ += gap;
   if (saying_) {
     m_.ForgetFirstShowing();
+    decisiveAt_.reset();
     Say();
   }
 }

@@ -75,6 +75,7 @@ class VoicePractice final : public ReadingMode {
   int shown_ = 0;
   bool answerShown_ = false;
   long long pausedAt_ = 0;
+  std::optional<long long> decisiveAt_;  // the decisive syllable's moment as a pause found it
   int lastPoem_ = 0;              // the poem whose reading ended last
   PracticeReading decoy_;
   long long decoyAt_ = 0;

@@ -173,3 +173,24 @@ TEST_F(VoicePracticeTest, WithNothingToHearTheClockPacesTheReading) {
   match.Click(Col(Slot()), Row(Slot()), true);
   EXPECT_EQ(LastTake().find("kimariji"), std::string::npos) << LastTake();
 }
+
+TEST_F(VoicePracticeTest, APauseStopsTheVoiceAndATakeThenIsValuedWhereItStood) {
+  options.Tsuyosa = 5;
+  Use(false);
+  match.Start();
+  Run(20);
+  const PracticeReading r = Mode().CurrentReading();
+  now = *voice.start + r.decisive * voice.step + 100;
+  Tick();
+  match.TogglePause();
+  EXPECT_FALSE(voice.start) << "the reciter stops";
+  now += 5000;
+  Tick();
+  EXPECT_EQ(S().HitCom, 0) << "the computer waits too";
+  match.Click(Col(Slot()), Row(Slot()), true);
+  EXPECT_NE(LastTake().find("kimariji 100"), std::string::npos) << LastTake();
+  // Going on with the next reading, the voice is asked again.
+  match.TogglePause();
+  Run(kPracticeLeadInMs + 100);
+  EXPECT_EQ(voice.said.size(), 2u);
+}
