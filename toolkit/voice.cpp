@@ -129,6 +129,13 @@ std::atomic<SpeechState> speechState{SpeechState::Unknown};
 std::mutex speechWhyLock;
 std::string speechWhy;
 
+// A voice asked for ahead that nobody holds any more (its reading went by before it was
+// reached) is not made: in a quick run of readings the speech thread catches up at once.
+void MadeIfWanted(const std::shared_ptr<Voice::Inside>& inside, audio::VoiceMaker* maker,
+                  const std::string& why) {
+  if (inside.use_count() > 1) inside->Make(maker, why);
+}
+
 Voice Made(std::shared_ptr<Voice::Inside> inside) {
   audio::SpeechThread::Get().Post(audio::SpeechThread::Lane::Make,
                                   [inside](audio::VoiceMaker* maker, const std::string& why) {
@@ -139,7 +146,7 @@ Voice Made(std::shared_ptr<Voice::Inside> inside) {
                                                         ? SpeechState::Available
                                                         : SpeechState::Unavailable;
                                     }
-                                    inside->Make(maker, why);
+                                    MadeIfWanted(inside, maker, why);
                                   });
   return Voice(std::move(inside));
 }
@@ -191,7 +198,7 @@ Voice VoicePart(const Voice& whole, int from, int to) {
   // Made after its whole, on the same thread, in the order asked for.
   audio::SpeechThread::Get().Post(audio::SpeechThread::Lane::Make,
                                   [inside](audio::VoiceMaker* maker, const std::string& why) {
-                                    inside->Make(maker, why);
+                                    MadeIfWanted(inside, maker, why);
                                   });
   return Voice(std::move(inside));
 }
@@ -206,7 +213,7 @@ Voice VoiceSequence(const Voice& lead, int anchor, const Voice& verse,
   inside->verseAt = std::move(verseAtMs);
   audio::SpeechThread::Get().Post(audio::SpeechThread::Lane::Make,
                                   [inside](audio::VoiceMaker* maker, const std::string& why) {
-                                    inside->Make(maker, why);
+                                    MadeIfWanted(inside, maker, why);
                                   });
   return Voice(std::move(inside));
 }
@@ -280,6 +287,7 @@ void VoicePlayer::Play(const Voice& voice, std::optional<Voice> fallback) {
   audio::SpeechThread::Get().Post(
       audio::SpeechThread::Lane::Play,
       [line = line_, first = voice.In(), instead, play](audio::VoiceMaker* maker, const std::string& why) {
+        if (line->play.load() != play) return;  // another play came since: this one is past
         first->Make(maker, why);
         std::shared_ptr<Voice::Inside> inside = first;
         Played sounded = Played::Voice;
