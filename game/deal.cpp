@@ -45,22 +45,17 @@ void DealReadingOrder(Array<int, 1, 100>& yomiNo, bool sorted) {
 
 bool RangeHasChoice(int rangeItem) { return rangeItem < 1 || rangeItem > 4; }
 
-void DealForReview(Array<int, 1, 100>& hudaNo, int rangeItem, bool sorted, ReviewPlan plan) {
+void DealForReview(Array<int, 1, 100>& hudaNo, int rangeItem, bool sorted, const ReviewPlan& plan) {
   if (!RangeHasChoice(rangeItem)) {
     DealCards(hudaNo, rangeItem, sorted);
     return;
-  }
-  // The new poems among themselves, as a deal shuffles: the first of them fill the board.
-  for (int k = plan.fresh; k > 1; --k) {
-    int j = tk::Random(k);
-    std::swap(plan.order[plan.due + k], plan.order[plan.due + 1 + j]);
   }
   Array<bool, 1, 100> onBoard;
   for (int s = 1; s <= 40; ++s) {
     hudaNo[s] = plan.order[s];
     onBoard[plan.order[s]] = true;
   }
-  // The plan puts the most due first; the board shuffles them as any deal does.
+  // The plan is drawn afresh for every deal; the board shuffles its front as any deal does.
   if (sorted)
     std::sort(&hudaNo[1], &hudaNo[40] + 1);
   else

@@ -13,10 +13,10 @@ void DealCards(Array<int, 1, 100>& hudaNo, int rangeItem, bool sorted);
 // entries 41..100 hold 41..100.
 void DealReadingOrder(Array<int, 1, 100>& yomiNo, bool sorted);
 
-// As DealCards, with the board taken from the front of a review order: the plan's due
-// poems first, then its new ones (in a shuffled order of their own, so that each deal
-// brings different new poems), then the rest. A range holds exactly forty poems, so only a
-// deal from all hundred has a choice to make.
-void DealForReview(Array<int, 1, 100>& hudaNo, int rangeItem, bool sorted, ReviewPlan plan);
+// As DealCards, with the board taken from the front of a review order (DrawReviews, drawn
+// afresh for each deal). A range holds exactly forty poems, so only a deal from all hundred
+// has a choice to make.
+void DealForReview(Array<int, 1, 100>& hudaNo, int rangeItem, bool sorted,
+                   const ReviewPlan& plan);
 // Whether a deal of this range item has a choice for a review order to make (all hundred).
 bool RangeHasChoice(int rangeItem);

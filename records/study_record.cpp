@@ -83,7 +83,6 @@ bool StudyRecord::AddToDay(const std::string& name, int poem, int read, int take
 
 bool StudyRecord::Review(const std::string& name, int poem, Grade grade) {
   if (name.empty() || poem < 1 || poem > 100) return true;
-  int today = Today();
   PoemMemory m;
   {
     Statement s(*this, kGetMemory);
@@ -95,14 +94,16 @@ bool StudyRecord::Review(const std::string& name, int poem, Grade grade) {
       return false;
     }
   }
-  m.state = m.met ? NextReview(m.state, today - m.lastDay, grade) : FirstReview(grade);
+  m = AfterReview(m, Today(), grade);
   return Statement(*this, kSetMemory)
              .Str(1, name)
              .Int(2, poem)
              .Real(3, m.state.stability)
              .Real(4, m.state.difficulty)
-             .Int(5, today)
-             .Int(6, m.reviews + 1)
+             .Int(5, m.lastDay)
+             .Int(6, m.reviews)
+             .Int(7, m.lapses)
+             .Int(8, m.lastGrade)
              .Step() == SQLITE_DONE;
 }
 
@@ -269,6 +270,8 @@ PoemMemory StudyRecord::MemoryAt(Statement& s, int first) {
   m.state = {s.RealColumn(first), s.RealColumn(first + 1)};
   m.lastDay = static_cast<int>(s.Column(first + 2));
   m.reviews = static_cast<int>(s.Column(first + 3));
+  m.lapses = static_cast<int>(s.Column(first + 4));
+  m.lastGrade = s.IsNull(first + 5) ? 0 : static_cast<int>(s.Column(first + 5));
   return m;
 }
 

@@ -71,7 +71,7 @@ std::string DayText(int day);               // "YYYY-MM-DD"
 
 class StudyRecord final : public MatchListener {
  public:
-  static constexpr int kSchemaVersion = 2;
+  static constexpr int kSchemaVersion = 3;
   enum class Access { ReadWrite, ReadOnly };
   using Trouble = std::function<void(const std::string& utf8Message)>;
 
@@ -138,8 +138,8 @@ class StudyRecord final : public MatchListener {
   // Reads a poem's history row (poem, read, taken, other, tick sum, wrong, ...) into h; false
   // for a row of no poem.
   bool ReadHistoryRow(Statement& s, PoemHistories& h);
-  // A met poem's memory from a row's columns `first` .. `first` + 3: stability, difficulty,
-  // the last day and the reviews.
+  // A met poem's memory from a row's columns `first` .. `first` + 5: stability, difficulty,
+  // the last day, the reviews, the lapses and the last grade.
   static PoemMemory MemoryAt(Statement& s, int first);
   // Runs `body` inside one transaction; false (rolled back) when a step fails.
   bool Transaction(const std::function<bool()>& body);

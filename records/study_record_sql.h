@@ -73,11 +73,13 @@ inline constexpr const char* kStatements[kStatementCount] = {
     "take_ms_b = take_ms_b + ?7 WHERE id = ?1",
     "UPDATE matches SET readings = readings + 1 WHERE id = ?1",
     "UPDATE matches SET finished = 1 WHERE id = ?1",
-    "SELECT stability, difficulty, last_day, reviews FROM memory WHERE player = ?1 AND poem = ?2",
-    "INSERT INTO memory(player, poem, stability, difficulty, last_day, reviews) "
-    "VALUES(?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT(player, poem) DO UPDATE SET "
+    "SELECT stability, difficulty, last_day, reviews, lapses, last_grade FROM memory "
+    "WHERE player = ?1 AND poem = ?2",
+    "INSERT INTO memory(player, poem, stability, difficulty, last_day, reviews, lapses, "
+    "last_grade) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) ON CONFLICT(player, poem) DO UPDATE SET "
     "stability = excluded.stability, difficulty = excluded.difficulty, "
-    "last_day = excluded.last_day, reviews = excluded.reviews",
+    "last_day = excluded.last_day, reviews = excluded.reviews, lapses = excluded.lapses, "
+    "last_grade = excluded.last_grade",
     "SELECT value FROM options WHERE name = ?1",
     "INSERT INTO options(name, value) VALUES(?1, ?2) "
     "ON CONFLICT(name) DO UPDATE SET value = excluded.value",
@@ -110,7 +112,8 @@ inline constexpr const char* kStatements[kStatementCount] = {
     UTA_STUDY_FILTER("m.", "substr(m.started, 1, 10)")
     " GROUP BY w.read_poem, w.card_poem ORDER BY times DESC, w.read_poem, w.card_poem "
     "LIMIT ?7",
-    "SELECT poem, stability, difficulty, last_day, reviews FROM memory WHERE player = ?1",
+    "SELECT poem, stability, difficulty, last_day, reviews, lapses, last_grade FROM memory "
+    "WHERE player = ?1",
     "SELECT m.id, m.started, m.player_a, m.player_b, m.quiz_form, m.strength, m.practice, "
     "r.poem, r.position, r.taker, r.take_ms, r.kimariji_ms, "
     "(SELECT count(*) FROM wrong_touches w WHERE w.match = r.match AND "

@@ -47,5 +47,6 @@ void CreateStudyMenuItems(TZashiki& z);
 int PracticeOf(const TZashiki& z);
 // A statistics window left open shows the match just ended.
 void RefreshShownStats(TZashiki& z);
-// The review order of the poems for player A (甲), the mouse and first keyboard player.
+// The review order of the poems for player A (甲), the mouse and first keyboard player,
+// drawn afresh for each deal.
 ReviewPlan WeakPoemPlan(TZashiki& z);

@@ -10,9 +10,7 @@ int PracticeOf(const TZashiki& z) {
   return z.study.WeakPractice ? kWeakPoemPractice : 0;
 }
 
-
-
 ReviewPlan WeakPoemPlan(TZashiki& z) {
-  if (!z.study.Study) return PlanReviews(PoemMemories(), 0);
-  return PlanReviews(z.study.Study->MemoriesOf(z.options.NameA), z.study.Study->Today());
+  if (!z.study.Study) return DrawReviews(PoemMemories(), 0);
+  return DrawReviews(z.study.Study->MemoriesOf(z.options.NameA), z.study.Study->Today());
 }

@@ -365,7 +365,7 @@ TEST_F(StudyStatisticsTest, AFirstVersionRecordIsUpgradedInPlaceKeepingEveryRow)
     r->MatchStarted(Setup(2, false));
     r->CardTaken(Taker::PlayerA, 1, 1, 3, 20, 1500);
   }
-  EXPECT_EQ(Query("PRAGMA user_version"), 2);
+  EXPECT_EQ(Query("PRAGMA user_version"), StudyRecord::kSchemaVersion);
   EXPECT_EQ(Query("SELECT count(*) FROM readings"), 7);
   EXPECT_EQ(Query("SELECT count(*) FROM wrong_touches"), 3);
   EXPECT_EQ(Query("SELECT count(*) FROM matches"), 3);
@@ -416,6 +416,55 @@ TEST_F(StudyStatisticsTest, AReaderUpgradesACopyAndLeavesTheFileAlone) {
   EXPECT_EQ(lines, 6);
   r.reset();
   EXPECT_TRUE(Bytes(path_) == before);
+}
+
+}  // namespace
+
+namespace {
+
+class StudyUpgradeTest : public StudyStatisticsTest {};
+
+// A record of the second version, made by stripping what the third added from one recorded
+// now: the memory then has no lapses or grades, and the upgrade replays them.
+TEST_F(StudyUpgradeTest, ASecondVersionRecordGainsLapsesAndLastGradesReplayed) {
+  {
+    auto r = Open();
+    now = Noon(18);
+    r->MatchStarted(Setup(3, false));
+    r->CardTaken(Taker::PlayerA, 1, 7, 5, 20, 900);   // Good
+    r->CardTaken(Taker::Computer, 2, 9, 40, 5, 6000);  // Again, a first answer
+    r->MatchEnded();
+    now = Noon(20);
+    r->MatchStarted(Setup(3, false));
+    r->CardTaken(Taker::Computer, 1, 7, 40, 5, 6000);  // Again once met: a lapse
+    r->CardTaken(Taker::PlayerA, 2, 9, 30, 8, 4500);   // Hard
+    r->MatchEnded();
+  }
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "ALTER TABLE memory DROP COLUMN lapses; "
+                           "ALTER TABLE memory DROP COLUMN last_grade; "
+                           "ALTER TABLE readings DROP COLUMN dead; PRAGMA user_version=2;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  auto r = Open();
+  EXPECT_TRUE(told.empty()) << told.front();
+  PoemMemories m = r->MemoriesOf(kNarihira);
+  EXPECT_EQ(m[7].lapses, 1);
+  EXPECT_EQ(m[7].lastGrade, static_cast<int>(Grade::Again));
+  EXPECT_EQ(m[9].lapses, 0);
+  EXPECT_EQ(m[9].lastGrade, static_cast<int>(Grade::Hard));
+  EXPECT_EQ(m[9].reviews, 2);
+  PoemMemory expected = AfterReview(AfterReview(PoemMemory(), m[9].lastDay - 2, Grade::Again),
+                                    m[9].lastDay, Grade::Hard);
+  EXPECT_DOUBLE_EQ(m[9].state.stability, expected.state.stability);
+  r.reset();
+  EXPECT_EQ(Query("PRAGMA user_version"), StudyRecord::kSchemaVersion);
+  EXPECT_EQ(Query("SELECT count(*) FROM readings WHERE dead = 0"), 4);
 }
 
 }  // namespace
