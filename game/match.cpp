@@ -200,6 +200,7 @@ void Match::MouseTouch(int col, int row, bool onGrid) {
     Preview(slot);
     return;
   }
+  PlayerActed('b');
   if (!onGrid) return;
   view_.TouchSound();
   // A click on the real last card while a decoy is read is a wrong touch.
@@ -216,11 +217,17 @@ void Match::Hantei(char player, int col, int row) {
     Preview(slot);
     return;
   }
+  PlayerActed(player);
   // Unlike a mouse click, the select key does not look at the decoy flag.
   if (slot == s_.YomiNo[s_.QuesNo])
     Atari(player, col, row);
   else
     Hazure(player, col, row);
+}
+
+void Match::PlayerActed(char player) {
+  if (!s_.Playing || !Reported(player)) return;
+  if (std::optional<Side> side = SideOf(s_, player)) listener_->PlayerPresent(side->who);
 }
 
 void Match::Atari(char player, int col, int row) {

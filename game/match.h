@@ -153,6 +153,8 @@ class Match {
   // B; any other tag counts for nobody.
   // A select key of a player on the card under that player's cursor.
   void Hantei(char player, int col, int row);
+  // A key of the player pressed during a match (a cursor's step): the player is in it.
+  void PlayerActed(char player);
   // A right take of the card at (col, row), which ends the reading.
   void Atari(char player, int col, int row);
   // A wrong touch of the card at (col, row): a penalty, and the reading goes on.

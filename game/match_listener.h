@@ -43,6 +43,8 @@ class MatchListener {
   virtual void WrongTouch(Taker who, int position, int cardPoem, int readPoem) = 0;
   // The last reading has ended.
   virtual void MatchEnded() = 0;
+  // A player pressed a key or touched a card in the match: the player is present in it.
+  virtual void PlayerPresent(Taker who) { (void)who; }
 };
 
 // Listens and keeps nothing: the match's listener before a record is open.

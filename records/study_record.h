@@ -7,6 +7,7 @@
 
 #include <ctime>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,7 +93,13 @@ class StudyRecord final : public MatchListener {
   void SetClock(Clock clock) { clock_ = std::move(clock); }
   int Today() const;
 
+  // Nothing of a match is kept until its first reading ends, so a match that never read a
+  // poem leaves no trace. A player is absent from a match until pressing a key or touching
+  // a card: what the match tells of the player waits until then, and is dropped with the
+  // match's end if it never comes (the match is then that of the players who played, and
+  // one nobody played is not kept).
   void MatchStarted(const MatchSetup& setup) override;
+  void PlayerPresent(Taker who) override;
   void CardTaken(Taker who, int position, int poem, int tick, int points, int takeMs,
                  int kimarijiMs = kNoKimarijiMs) override;
   void ReadingEnded(int position, int poem) override;
@@ -146,8 +153,32 @@ class StudyRecord final : public MatchListener {
   bool AddToPoem(const std::string& name, int poem, int read, int taken, int other,
                  int tick, int wrong);
   bool AddToSide(int side, int cards, int points, int takes, int tick, int takeMs = -1);
+  // One player's per-day totals of one poem, and what this match added to them.
+  struct DayRow {
+    int read = 0, taken = 0, other = 0;
+    long long tick = 0;
+    int timed = 0;
+    long long takeMs = 0;
+    int wrong = 0;
+  };
   bool AddToDay(const std::string& name, int poem, int read, int taken, int other, int tick,
                 int takeMs, int wrong);
+  bool AddDayRow(const std::string& name, int poem, const DayRow& row, bool twoPlayers);
+  // The open match's first rows, inside the transaction of its first reading's end.
+  bool KeepMatch();
+  bool KeepWrongTouch(Taker who, int position, int cardPoem, int readPoem, bool reviewRead);
+  // A transaction of the open match's events: its rows are kept first when they are not yet.
+  bool MatchTransaction(const std::function<bool()>& body);
+  bool Present(const std::string& name) const;
+  // A reading's end the player did not take (`other`: another side did), written when the
+  // player is present, else waiting; `review` unless a wrong touch graded it already.
+  bool EndReadingFor(const std::string& name, int poem, bool other, bool review);
+  bool WriteMissed(const std::string& name, int poem, bool other, bool review);
+  void MarkPresent(const std::string& name);
+  // At the end of the open match (or when another starts, or the record closes): the
+  // absent players are left out of it.
+  void SettleMatch();
+  bool MoveDaysToSolo(const std::string& name);
   // The memory model's review of a poem by one player, from a reading's outcome.
   bool Review(const std::string& name, int poem, Grade grade);
   // Brings a record of an earlier version up to this one, inside the open transaction.
@@ -173,8 +204,11 @@ class StudyRecord final : public MatchListener {
   bool kimarijiPractice_ = false;
   Clock clock_;
 
+  // The id of a match being recorded whose rows are not kept yet.
+  static constexpr long long kNotYetKept = -1;
   struct OpenMatch {
-    long long id = 0;  // 0: no match is being recorded
+    long long id = 0;  // 0: no match is being recorded; kNotYetKept: nothing kept yet
+    std::string started;
     std::string nameA, nameB;  // UTF-8; nameB empty against the computer
     int endedPosition = 0;     // the last reading written
     MatchSetup setup;
@@ -182,13 +216,39 @@ class StudyRecord final : public MatchListener {
     // The players already graded Again for the reading at againPosition (a wrong touch).
     int againPosition = 0;
     std::vector<std::string> again;
+    std::vector<std::string> present;  // the players who pressed a key or touched a card
+    // The ends of readings of players not present yet: whether another side took the poem.
+    struct Missed {
+      std::string name;
+      int poem;
+      bool other;
+    };
+    std::vector<Missed> waiting;
+    // Wrong touches before the first reading ended, and whether each grades the poem read.
+    struct HeldTouch {
+      Taker who;
+      int position, cardPoem, readPoem;
+      bool reviewRead;
+    };
+    std::vector<HeldTouch> held;
+    std::map<std::pair<std::string, int>, DayRow> days;  // this match's per-day totals
   } match_;
 };
 
+// One player's poems as `--stats` prints them.
+struct PlayerStudy {
+  Text name;
+  PoemHistories histories;  // with their take and kimariji times
+  PoemMemories memories;
+};
 // The record as CSV text, a header and one line per player and poem (all hundred poems of
-// every player): player,poem,read,taken,other,mean_tick,wrong. Names are UTF-8, quoted when
-// they hold a comma, a quote or a line end.
-std::string StudyCsv(const std::vector<std::pair<Text, PoemHistories>>& players);
+// every player): player,poem,read,taken,other,mean_ms,wrong,mean_kimariji_ms,next_review.
+// Means are whole milliseconds, empty when no take was timed; the next review is the day
+// the poem falls due, empty for a new one. Names are UTF-8, quoted when they hold a comma,
+// a quote or a line end.
+inline constexpr const char* kStudyHeader =
+    "player,poem,read,taken,other,mean_ms,wrong,mean_kimariji_ms,next_review\n";
+std::string StudyCsv(const std::vector<PlayerStudy>& players);
 
 // `--readings`: the header line, and one reading's line. `started` is written in ISO 8601
 // (local time), `taken_by` as a player's name, "computer" or nothing, unknown times as

@@ -33,6 +33,12 @@ enum Stmt {
   kConfusedPairs,
   kMemories,
   kReadings,
+  kForgetReadings,
+  kForgetMatch,
+  kMatchWithoutB,
+  kMatchOfBAlone,
+  kReadingsOfBAlone,
+  kTouchesOfBAlone,
   kBegin,
   kCommit,
   kRollback,
@@ -121,6 +127,18 @@ inline constexpr const char* kStatements[kStatementCount] = {
     "(SELECT count(*) FROM wrong_touches w WHERE w.match = r.match AND "
     "w.position = r.position AND w.toucher = 2) "
     "FROM readings r JOIN matches m ON m.id = r.match ORDER BY r.id",
+    // A match nobody played: a match with a player's touch always has a player.
+    "DELETE FROM readings WHERE match = ?1",
+    "DELETE FROM matches WHERE id = ?1",
+    // Player B was absent: A played against the computer.
+    "UPDATE matches SET two_players = 0, player_b = NULL WHERE id = ?1",
+    // Player A was absent: B played against the computer, and stands as side A.
+    "UPDATE matches SET player_a = player_b, player_b = NULL, two_players = 0, "
+    "cards_a = cards_b, points_a = points_b, takes_a = takes_b, tick_sum_a = tick_sum_b, "
+    "timed_a = timed_b, take_ms_a = take_ms_b, cards_b = 0, points_b = 0, takes_b = 0, "
+    "tick_sum_b = 0, timed_b = 0, take_ms_b = 0 WHERE id = ?1",
+    "UPDATE readings SET taker = 1 WHERE match = ?1 AND taker = 2",
+    "UPDATE wrong_touches SET toucher = 1 WHERE match = ?1 AND toucher = 2",
     "BEGIN IMMEDIATE",
     "COMMIT",
     "ROLLBACK",

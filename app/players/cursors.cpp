@@ -12,6 +12,8 @@ void CursorSprites::FormKeyPress(Object* Sender, char& Key) {
   int k = Instr(z.options.KeyMap, Key);
   if (k == 0 || k > kKeyCount) return;
   KeyAction action = ActionFor(k);
+  // A cursor's step shows the player is at the board, as a touch does.
+  if (!action.select) z.match.PlayerActed(action.player);
   if (action.select) {
     Hantei(Sender, action.player);
   } else if (action.player == 'b') {

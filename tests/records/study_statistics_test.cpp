@@ -111,6 +111,7 @@ TEST_F(StudyStatisticsTest, EachFilterChoosesItsMatches) {
   r->CardTaken(Taker::PlayerB, 2, 3, 5, 20, 2500);
   now = Noon(20);
   r->MatchStarted(Setup(1, false, 2));
+  r->PlayerPresent(Taker::PlayerA);
   r->CardTaken(Taker::Computer, 1, 5, 5, 20, 3000);
   auto readOf = [&](StudyFilter f) {
     PoemHistories h = r->HistoriesOf(kNarihira, f);
@@ -172,6 +173,7 @@ TEST_F(StudyStatisticsTest, ConfusedPairsComeMostFrequentFirst) {
   for (const auto& t : touches) r->WrongTouch(Taker::PlayerA, t[0], t[2], t[1]);
   r->WrongTouch(Taker::PlayerA, 8, 60, 0);  // during a decoy: no poem was read
   r->WrongTouch(Taker::PlayerB, 9, 30, 31);  // the other player's
+  r->ReadingEnded(9, 31);  // kept with the first reading's end
   std::vector<ConfusedPair> pairs = r->ConfusedPairsOf(kNarihira, {}, 3);
   ASSERT_EQ(pairs.size(), 3u);
   EXPECT_EQ(pairs[0].readPoem, 30);
@@ -186,6 +188,7 @@ TEST_F(StudyStatisticsTest, ConfusedPairsComeMostFrequentFirst) {
 TEST_F(StudyStatisticsTest, EveryOutcomeReviewsThePoemAndNeverMetIsNew) {
   auto r = Open();
   r->MatchStarted(Setup(3, true));
+  r->PlayerPresent(Taker::PlayerB);                   // B plays, a cursor moved
   r->CardTaken(Taker::PlayerA, 1, 11, 3, 20, 1200);   // A fast; B: taken by the other side
   r->CardTaken(Taker::PlayerA, 2, 12, 30, 5, 8000);   // A late
   r->WrongTouch(Taker::PlayerA, 3, 14, 13);           // A touches 14 while 13 is read
@@ -267,6 +270,7 @@ TEST_F(StudyStatisticsTest, KimarijiTimesAreKeptShownPerPoemAndPrinted) {
   r->CardTaken(Taker::PlayerA, 4, 8, 15, 20, 2000, 750);
   r->MatchEnded();
   r->MatchStarted(Setup(3, true, kKimarijiPractice));
+  r->PlayerPresent(Taker::PlayerB);
   r->CardTaken(Taker::PlayerA, 1, 7, 8, 25, 1200, 150);
   r->ReadingEnded(2, 9);
   r->MatchStarted(Setup(3, false));
