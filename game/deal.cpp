@@ -38,9 +38,44 @@ void DealCards(Array<int, 1, 100>& hudaNo, int rangeItem, bool sorted) {
   }
 }
 
-void DealReadingOrder(Array<int, 1, 100>& yomiNo, bool sorted) {
+void DealReadingOrder(Array<int, 1, 100>& yomiNo, bool sorted, int cards) {
   for (int k = 1; k <= 100; ++k) yomiNo[k] = k;
-  if (!sorted) Shuffle(yomiNo, 40);
+  if (!sorted) Shuffle(yomiNo, std::clamp(cards, 1, 40));
+}
+
+int DealSet(Array<int, 1, 100>& hudaNo, const std::vector<int>& set, bool fill, bool sorted,
+            const ReviewPlan* plan) {
+  Array<bool, 1, 100> inSet;
+  int size = 0;
+  for (int p : set)
+    if (Array<int, 1, 100>::InRange(p) && !inSet[p]) {
+      inSet[p] = true;
+      ++size;
+    }
+  if (size == 0) inSet.Fill(true);
+  // Every poem in the order that chooses: the plan's, or the game's shuffle of 1..100.
+  Array<int, 1, 100> order;
+  if (plan != nullptr) {
+    order = plan->order;
+  } else {
+    for (int p = 1; p <= 100; ++p) order[p] = p;
+    Shuffle(order, 100);
+  }
+  const int fromSet = size == 0 ? 40 : std::min(size, 40);
+  const int cards = size == 0 || fill ? 40 : fromSet;
+  Array<bool, 1, 100> onBoard;
+  int k = 1;
+  for (int i = 1; i <= 100 && k <= fromSet; ++i)
+    if (inSet[order[i]]) onBoard[hudaNo[k++] = order[i]] = true;
+  for (int i = 1; i <= 100 && k <= cards; ++i)
+    if (!onBoard[order[i]]) onBoard[hudaNo[k++] = order[i]] = true;
+  if (sorted)
+    std::sort(&hudaNo[1], &hudaNo[cards] + 1);
+  else
+    Shuffle(hudaNo, cards);
+  for (int p = 1; p <= 100; ++p)
+    if (!onBoard[p]) hudaNo[k++] = p;
+  return cards;
 }
 
 bool RangeHasChoice(int rangeItem) { return rangeItem < 1 || rangeItem > 4; }

@@ -53,7 +53,9 @@ void Match::NewGame() {
   s_.HitA = s_.HitB = s_.HitCom = 0;
   s_.PointA = s_.PointB = s_.PointCom = 0;
   s_.MissA = s_.MissB = 0;
-  s_.Torifuda.Fill(0);
+  s_.Cards = std::clamp(s_.Cards, 1, kSlots);
+  for (int slot = 1; slot <= kSlots; ++slot) s_.Torifuda[slot] = slot > s_.Cards ? 1 : 0;
+  s_.QuesMax = s_.Cards;
   s_.YomiTick = 0;
   s_.OteCount = 0;
   s_.Playing = false;
@@ -294,6 +296,7 @@ void Match::Mada(int col, int row, int kind) {
 }
 
 void Match::Preview(int slot) {
+  if (slot > s_.Cards) return;  // an empty place of a smaller match
   // With the tick at 30 the reader shows the card's whole verse at once.
   s_.YomiTick = 30;
   view_.ShowVerse(slot);

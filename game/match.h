@@ -30,11 +30,13 @@ struct MatchOptions {
 };
 
 // Where a match stands. A board slot's card is taken when Torifuda[slot] is 1; the deal
-// fills HudaNo (slot -> poem) and YomiNo (reading position -> slot).
+// fills HudaNo (slot -> poem) and YomiNo (reading position -> slot), and says how many cards
+// it laid: slots 1..Cards hold them, the others stay empty.
 struct MatchState {
   Array<int, 1, 100> HudaNo;
   Array<int, 1, 100> YomiNo;
   Array<int, 1, 40> Torifuda;
+  int Cards = kSlots;
 
   bool Playing = false;
   int QuesNo = 1;
@@ -133,7 +135,8 @@ class Match {
   // ranking; tests set up a position to play from.
   MatchState& State() { return s_; }
 
-  // A new game: every counter, the taken cards and the log's numbering back to the start.
+  // A new game: every counter, the taken cards and the log's numbering back to the start;
+  // a match reads as many poems as the deal laid cards, and the empty slots count as taken.
   void NewGame();
   // Start: the reading at QuesNo from its first phrase; a match begins unless one runs.
   void BtnStartClick();

@@ -143,6 +143,20 @@ void StudyRecord::SetKimarijiPractice(bool on) {
   SetSwitch(kKimarijiPracticeOption, on, kimarijiPractice_);
 }
 
+int StudyRecord::IntOption(const char* name, int fallback) {
+  if (!Open(false)) return fallback;
+  Statement s(*this, kGetOption);
+  s.Str(1, name);
+  return ReadRows(s) ? static_cast<int>(s.Column(0)) : fallback;
+}
+
+void StudyRecord::SetIntOption(const char* name, int value) {
+  if (access_ == Access::ReadOnly) return;
+  Transaction([&] {
+    return Statement(*this, kSetOption).Str(1, name).Int(2, value).Step() == SQLITE_DONE;
+  });
+}
+
 std::vector<Text> StudyRecord::Players() {
   std::vector<Text> names;
   if (!Open(false)) return names;

@@ -112,6 +112,13 @@ class StudyRecord final : public MatchListener {
   // The kimariji practice switch, kept beside it.
   bool KimarijiPractice();
   void SetKimarijiPractice(bool on);
+  // An option of the additions kept in the record's options table by name; `fallback` when
+  // the record holds none or cannot say.
+  int IntOption(const char* name, int fallback);
+  void SetIntOption(const char* name, int value);
+  // The poems the player lost (taken by another side or by nobody) or touched wrongly today,
+  // ascending: a card touched and the poem then being read.
+  std::vector<int> MissedToday(const Text& name);
 
   // The names of everyone who has played a recorded reading, in code order.
   std::vector<Text> Players();

@@ -33,6 +33,7 @@ enum Stmt {
   kConfusedPairs,
   kMemories,
   kReadings,
+  kMissedToday,
   kForgetReadings,
   kForgetMatch,
   kMatchWithoutB,
@@ -127,6 +128,16 @@ inline constexpr const char* kStatements[kStatementCount] = {
     "(SELECT count(*) FROM wrong_touches w WHERE w.match = r.match AND "
     "w.position = r.position AND w.toucher = 2) "
     "FROM readings r JOIN matches m ON m.id = r.match ORDER BY r.id",
+    "SELECT r.poem FROM readings r JOIN matches m ON m.id = r.match "
+    "WHERE substr(m.started, 1, 10) = ?2 AND NOT r.dead AND "
+    "(m.player_a = ?1 OR (m.two_players AND m.player_b = ?1)) AND "
+    "coalesce(CASE r.taker WHEN 1 THEN m.player_a WHEN 2 THEN m.player_b END, '') <> ?1 "
+    "UNION SELECT w.card_poem FROM wrong_touches w JOIN matches m ON m.id = w.match "
+    "WHERE substr(m.started, 1, 10) = ?2 AND "
+    "((w.toucher = 1 AND m.player_a = ?1) OR (w.toucher = 2 AND m.player_b = ?1)) "
+    "UNION SELECT w.read_poem FROM wrong_touches w JOIN matches m ON m.id = w.match "
+    "WHERE substr(m.started, 1, 10) = ?2 AND w.read_poem IS NOT NULL AND "
+    "((w.toucher = 1 AND m.player_a = ?1) OR (w.toucher = 2 AND m.player_b = ?1)) ORDER BY 1",
     // A match nobody played: a match with a player's touch always has a player.
     "DELETE FROM readings WHERE match = ?1",
     "DELETE FROM matches WHERE id = ?1",

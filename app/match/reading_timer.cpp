@@ -10,7 +10,7 @@ void MatchTimers::TimerPTimer(Object* Sender) {
     z.registration.PanelEnt->Hide();
     z.FirstTick = false;
     TimerP->SetInterval(0);
-    z.match.State().QuesMax = 40;
+    z.match.State().QuesMax = z.match.State().Cards;
   }
   KeepMusicGoing(z);
   if (!z.match.ReadingTick()) return;

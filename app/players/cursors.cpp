@@ -39,7 +39,9 @@ void CursorSprites::Move(tk::Bitmap* A, tk::Bitmap* B) {
   tk::Canvas& c = z.board.IG->GetCanvas();
   auto erase = [&](int col, int row, Offset at) {
     int x = col * z.board.CellW + at.dx, y = row * z.board.CellH + at.dy;
-    if (z.options.ToriSign < 0 && z.match.State().Torifuda[row * 10 + col + 1] == 1) {
+    const int slot = row * 10 + col + 1;
+    if (z.options.ToriSign < 0 && z.match.State().Torifuda[slot] == 1 &&
+        slot <= z.match.State().Cards) {
       // On a card marked as taken the white tile would cut into the marks: a plain block.
       c.SetBrushStyle(tk::BrushStyle::Solid);
       c.SetBrushColor(tk::clBtnFace);
