@@ -278,6 +278,13 @@ Color ShownPixel(Control* control, int x, int y) {
   return FromQColor(QColor(shot.pixel(0, 0)));
 }
 
+NativePlace NativePlaceOf(Control* control) {
+  QWidget* w = control->Widget();
+  QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+  return {static_cast<unsigned long>(w->window()->winId()), at.x(), at.y(), w->width(),
+          w->height()};
+}
+
 int PaintsFromKeptPictures() { return keptPaints; }
 void UseKeptPictures(bool use) { useKeptPaintings = use; }
 

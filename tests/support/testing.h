@@ -90,6 +90,13 @@ void PaintPending();
 Color ShownPixel(Control* control, int x, int y);
 // What the screen shows over the whole of a control.
 Screenshot Shown(Control* control);
+// Where a control lies for the window system: its top-level window's native id and its
+// rectangle in that window, for watching the screen from outside the toolkit.
+struct NativePlace {
+  unsigned long window;
+  int x, y, width, height;
+};
+NativePlace NativePlaceOf(Control* control);
 // Paints so far that a widget served from its kept picture of an unchanged look.
 int PaintsFromKeptPictures();
 // Off: every widget paints afresh, as the style draws it (on again at the end of a test).
