@@ -45,9 +45,8 @@ class TZashiki : public tk::Form {
 
   // The poem table: Uta[n][1] the upper verse of poem n, Uta[n][2] the lower.
   Array<Array<Text, 1, 2>, 1, 100> Uta;
-  // The reading timer: the first tick deals the first game; the period while a match runs.
+  // The reading timer's first tick deals the first game; its period is the match's.
   bool FirstTick = true;
-  int Interval = 900;
   // The start folder, as the file system names it (UTF-8), of any length.
   std::string StartDir;
   int DirSize = 144;

@@ -11,6 +11,7 @@
 #include "game/kimariji.h"
 #include "game/poem_kana.h"
 #include "game/practice_reading.h"
+#include "tests/game/match_position.h"
 #include "tests/game/match_recording.h"
 #include "toolkit/random.h"
 
@@ -125,18 +126,18 @@ class SmallerMatchTest : public match_test::MatchFixture {};
 
 // A match of seven cards reads seven poems, leaves the empty places alone and ends.
 TEST_F(SmallerMatchTest, ReadsItsCardsAndEndsAfterTheLast) {
-  S().Cards = 7;
+  TestPosition(match).Cards = 7;
   match.NewGame();
   EXPECT_EQ(S().QuesMax, 7);
   for (int s = 8; s <= 40; ++s) EXPECT_EQ(S().Torifuda[s], 1) << s;
-  match.MouseTouch(Col(20), Row(20), true);  // an empty place previews nothing
+  match.Click(Col(20), Row(20), true);  // an empty place previews nothing
   EXPECT_FALSE(view.Saw("verse 20"));
-  match.BtnStartClick();
-  match.MouseTouch(Col(20), Row(20), true);  // nor is it a wrong touch
+  match.Start();
+  match.Click(Col(20), Row(20), true);  // nor is it a wrong touch
   EXPECT_FALSE(view.Saw("wrong 20 b"));
   for (int k = 1; k <= 7; ++k) {
     ASSERT_TRUE(S().Playing) << k;
-    match.MouseTouch(Col(Slot()), Row(Slot()), true);
+    match.Click(Col(Slot()), Row(Slot()), true);
   }
   EXPECT_FALSE(S().Playing);
   EXPECT_EQ(S().HitA, 7);

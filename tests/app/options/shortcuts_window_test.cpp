@@ -73,7 +73,7 @@ TEST_F(ShortcutTest, F5StartsTheMatchWithTheFirstReading) {
   ASSERT_FALSE(z().match.State().Playing);
   Press("F5");
   EXPECT_TRUE(z().match.State().Playing);
-  EXPECT_EQ(z().timers.TimerP->Interval(), z().Interval);
+  EXPECT_EQ(z().timers.TimerP->Interval(), z().match.Interval());
 }
 
 TEST_F(ShortcutTest, EscClosesEachPanelAsItsOwnButtonDoes) {
