@@ -43,6 +43,25 @@ void DealReadingOrder(Array<int, 1, 100>& yomiNo, bool sorted, int cards) {
   if (!sorted) Shuffle(yomiNo, std::clamp(cards, 1, 40));
 }
 
+int AddDeadReadings(Array<int, 1, 100>& yomiNo, int cards, int dead) {
+  dead = std::clamp(dead, 0, std::min(60, 100 - cards));
+  if (dead == 0) return 0;
+  // Which poems off the board: a shuffle of their slots, the first `dead` of them.
+  std::vector<int> off;
+  for (int s = cards + 1; s <= 100; ++s) off.push_back(s);
+  for (int i = static_cast<int>(off.size()) - 1; i > 0; --i)
+    std::swap(off[static_cast<std::size_t>(i)],
+              off[static_cast<std::size_t>(tk::Random(i + 1))]);
+  std::vector<int> order(&yomiNo[1], &yomiNo[cards] + 1);
+  for (int k = 0; k < dead; ++k) {
+    int at = tk::Random(static_cast<int>(order.size()) + 1);
+    order.insert(order.begin() + at, off[static_cast<std::size_t>(k)]);
+  }
+  for (int k = 1; k <= cards + dead; ++k) yomiNo[k] = order[static_cast<std::size_t>(k - 1)];
+  for (int k = cards + dead + 1; k <= 100; ++k) yomiNo[k] = k;
+  return dead;
+}
+
 int DealSet(Array<int, 1, 100>& hudaNo, const std::vector<int>& set, bool fill, bool sorted,
             const ReviewPlan* plan) {
   Array<bool, 1, 100> inSet;

@@ -15,6 +15,11 @@ void DealCards(Array<int, 1, 100>& hudaNo, int rangeItem, bool sorted);
 // sorted); the entries after them hold their own numbers.
 void DealReadingOrder(Array<int, 1, 100>& yomiNo, bool sorted, int cards = 40);
 
+// Puts `dead` (at most 60, and no more than there are) 空札 into a reading order of `cards`
+// board slots: slots past the cards, whose poems lie on no board, drawn at random and read
+// at random places among the cards. Returns how many.
+int AddDeadReadings(Array<int, 1, 100>& yomiNo, int cards, int dead);
+
 // Deals from a set of poems and says how many cards lie on the board (slots 1..n): forty of
 // a larger set; all of a smaller one, filled up to forty with other poems when `fill`. With
 // a review plan its order chooses which (the set's poems in that order, then the others),

@@ -30,18 +30,6 @@ constexpr int kQuickestMs = 100;
 
 }  // namespace
 
-HumanReaction HumanReactionOf(int tsuyosa) {
-  // Means as before: 250, 550, 1000, 2000 and 3000 ms.
-  static constexpr HumanReaction table[] = {
-      {190, 20, 60, 0, 0},        // 神様
-      {420, 50, 130, 10, 10},     // 宿敵
-      {760, 90, 240, 30, 30},     // 平凡
-      {1500, 200, 500, 80, 60},   // 初心者
-      {2200, 300, 800, 150, 100}, // 赤ちゃん
-  };
-  return table[std::clamp(tsuyosa, 1, 5) - 1];
-}
-
 void PoemKnowledge::Draw() { seed_ = static_cast<std::uint32_t>(tk::Random(1 << 30)); }
 
 double PoemKnowledge::FactorOf(int poem) const {
@@ -71,4 +59,22 @@ ComputerPlay PlanComputerPlay(const HumanReaction& r, double factor, int decisiv
     play.takeAtMs = decisiveAtMs + DrawHumanReactionMs(r, factor);
   }
   return play;
+}
+
+int ConfusableCard(const Text& verse, const std::vector<std::pair<int, Text>>& cards) {
+  std::vector<int> best;
+  std::size_t longest = 0;
+  for (const auto& [slot, kana] : cards) {
+    std::size_t same = 0;
+    while (same + 1 < verse.size() && same + 1 < kana.size() && verse[same] == kana[same] &&
+           verse[same + 1] == kana[same + 1])
+      same += 2;  // a double-byte character at a time
+    if (same > longest) {
+      best.clear();
+      longest = same;
+    }
+    if (same == longest) best.push_back(slot);
+  }
+  if (best.empty()) return 0;
+  return best[static_cast<std::size_t>(tk::Random(static_cast<int>(best.size())))];
 }

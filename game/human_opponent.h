@@ -7,6 +7,10 @@
 // so a seed plays the same computer. The numbers are in docs/decisions.md.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "toolkit/text.h"
 
 // One strength's reactions: mean muMs + tauMs, the normal part's spread sigmaMs; and in a
 // thousand readings how many it misses and on how many it touches a wrong card first.
@@ -16,8 +20,7 @@ struct HumanReaction {
   int MeanMs() const { return muMs + tauMs; }
   bool operator==(const HumanReaction&) const = default;
 };
-// 1 神様 .. 5 赤ちゃん; outside, the nearest (楽勝, 6, plays as 赤ちゃん).
-HumanReaction HumanReactionOf(int tsuyosa);
+// Each strength's are on the strength value (game/strength.h).
 
 // How well the computer knows each poem in one match: a factor on its reaction, of mean 1
 // (so the strength's mean holds), about ±15 % from poem to poem. One draw of the game's
@@ -48,3 +51,8 @@ struct ComputerPlay {
 // been. One draw decides a miss or a wrong touch, then each reaction is drawn.
 ComputerPlay PlanComputerPlay(const HumanReaction& r, double factor, int decisiveAtMs,
                               int heardAtMs);
+
+// The card a person would touch by mistake while `verse` is read: of the cards on the board
+// (slot, and the kana its reading would read), the one whose kana begin most like the
+// verse, a draw among equals; 0 when there is none.
+int ConfusableCard(const Text& verse, const std::vector<std::pair<int, Text>>& cards);

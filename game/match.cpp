@@ -75,7 +75,12 @@ void Match::DealBoardFromSet(const std::vector<int>& set, bool fill, bool sorted
   s_.Cards = DealSet(s_.HudaNo, set, fill, sorted, plan);
 }
 
-void Match::DealReadingOrder(bool sorted) { ::DealReadingOrder(s_.YomiNo, sorted, s_.Cards); }
+void Match::DealReadingOrder(bool sorted) { DealReadingOrder(sorted, 0); }
+
+void Match::DealReadingOrder(bool sorted, int dead) {
+  ::DealReadingOrder(s_.YomiNo, sorted, s_.Cards);
+  s_.Dead = AddDeadReadings(s_.YomiNo, s_.Cards, dead);
+}
 
 void Match::Reset() { s_ = MatchState(); }
 
@@ -88,7 +93,7 @@ void Match::Undeal() {
 
 void Match::PrepareFirstGame() {
   s_.QuesNo = 1;
-  s_.QuesMax = s_.Cards;
+  s_.QuesMax = s_.Cards + s_.Dead;
 }
 
 void Match::NewGame() {
@@ -101,7 +106,7 @@ void Match::NewGame() {
   s_.MissA = s_.MissB = 0;
   s_.Cards = std::clamp(s_.Cards, 1, kSlots);
   for (int slot = 1; slot <= kSlots; ++slot) s_.Torifuda[slot] = slot > s_.Cards ? 1 : 0;
-  s_.QuesMax = s_.Cards;
+  s_.QuesMax = s_.Cards + s_.Dead;
   s_.YomiTick = 0;
   s_.OteCount = 0;
   s_.Playing = false;
@@ -165,7 +170,12 @@ void Match::Start() {
   mode_->Started(wasPlaying);
 }
 
-bool Match::Tick() { return mode_->Tick(); }
+bool Match::Tick() {
+  const bool goesOn = mode_->Tick();
+  // A mode on its own clock wakes the timer when its next moment falls due.
+  if (s_.Playing && s_.Pause == 0 && mode_->OwnClock()) view_.RunTimer();
+  return goesOn;
+}
 
 void Match::ComputerTurn() {
   if (!mode_->ComputerMoves()) return;
@@ -188,7 +198,12 @@ void Match::Next() {
   int poem = s_.HudaNo[s_.YomiNo[s_.QuesNo]];
   if (std::find(readPoems_.begin(), readPoems_.end(), poem) == readPoems_.end())
     readPoems_.push_back(poem);
-  if (recording_) listener_->ReadingEnded(s_.QuesNo, poem);
+  if (recording_) {
+    if (DeadReading())
+      listener_->DeadReadingEnded(s_.QuesNo, poem);
+    else
+      listener_->ReadingEnded(s_.QuesNo, poem);
+  }
   if (s_.QuesNo < s_.QuesMax) {
     ++s_.QuesNo;
     s_.Logged = 0;
@@ -298,7 +313,20 @@ void Match::TouchWrongly(Player player, int slot) {
 
 void Match::ShowAnswer() {
   view_.ShowAnswer(s_.HudaNo[s_.YomiNo[s_.QuesNo]]);
-  view_.MarkTaken(s_.YomiNo[s_.QuesNo], true);
+  // A 空札 has no card to mark.
+  if (!DeadReading()) view_.MarkTaken(s_.YomiNo[s_.QuesNo], true);
+}
+
+void Match::ComputerTouchesWrongly(int slot) {
+  if (!s_.Playing || s_.Torifuda[slot] == 1) return;
+  Mada(slot, 1);
+  view_.MarkWrongTouch(slot, Player::Nobody);
+  s_.HitCom -= 1;
+  s_.PointCom -= 10;
+  view_.ShowScore(Taker::Computer, s_.HitCom, s_.PointCom);
+  if (recording_)
+    listener_->WrongTouch(Taker::Computer, s_.QuesNo, s_.HudaNo[slot],
+                          s_.Decoy ? 0 : s_.HudaNo[s_.YomiNo[s_.QuesNo]]);
 }
 
 void Match::AnswerOnRequest() {

@@ -79,6 +79,8 @@ class Match final : private ReadingContext {
   void DealBoard(int rangeItem, bool sorted);
   void DealBoardForReview(int rangeItem, bool sorted, const ReviewPlan& plan);
   void DealReadingOrder(bool sorted);
+  // With `dead` 空札 (0..60) read among the cards: poems on no board, drawn at random.
+  void DealReadingOrder(bool sorted, int dead);
   // The board from a card set (game/card_sets.h): as many cards as DealSet lays, the review
   // order choosing among the set when a plan is given.
   void DealBoardFromSet(const std::vector<int>& set, bool fill, bool sorted,
@@ -147,6 +149,8 @@ class Match final : private ReadingContext {
   bool FirstShown() const override { return shownPosition_ == s_.QuesNo; }
   void ForgetFirstShowing() override { shownPosition_ = 0; }
   const std::vector<int>& ReadPoems() const override { return readPoems_; }
+  void ComputerTouchesWrongly(int slot) override;
+  void EndReading() override { Next(); }
 
   void SetReadingPace();
   void Preview(int slot);

@@ -40,6 +40,9 @@ struct MatchState {
   Array<int, 1, 100> YomiNo;
   Array<int, 1, 40> Torifuda;
   int Cards = kSlots;
+  // 空札: readings of poems on no board, their slots (past Cards) among YomiNo's, so that a
+  // match reads Cards + Dead poems.
+  int Dead = 0;
 
   bool Playing = false;
   int QuesNo = 1;

@@ -1,6 +1,7 @@
 // The computer's human-like reactions: the strength's mean kept, a right skew, poems it knows
 // better, and misses and wrong touches at the lower strengths, all from the seed.
 #include "game/human_opponent.h"
+#include "game/strength.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ TEST(HumanOpponent, EachStrengthKeepsItsMeanWithARightSkewedSpread) {
   tk::RandSeed(36);
   for (int t = 1; t <= 5; ++t) {
     SCOPED_TRACE(t);
-    HumanReaction r = HumanReactionOf(t);
+    HumanReaction r = Strength(t).PracticeReaction();
     EXPECT_EQ(r.MeanMs(), means[t - 1]);
     std::vector<double> ms;
     PoemKnowledge knows;
@@ -42,8 +43,8 @@ TEST(HumanOpponent, EachStrengthKeepsItsMeanWithARightSkewedSpread) {
     EXPECT_GT(m.skew, 0.5);                 // a tail of late takes, not a flat band
     EXPECT_GT(m.sd, 0.2 * means[t - 1]);   // no player learns it to 50 ms
   }
-  EXPECT_EQ(HumanReactionOf(6), HumanReactionOf(5));
-  EXPECT_EQ(HumanReactionOf(0), HumanReactionOf(1));
+  EXPECT_EQ(Strength(6).PracticeReaction(), Strength(5).PracticeReaction());
+  EXPECT_EQ(Strength(0).PracticeReaction(), Strength(1).PracticeReaction());
 }
 
 TEST(HumanOpponent, ItKnowsSomePoemsBetterThisMatchAndOthersTheNext) {
@@ -74,7 +75,7 @@ TEST(HumanOpponent, MissesAndWrongTouchesComeAtTheirRatesAndNeverAtTheTop) {
   tk::RandSeed(11);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tsuyosa);
-    HumanReaction r = HumanReactionOf(c.tsuyosa);
+    HumanReaction r = Strength(c.tsuyosa).PracticeReaction();
     int misses = 0, wrongs = 0, n = 20000;
     for (int i = 0; i < n; ++i) {
       ComputerPlay p = PlanComputerPlay(r, 1.0, 1000, 3500);
@@ -101,7 +102,7 @@ TEST(HumanOpponent, TheSameSeedPlaysTheSameComputer) {
     knows.Draw();
     std::vector<ComputerPlay> plays;
     for (int poem = 1; poem <= 20; ++poem)
-      plays.push_back(PlanComputerPlay(HumanReactionOf(4), knows.FactorOf(poem), 900, 3000));
+      plays.push_back(PlanComputerPlay(Strength(4).PracticeReaction(), knows.FactorOf(poem), 900, 3000));
     return plays;
   };
   EXPECT_EQ(play(), play());
