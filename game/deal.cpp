@@ -44,7 +44,7 @@ void DealReadingOrder(Array<int, 1, 100>& yomiNo, bool sorted, int cards) {
 }
 
 int AddDeadReadings(Array<int, 1, 100>& yomiNo, int cards, int dead) {
-  dead = std::clamp(dead, 0, std::min(60, 100 - cards));
+  dead = std::clamp(dead, 0, std::min(kMostDeadCards, 100 - cards));
   if (dead == 0) return 0;
   // Which poems off the board: a shuffle of their slots, the first `dead` of them.
   std::vector<int> off;

@@ -15,6 +15,8 @@ void DealCards(Array<int, 1, 100>& hudaNo, int rangeItem, bool sorted);
 // sorted); the entries after them hold their own numbers.
 void DealReadingOrder(Array<int, 1, 100>& yomiNo, bool sorted, int cards = 40);
 
+// The most 空札 a match reads: as in competitive play, sixty of the hundred are on no board.
+inline constexpr int kMostDeadCards = 60;
 // Puts `dead` (at most 60, and no more than there are) 空札 into a reading order of `cards`
 // board slots: slots past the cards, whose poems lie on no board, drawn at random and read
 // at random places among the cards. Returns how many.

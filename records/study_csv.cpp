@@ -63,5 +63,5 @@ std::string ReadingCsvLine(const ReadingLine& r) {
          "," + PracticeName(r.practice) + "," + std::to_string(r.poem) + "," +
          std::to_string(r.position) + "," + CsvField(takenBy) + "," + Known(r.takeMs) + "," +
          (r.kimarijiMs ? std::to_string(*r.kimarijiMs) : "") + "," + std::to_string(r.wrongA) + "," + std::to_string(r.wrongB) +
-         "\n";
+         "," + (r.dead ? "1" : "0") + "\n";
 }

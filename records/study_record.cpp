@@ -91,6 +91,18 @@ void StudyRecord::ReadingEnded(int position, int poem) {
   match_.endedPosition = position;
 }
 
+void StudyRecord::DeadReadingEnded(int position, int poem) {
+  if (match_.id == 0 || position <= match_.endedPosition) return;
+  MatchTransaction([&] {
+    return Statement(*this, kInsertDeadReading)
+               .Int(1, match_.id)
+               .Int(2, position)
+               .Int(3, poem)
+               .Step() == SQLITE_DONE;
+  });
+  match_.endedPosition = position;
+}
+
 void StudyRecord::WrongTouch(Taker who, int position, int cardPoem, int readPoem) {
   if (match_.id == 0 || who == Taker::Computer) return;
   std::string name = NameOf(who);

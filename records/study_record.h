@@ -63,6 +63,7 @@ struct ReadingLine {
   long long takeMs = -1;  // -1: not known
   std::optional<long long> kimarijiMs;  // the kimariji practice's takes only; negative a guess
   int wrongA = 0, wrongB = 0;
+  bool dead = false;  // a 空札: a poem on no board
 };
 
 // The days of the memory model: days since 1970-01-01 of the local calendar.
@@ -103,6 +104,9 @@ class StudyRecord final : public MatchListener {
   void CardTaken(Taker who, int position, int poem, int tick, int points, int takeMs,
                  int kimarijiMs = kNoKimarijiMs) override;
   void ReadingEnded(int position, int poem) override;
+  // A 空札 is kept as a reading of no card (`dead`): no totals, no memory, and it is no
+  // reading of the match's count.
+  void DeadReadingEnded(int position, int poem) override;
   void WrongTouch(Taker who, int position, int cardPoem, int readPoem) override;
   void MatchEnded() override;
 
@@ -259,8 +263,9 @@ std::string StudyCsv(const std::vector<PlayerStudy>& players);
 
 // `--readings`: the header line, and one reading's line. `started` is written in ISO 8601
 // (local time), `taken_by` as a player's name, "computer" or nothing, unknown times as
-// nothing, the practice as "plain", "weak-poem" or "kimariji".
+// nothing, the practice as "plain", "weak-poem" or "kimariji", dead as 1 for a 空札 (a
+// poem on no board), else 0.
 inline constexpr const char* kReadingsHeader =
     "match,started,player_a,player_b,form,strength,practice,poem,position,taken_by,take_ms,"
-    "kimariji_ms,wrong_a,wrong_b\n";
+    "kimariji_ms,wrong_a,wrong_b,dead\n";
 std::string ReadingCsvLine(const ReadingLine& r);

@@ -13,6 +13,7 @@
 enum Stmt {
   kInsertMatch,
   kInsertReading,
+  kInsertDeadReading,
   kInsertWrong,
   kAddToPoem,
   kAddToDay,
@@ -58,6 +59,7 @@ inline constexpr const char* kStatements[kStatementCount] = {
     "practice) VALUES(?6, ?1, ?2, ?3, ?4, ?5, ?7)",
     "INSERT INTO readings(match, position, poem, taker, tick, points, take_ms, kimariji_ms) "
     "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+    "INSERT INTO readings(match, position, poem, dead) VALUES(?1, ?2, ?3, 1)",
     "INSERT INTO wrong_touches(match, position, toucher, card_poem, read_poem) "
     "VALUES(?1, ?2, ?3, ?4, ?5)",
     "INSERT INTO poem_totals(player, poem, read, taken, other, tick_sum, wrong) "
@@ -126,7 +128,7 @@ inline constexpr const char* kStatements[kStatementCount] = {
     "(SELECT count(*) FROM wrong_touches w WHERE w.match = r.match AND "
     "w.position = r.position AND w.toucher = 1), "
     "(SELECT count(*) FROM wrong_touches w WHERE w.match = r.match AND "
-    "w.position = r.position AND w.toucher = 2) "
+    "w.position = r.position AND w.toucher = 2), r.dead "
     "FROM readings r JOIN matches m ON m.id = r.match ORDER BY r.id",
     "SELECT r.poem FROM readings r JOIN matches m ON m.id = r.match "
     "WHERE substr(m.started, 1, 10) = ?2 AND NOT r.dead AND "

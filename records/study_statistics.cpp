@@ -108,6 +108,7 @@ bool StudyRecord::ForEachReading(const std::function<void(const ReadingLine&)>& 
     if (!s.IsNull(11)) r.kimarijiMs = s.Column(11);
     r.wrongA = static_cast<int>(s.Column(12));
     r.wrongB = static_cast<int>(s.Column(13));
+    r.dead = s.Column(14) != 0;
     line(r);
   }
   if (rc == SQLITE_DONE) return true;

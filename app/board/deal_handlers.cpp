@@ -22,5 +22,7 @@ void BoardArea::SQZ() {
 }
 
 void BoardArea::SqzU() {
-  z.match.DealReadingOrder(z.range.RGyomi->ItemIndex() == 1);
+  // The kimariji practice reads its 空札 among the cards; plain readings have none.
+  z.match.DealReadingOrder(z.range.RGyomi->ItemIndex() == 1,
+                           z.study.KimarijiPractice ? z.study.DeadCards : 0);
 }

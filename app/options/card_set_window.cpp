@@ -7,6 +7,7 @@
 #include "app/common/build.h"
 #include "app/main.h"
 #include "game/card_sets.h"
+#include "game/deal.h"
 #include "toolkit/key_shortcut.h"
 
 namespace {
@@ -46,7 +47,7 @@ TCardSetWindow::TCardSetWindow(TZashiki& owner) : Zashiki(owner) {
   SetCaption(sj("札の組"));
   SetColor(tk::clBtnFace);
   SetFont(tk::MakeFont("ＭＳ Ｐゴシック", 12));
-  SetOuterSize(310, 380);
+  SetOuterSize(310, 420);
   SetScreenCentred(true);
   RGKind = BuildRadioGroup(*this, this, {8, 8, 284, 140, {}, "札の組"},
                            {"歌の範囲（範囲選択のとおり）", "五色百人一首", "決まり字の数",
@@ -56,13 +57,19 @@ TCardSetWindow::TCardSetWindow(TZashiki& owner) : Zashiki(owner) {
   CountLabel = Build<tk::Label>(*this, this, {8, 190, 284, 20, {}, " "});
   RGFill = BuildRadioGroup(*this, this, {8, 240, 284, 70, {}, "四十首に満たない組は"},
                            {"その札だけで対戦", "四十首まで足す"}, 0);
+  DeadLabel = Build<tk::Label>(*this, this, {8, 324, 150, 20, {}, "空札（決まり字練習）"});
+  DeadBox = Build<tk::DropDown>(*this, this, {160, 320, 132, 26});
+  std::vector<Text> counts;
+  for (int n = 0; n <= kMostDeadCards; ++n) counts.push_back(IntText(n) + sj(" 首"));
+  DeadBox->SetItems(counts, 0);
   CloseButton = Build<tk::Button>(*this, this,
-                                  {192, 318, 100, 28, {}, "閉じる", {}, [this](tk::Object*) {
+                                  {192, 358, 100, 28, {}, "閉じる", {}, [this](tk::Object*) {
                                      Hide();
                                    }});
   RGKind->OnClick = On(*this, &TCardSetWindow::RGKindClick);
   WhichBox->OnChange = On(*this, &TCardSetWindow::WhichBoxChange);
   RGFill->OnClick = On(*this, &TCardSetWindow::RGFillClick);
+  DeadBox->OnChange = On(*this, &TCardSetWindow::DeadBoxChange);
   Own<tk::KeyShortcut>(this, "Esc")->OnPress = [this](tk::Object*) { Hide(); };
   Hide();
 }
@@ -73,6 +80,7 @@ void TCardSetWindow::Refresh() {
   const CardSetChoice& c = Zashiki.study.CardSet;
   RGKind->SelectQuietly(static_cast<int>(c.kind));
   RGFill->SelectQuietly(c.fill ? 1 : 0);
+  DeadBox->SetItems(DeadBox->Items(), Zashiki.study.DeadCards);
   std::vector<Text> items = ChoicesShown(c.kind);
   WhichBox->SetItems(items, c.which - 1);
   WhichBox->SetVisible(!items.empty());
@@ -107,6 +115,12 @@ void TCardSetWindow::WhichBoxChange(tk::Object* Sender) {
 void TCardSetWindow::RGFillClick(tk::Object* Sender) {
   if (RGFill->ItemIndex() < 0) return;
   Zashiki.study.CardSet.fill = RGFill->ItemIndex() == 1;
+  Choose(Sender);
+}
+
+void TCardSetWindow::DeadBoxChange(tk::Object* Sender) {
+  if (DeadBox->ItemIndex() < 0) return;
+  Zashiki.study.DeadCards = DeadBox->ItemIndex();
   Choose(Sender);
 }
 

@@ -29,6 +29,7 @@ void OpenStudyRecord(TZashiki& z) {
   if (z.study.KimarijiPracticeItem != nullptr)
     z.study.KimarijiPracticeItem->SetChecked(z.study.KimarijiPractice);
   z.study.CardSet = KeptCardSet(z);
+  z.study.DeadCards = KeptDeadCards(z);
 }
 
 void CreateStudyMenuItems(TZashiki& z) {

@@ -32,6 +32,7 @@ class StudyParts {
   bool WeakPractice = false;
   bool KimarijiPractice = false;
   CardSetChoice CardSet;  // what the deal takes its poems from, kept in the record
+  int DeadCards = 0;      // 空札 the kimariji practice reads among the cards, 0..60
 
   // app/stats/study.cpp.
   void StatsItemClick(tk::Object* Sender);
@@ -54,8 +55,9 @@ void CreateStudyMenuItems(TZashiki& z);
 int PracticeOf(const TZashiki& z);
 // A statistics window left open shows the match just ended.
 void RefreshShownStats(TZashiki& z);
-// The card set kept in the record, and keeping a new choice there.
+// The card set and the 空札 kept in the record, and keeping a new choice of them there.
 CardSetChoice KeptCardSet(TZashiki& z);
+int KeptDeadCards(TZashiki& z);
 void KeepCardSet(TZashiki& z);
 // The poems player A (甲) missed today, for the deal of today's misses.
 std::vector<int> TodaysMisses(TZashiki& z);

@@ -1,8 +1,11 @@
 // What the study record makes of the next match: which practice it plays, the card set it
 // deals from and, for the weak-poem deal, the review order of the poems.
+#include <algorithm>
+
 #include "app/main.h"
 #include "app/stats/study.h"
 #include "game/reading_modes.h"
+#include "game/deal.h"
 #include "game/weak_poems.h"
 
 int PracticeOf(const TZashiki& z) {
@@ -19,6 +22,7 @@ namespace {
 const char* const kCardSetKind = "card_set_kind";
 const char* const kCardSetWhich = "card_set_which";
 const char* const kCardSetFill = "card_set_fill";
+const char* const kDeadCards = "dead_cards";
 
 }  // namespace
 
@@ -31,12 +35,18 @@ CardSetChoice KeptCardSet(TZashiki& z) {
   return Sanitized(c);
 }
 
+int KeptDeadCards(TZashiki& z) {
+  if (!z.study.Study) return 0;
+  return std::clamp(z.study.Study->IntOption(kDeadCards, 0), 0, kMostDeadCards);
+}
+
 void KeepCardSet(TZashiki& z) {
   if (!z.study.Study) return;
   const CardSetChoice& c = z.study.CardSet;
   z.study.Study->SetIntOption(kCardSetKind, static_cast<int>(c.kind));
   z.study.Study->SetIntOption(kCardSetWhich, c.which);
   z.study.Study->SetIntOption(kCardSetFill, c.fill ? 1 : 0);
+  z.study.Study->SetIntOption(kDeadCards, z.study.DeadCards);
 }
 
 std::vector<int> TodaysMisses(TZashiki& z) {

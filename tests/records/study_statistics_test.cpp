@@ -294,10 +294,10 @@ TEST_F(StudyStatisticsTest, KimarijiTimesAreKeptShownPerPoemAndPrinted) {
   std::vector<std::string> lines;
   r->ForEachReading([&](const ReadingLine& l) { lines.push_back(ReadingCsvLine(l)); });
   ASSERT_EQ(lines.size(), 7u);
-  EXPECT_EQ(lines[0], "1,2026-12-20T09:00:00,業平,小町,1,3,kimariji,7,1,業平,950,-250,0,0\n");
-  EXPECT_EQ(lines[2], "1,2026-12-20T09:00:00,業平,小町,1,3,kimariji,8,3,computer,3100,1000,0,0\n");
-  EXPECT_EQ(lines[5], "2,2026-12-20T09:00:00,業平,小町,1,3,kimariji,9,2,,,,0,0\n");
-  EXPECT_EQ(lines[6], "3,2026-12-20T09:00:00,業平,,1,3,plain,7,1,業平,1200,,0,0\n");
+  EXPECT_EQ(lines[0], "1,2026-12-20T09:00:00,業平,小町,1,3,kimariji,7,1,業平,950,-250,0,0,0\n");
+  EXPECT_EQ(lines[2], "1,2026-12-20T09:00:00,業平,小町,1,3,kimariji,8,3,computer,3100,1000,0,0,0\n");
+  EXPECT_EQ(lines[5], "2,2026-12-20T09:00:00,業平,小町,1,3,kimariji,9,2,,,,0,0,0\n");
+  EXPECT_EQ(lines[6], "3,2026-12-20T09:00:00,業平,,1,3,plain,7,1,業平,1200,,0,0,0\n");
 }
 
 TEST_F(StudyStatisticsTest, ReadingsAsCsvLines) {
@@ -313,13 +313,13 @@ TEST_F(StudyStatisticsTest, ReadingsAsCsvLines) {
   std::vector<std::string> lines;
   EXPECT_TRUE(r->ForEachReading([&](const ReadingLine& l) { lines.push_back(ReadingCsvLine(l)); }));
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], "1,2026-12-20T09:00:00,業平,小町,2,4,weak-poem,7,1,業平,2345,,0,2\n");
-  EXPECT_EQ(lines[1], "1,2026-12-20T09:00:00,業平,小町,2,4,weak-poem,9,2,computer,6000,,0,0\n");
-  EXPECT_EQ(lines[2], "1,2026-12-20T09:00:00,業平,小町,2,4,weak-poem,50,3,,,,0,0\n");
-  EXPECT_EQ(lines[3], "1,2026-12-20T09:00:00,業平,小町,2,4,weak-poem,11,4,小町,1500,,0,0\n");
+  EXPECT_EQ(lines[0], "1,2026-12-20T09:00:00,業平,小町,2,4,weak-poem,7,1,業平,2345,,0,2,0\n");
+  EXPECT_EQ(lines[1], "1,2026-12-20T09:00:00,業平,小町,2,4,weak-poem,9,2,computer,6000,,0,0,0\n");
+  EXPECT_EQ(lines[2], "1,2026-12-20T09:00:00,業平,小町,2,4,weak-poem,50,3,,,,0,0,0\n");
+  EXPECT_EQ(lines[3], "1,2026-12-20T09:00:00,業平,小町,2,4,weak-poem,11,4,小町,1500,,0,0,0\n");
   EXPECT_EQ(std::string(kReadingsHeader),
             "match,started,player_a,player_b,form,strength,practice,poem,position,taken_by,"
-            "take_ms,kimariji_ms,wrong_a,wrong_b\n");
+            "take_ms,kimariji_ms,wrong_a,wrong_b,dead\n");
 }
 
 // The fixture was made by the first version's code: two matches of 業平, one with 小町

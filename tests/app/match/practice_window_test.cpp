@@ -245,12 +245,12 @@ TEST_F(PracticeWindowTest, TheRecordsTimesFollowTheReadingsClock) {
   std::string out = Readings(status);
   EXPECT_EQ(status, 0);
   std::string line1 = std::to_string(takes[0].poem) + ",1,業平,0," +
-                      std::to_string(takes[0].kimarijiMs) + ",0,0\n";
+                      std::to_string(takes[0].kimarijiMs) + ",0,0,0\n";
   std::string line2 = std::to_string(takes[1].poem) + ",2,業平," +
-                      std::to_string(takes[1].takeMs) + ",450,0,0\n";
+                      std::to_string(takes[1].takeMs) + ",450,0,0,0\n";
   std::string line3 = std::to_string(takes[2].poem) + ",3,computer," +
                       std::to_string(takes[2].takeMs) + "," +
-                      std::to_string(takes[2].kimarijiMs) + ",0,0\n";
+                      std::to_string(takes[2].kimarijiMs) + ",0,0,0\n";
   for (const std::string& line : {line1, line2, line3})
     EXPECT_NE(out.find(",kimariji," + line), std::string::npos) << line << out;
 }

@@ -80,3 +80,52 @@ TEST_F(CardSetWindowTest, TodaysMissesAreDealtAndNoneDealsFromAll) {
 }
 
 }  // namespace
+
+namespace {
+
+// 空札 chosen in the window: the kimariji practice reads them among the cards, each kept in
+// the record as a reading of no card and printed by --readings with dead 1.
+TEST_F(CardSetWindowTest, DeadCardsAreReadInThePracticeAndKeptAsSuch) {
+  long long now = 1000000;
+  z().match.SetClock([&now] { return now; });
+  z().study.KimarijiPracticeItem->Trigger();
+  TCardSetWindow* w = OpenWindow();
+  EXPECT_EQ(U8(w->DeadBox->Selected()), "0 首");
+  w->DeadBox->Choose(20);
+  EXPECT_EQ(z().study.DeadCards, 20);
+  const MatchState& s = z().match.State();
+  EXPECT_EQ(s.QuesMax, 60);
+  z().side.BtnStartClick(nullptr);
+  auto step = [&] {
+    now += std::max(1, z().timers.TimerP->Interval());
+    z().timers.TimerP->Fire();
+  };
+  // The player takes each card as it is shown, until a 空札 has been read to its end.
+  int deadPoem = 0;
+  for (int n = 0; n < 20000 && s.Playing && deadPoem == 0; ++n) {
+    step();
+    if (s.YomiTick == 0 || s.Decoy) continue;
+    int slot = s.YomiNo[s.QuesNo];
+    if (slot <= s.Cards) {
+      tk::test::MouseDown(z().board.IG, (slot - 1) % 10 * z().board.CellW + 10,
+                          (slot - 1) / 10 * z().board.CellH + 40);
+    } else {
+      int position = s.QuesNo, poem = s.HudaNo[slot];
+      while (s.QuesNo == position) step();
+      deadPoem = poem;
+    }
+  }
+  ASSERT_NE(deadPoem, 0);
+  int status = -1;
+  std::string out = RunProgram("--readings", status);
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(out.find(",kimariji," + std::to_string(deadPoem) + ","), std::string::npos) << out;
+  EXPECT_NE(out.find(",,,,0,0,1\n"), std::string::npos) << "no taker, no time, dead" << out;
+  // Kept for the next run.
+  game.reset();
+  Start();
+  FirstTick();
+  EXPECT_EQ(z().study.DeadCards, 20);
+}
+
+}  // namespace

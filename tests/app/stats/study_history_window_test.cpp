@@ -239,7 +239,7 @@ TEST_F(StudyHistoryWindowTest, ReadingsCommandPrintsEveryReadingAsCsv) {
   std::string out = Readings(status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(out.rfind("match,started,player_a,player_b,form,strength,practice,poem,position,"
-                      "taken_by,take_ms,kimariji_ms,wrong_a,wrong_b\n",
+                      "taken_by,take_ms,kimariji_ms,wrong_a,wrong_b,dead\n",
                       0),
             0u)
       << out;
