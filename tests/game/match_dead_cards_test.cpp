@@ -154,3 +154,26 @@ TEST_F(DeadCardsTest, AWholePracticeWithTwentyDeadCardsDecidesAmongThePoemsStill
 }
 
 }  // namespace
+
+namespace {
+
+// With 歌の範囲 at 41–80 and no 空札, 64 and 50 are decided among the range's poems: 31 and
+// 15, on no board and never read, no longer hold them to their sixth syllable.
+TEST_F(MatchFixture, ARangeDecidesItsPoemsAmongItself) {
+  options.Tsuyosa = 1;
+  match.SetPractice(kKimarijiPractice);
+  match.DealBoard(3, true);  // poems 41..80 in order
+  match.DealReadingOrder(true);
+  match.NewGame();
+  ASSERT_EQ(S().HudaNo[24], 64);
+  ASSERT_EQ(S().HudaNo[10], 50);
+  for (int poem : {64, 50}) {
+    SCOPED_TRACE(poem);
+    S().QuesNo = poem - 40;
+    const PracticeReading& r = PracticeMode(match).CurrentReading();
+    EXPECT_EQ(KanaLength(UpperKimariji(poem)), 6);
+    EXPECT_LT(KanaLength(r.kimariji), 6) << ToUtf8(r.kimariji);
+  }
+}
+
+}  // namespace
