@@ -143,22 +143,29 @@ void PracticeScreenClock(benchmark::State& state) {
         while (spinning) n = n + 1;
       });
     z->side.BtnStartClick(nullptr);
-    while (static_cast<int>(takes.takes.size()) < readings) tk::test::RunEventsFor(50);
+    // The game's own event loop, as it runs for a player.
+    while (static_cast<int>(takes.takes.size()) < readings) tk::test::RunEventLoopFor(50);
     spinning = false;
     for (std::thread& t : load) t.join();
-    tk::test::RunEventsFor(100);
+    tk::test::RunEventLoopFor(100);
 
-    // Each reading's showings between its first showing and its take: syllable k is the
-    // k-th, timed from the first.
+    // Each reading's showings between its first showing and its take, timed from the first:
+    // syllable k is the first showing from a little before its moment on (another redraw of
+    // the reader, should one come between, is passed over).
     const std::vector<double> damage = watch.Times();
     std::vector<double> errors;
     for (const Takes::Take& t : takes.takes) {
       std::vector<double> shown;
       for (double d : damage)
         if (d >= t.firstShownAt - 2 && d < t.at) shown.push_back(d);
+      if (shown.empty()) continue;
       std::vector<Syllable> syllables = SyllablesOf(ReadKana(t.poem, z->options.Keisiki));
-      for (std::size_t k = 1; k < shown.size() && k < syllables.size(); ++k)
-        errors.push_back(shown[k] - shown[0] - syllables[k].shownAtMs);
+      for (std::size_t k = 1; k < syllables.size(); ++k) {
+        const double due = shown[0] + syllables[k].shownAtMs;
+        if (due >= t.at) break;  // taken before it
+        auto at = std::lower_bound(shown.begin(), shown.end(), due - 10);
+        if (at != shown.end()) errors.push_back(*at - due);
+      }
     }
     state.counters["syllables"] = static_cast<double>(errors.size());
     state.counters["min_ms"] = Quantile(errors, 0);

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QFontInfo>
 #include <QImage>
 #include <QKeyEvent>
@@ -249,6 +250,12 @@ int CaptionOverflow(RadioGroup* group, int item) {
 }
 
 void RunEventsFor(int ms) { QTest::qWait(ms); }
+
+void RunEventLoopFor(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
+}
 
 }  // namespace tk::test
 

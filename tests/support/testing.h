@@ -77,6 +77,9 @@ int CaptionOverflow(RadioGroup* group, int item);
 
 // Runs the event loop for a while, as a message box does while the player reads it.
 void RunEventsFor(int ms);
+// The application's event loop itself for `ms`, as the game runs it: timers fire on time,
+// where RunEventsFor may sleep between its rounds.
+void RunEventLoopFor(int ms);
 
 }  // namespace tk::test
 
