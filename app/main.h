@@ -9,6 +9,7 @@
 #include "app/board/board_area.h"
 #include "app/board/side_panel.h"
 #include "app/instructions/instructions_panel.h"
+#include "app/language/language_menu.h"
 #include "app/match/match_screen.h"
 #include "app/match/score_strip.h"
 #include "app/match/timers.h"
@@ -63,6 +64,7 @@ class TZashiki : public tk::Form {
   MatchTimers timers{*this};
   SoundPlayers sounds{*this};
   CursorSprites sprites{*this};
+  LanguageMenu language{*this};
   TCpanel* Cpanel = nullptr;  // the only control panel of the run, a window of its own
 
   // Start-up and exit: app/startup/startup.cpp.

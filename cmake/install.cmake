@@ -20,9 +20,13 @@ set(UTA_DEBIAN_REVISION 1)
 set(UTA_APP_ID org.utagaruta.utagaruta)
 set(UTA_ICON_SIZES 16 24 32 48 64 128 256 512)
 target_compile_definitions(uta-garuta PRIVATE UTA_VERSION="${UTA_VERSION}")
+# The running game names its menu entry, so that a task bar shows the entry's icon and name.
+target_compile_definitions(uta_toolkit PRIVATE UTA_APP_ID="${UTA_APP_ID}")
 
 # The icon generator is a build tool: it is not sanitized, whatever the game is built with.
-add_executable(make_icon ${CMAKE_SOURCE_DIR}/toolkit/icon/make_icon.cpp)
+add_executable(make_icon ${CMAKE_SOURCE_DIR}/toolkit/icon/make_icon.cpp
+  ${CMAKE_SOURCE_DIR}/toolkit/app_icon.cpp)
+target_include_directories(make_icon PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(make_icon PRIVATE Qt6::Gui)
 set_target_properties(make_icon PROPERTIES COMPILE_OPTIONS "-Wall;-Wextra;-Werror" LINK_OPTIONS "")
 set(icon_dir ${CMAKE_BINARY_DIR}/icons)
@@ -72,13 +76,18 @@ add_custom_target(compressed_docs ALL DEPENDS ${compressed})
 install(TARGETS uta-garuta RUNTIME DESTINATION games)
 install(TARGETS uta_audio LIBRARY DESTINATION lib/games/uta-garuta)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/skeleton/ DESTINATION share/uta-garuta/skeleton)
+# The entry for each destination is made in a folder of its own, and gone once installed,
+# so that installs side by side (the tests') never write one file at once.
 install(CODE "
   set(UTA_APP_ID ${UTA_APP_ID})
   set(UTA_EXEC \"\${CMAKE_INSTALL_PREFIX}/games/uta-garuta\")
+  string(MD5 destination \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+  set(made \"${CMAKE_BINARY_DIR}/dist/installed/\${destination}\")
   configure_file(\"${CMAKE_SOURCE_DIR}/dist/uta-garuta.desktop.in\"
-    \"${CMAKE_BINARY_DIR}/dist/installed/${UTA_APP_ID}.desktop\" @ONLY)
-  file(INSTALL \"${CMAKE_BINARY_DIR}/dist/installed/${UTA_APP_ID}.desktop\"
-    DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")")
+    \"\${made}/${UTA_APP_ID}.desktop\" @ONLY)
+  file(INSTALL \"\${made}/${UTA_APP_ID}.desktop\"
+    DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")
+  file(REMOVE_RECURSE \"\${made}\")")
 install(FILES ${UTA_METAINFO_FILE} DESTINATION share/metainfo)
 install(FILES ${CMAKE_BINARY_DIR}/dist/uta-garuta.6.gz DESTINATION share/man/man6)
 install(FILES ${CMAKE_SOURCE_DIR}/dist/copyright DESTINATION share/doc/uta-garuta)

@@ -11,6 +11,8 @@ namespace {
 
 const char* const kWeakPracticeOption = "weak_poem_practice";
 const char* const kKimarijiPracticeOption = "kimariji_practice";
+const char* const kFitToScreenOption = "fit_to_screen";
+const char* const kLanguageOption = "language";
 
 }  // namespace
 
@@ -153,6 +155,25 @@ void StudyRecord::SetWeakPractice(bool on) {
 bool StudyRecord::KimarijiPractice() { return Switch(kKimarijiPracticeOption, kimarijiPractice_); }
 void StudyRecord::SetKimarijiPractice(bool on) {
   SetSwitch(kKimarijiPracticeOption, on, kimarijiPractice_);
+}
+bool StudyRecord::FitToScreen() { return Switch(kFitToScreenOption, fitToScreen_); }
+void StudyRecord::SetFitToScreen(bool on) { SetSwitch(kFitToScreenOption, on, fitToScreen_); }
+
+int StudyRecord::LanguageChoice() {
+  if (!Open(false)) return languageChoice_;
+  Statement s(*this, kGetOption);
+  s.Str(1, kLanguageOption);
+  if (ReadRows(s)) languageChoice_ = static_cast<int>(s.Column(0));
+  return languageChoice_;
+}
+
+void StudyRecord::SetLanguageChoice(int choice) {
+  languageChoice_ = choice;  // kept for the run even when the file cannot keep it
+  if (access_ == Access::ReadOnly) return;
+  Transaction([&] {
+    return Statement(*this, kSetOption).Str(1, kLanguageOption).Int(2, choice).Step() ==
+           SQLITE_DONE;
+  });
 }
 
 int StudyRecord::IntOption(const char* name, int fallback) {

@@ -123,6 +123,14 @@ class StudyRecord final : public MatchListener {
   // The poems the player lost (taken by another side or by nobody) or touched wrongly today,
   // ascending: a card touched and the poem then being read.
   std::vector<int> MissedToday(const Text& name);
+  // The screen size 画面に合わせる (the 松 layout scaled to fill the screen), kept beside
+  // them; off at first, so that a first run keeps 松.
+  bool FitToScreen();
+  void SetFitToScreen(bool on);
+  // The interface's language as the player chose it (the numbers of LanguageChoice in
+  // toolkit/language.h), kept beside them; 0, the desktop's, when the record cannot say.
+  int LanguageChoice();
+  void SetLanguageChoice(int choice);
 
   // The names of everyone who has played a recorded reading, in code order.
   std::vector<Text> Players();
@@ -213,6 +221,8 @@ class StudyRecord final : public MatchListener {
   bool newer_ = false;  // a later version's record: left alone for the whole run
   bool weakPractice_ = false;
   bool kimarijiPractice_ = false;
+  bool fitToScreen_ = false;
+  int languageChoice_ = 0;
   Clock clock_;
 
   // The id of a match being recorded whose rows are not kept yet.

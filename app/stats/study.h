@@ -33,6 +33,7 @@ class StudyParts {
   bool KimarijiPractice = false;
   CardSetChoice CardSet;  // what the deal takes its poems from, kept in the record
   int DeadCards = 0;      // 空札 the kimariji practice reads among the cards, 0..60
+  bool FitToScreen = false;  // the control panel's 画面に合わせる, kept in the record
 
   // app/stats/study.cpp.
   void StatsItemClick(tk::Object* Sender);

@@ -189,6 +189,17 @@ TEST_F(StudyRecordTest, WeakPracticeSwitchIsKeptInTheRecord) {
   EXPECT_FALSE(Open()->WeakPractice());
 }
 
+// 画面に合わせる is off at first and kept apart from the practice switches.
+TEST_F(StudyRecordTest, FitToScreenIsKeptInTheRecord) {
+  EXPECT_FALSE(Open()->FitToScreen());
+  Open()->SetFitToScreen(true);
+  EXPECT_TRUE(Open()->FitToScreen());
+  EXPECT_FALSE(Open()->WeakPractice());
+  EXPECT_FALSE(Open()->KimarijiPractice());
+  Open()->SetFitToScreen(false);
+  EXPECT_FALSE(Open()->FitToScreen());
+}
+
 TEST_F(StudyRecordTest, CsvHasEveryPoemOfEveryPlayerInMillisecondsAndQuotesNames) {
   PoemHistories h;
   h[1] = {3, 2, 1, 25, 1, 2, 2501, 2, -301};  // two takes timed: 1250.5 ms; kimariji -150.5

@@ -26,6 +26,8 @@
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -159,8 +161,30 @@ bool IsModal(Form* form) {
 bool IsCentredOnScreen(Form* form) {
   QWidget* w = form->Widget();
   QScreen* screen = w->screen() != nullptr ? w->screen() : QApplication::primaryScreen();
-  QPoint d = w->frameGeometry().center() - screen->geometry().center();
+  QPoint d = w->frameGeometry().center() - screen->availableGeometry().center();
   return std::abs(d.x()) <= 1 && std::abs(d.y()) <= 1;
+}
+
+bool IsWhollyOnScreen(Form* form) {
+  QWidget* w = form->Widget();
+  QScreen* screen = w->screen() != nullptr ? w->screen() : QApplication::primaryScreen();
+  return screen->availableGeometry().contains(w->frameGeometry());
+}
+
+bool IsActiveWindow(Form* form) { return QApplication::activeWindow() == form->Widget(); }
+
+int ColumnOverflow(Control* table, int column) {
+  auto* t = qobject_cast<QTableWidget*>(table->Widget());
+  if (t == nullptr) return 0;
+  // A cell's text has the style's margin on each side.
+  const int margin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+  int widest = 0;
+  if (QTableWidgetItem* header = t->horizontalHeaderItem(column))
+    widest = QFontMetrics(t->horizontalHeader()->font()).horizontalAdvance(header->text());
+  for (int r = 0; r < t->rowCount(); ++r)
+    if (QTableWidgetItem* item = t->item(r, column))
+      widest = std::max(widest, QFontMetrics(t->font()).horizontalAdvance(item->text()));
+  return widest + margin - t->columnWidth(column);
 }
 
 int OuterWidth(Form* form) { return form->Widget()->frameGeometry().width(); }
@@ -257,6 +281,23 @@ void RunEventLoopFor(int ms) {
   loop.exec();
 }
 
+void UseDarkDesktop(bool dark) {
+  static const QPalette light = QApplication::palette();
+  if (!dark) {
+    QApplication::setPalette(light);
+    return;
+  }
+  // The roles a dark theme sets, in the colours of a common one.
+  QPalette p(QColor(0x35, 0x35, 0x35));
+  const QColor text(0xee, 0xee, 0xee), field(0x24, 0x24, 0x24);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
+                                   QPalette::BrightText, QPalette::ToolTipText})
+    p.setColor(role, text);
+  p.setColor(QPalette::Base, field);
+  p.setColor(QPalette::AlternateBase, QColor(0x2d, 0x2d, 0x2d));
+  QApplication::setPalette(p);
+}
+
 }  // namespace tk::test
 
 namespace tk::test {
@@ -300,6 +341,11 @@ Screenshot Shown(Control* control) {
   return shot.isNull() ? Screenshot{} : FromImage(shot);
 }
 
+Screenshot WholeScreen() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen == nullptr ? Screenshot{} : FromImage(screen->grabWindow(0).toImage());
+}
+
 }  // namespace tk::test
 
 namespace tk::test {
@@ -311,20 +357,14 @@ void PressKeys(Form* form, const char* keys) {
 }
 
 namespace {
-// Qt drops a widget's interface from its cache only while a screen reader is active, so in a
-// test an interface may outlive its widget and be handed out for a new one at the same
-// address: such a stale one is dropped and asked for again.
-QAccessibleInterface* FreshInterface(QObject* object) {
-  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
-  if (face != nullptr && face->object() != object) {
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
-    face = QAccessible::queryAccessibleInterface(object);
-  }
-  return face;
+// The interface a screen reader is handed for the object, which Qt keeps until the object
+// ends.
+QAccessibleInterface* InterfaceOf(QObject* object) {
+  return QAccessible::queryAccessibleInterface(object);
 }
 
 std::string AccessibleText(Control* control, QAccessible::Text which) {
-  QAccessibleInterface* face = FreshInterface(control->Widget());
+  QAccessibleInterface* face = InterfaceOf(control->Widget());
   return face != nullptr ? face->text(which).toStdString() : std::string();
 }
 }  // namespace
@@ -338,7 +378,7 @@ std::string ScreenReaderLabel(Control* control) {
   if (parent == nullptr) return {};
   for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
     if (label->buddy() != widget) continue;
-    QAccessibleInterface* face = FreshInterface(label);
+    QAccessibleInterface* face = InterfaceOf(label);
     return face != nullptr ? face->text(QAccessible::Name).toStdString() : std::string();
   }
   return {};
@@ -347,7 +387,7 @@ std::string ScreenReaderLabel(Control* control) {
 bool ScreenReaderAction(RadioGroup* group, int item, const std::string& action) {
   const QList<QRadioButton*> items = group->Widget()->findChildren<QRadioButton*>();
   if (item < 0 || item >= items.size()) return false;
-  QAccessibleInterface* face = FreshInterface(items[item]);
+  QAccessibleInterface* face = InterfaceOf(items[item]);
   QAccessibleActionInterface* actions = face != nullptr ? face->actionInterface() : nullptr;
   const QString name = QString::fromStdString(action);
   if (actions == nullptr || !actions->actionNames().contains(name)) return false;

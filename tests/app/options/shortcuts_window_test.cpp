@@ -32,8 +32,9 @@ class ShortcutTest : public DealtGameTest {
 }  // namespace
 
 TEST_F(ShortcutTest, MenusShowTheShortcutsBesideTheirUnchangedCaptions) {
-  EXPECT_EQ(U8s(z().menus.N26->EntryCaptions()), (std::vector<std::string>{"説明"}));
-  EXPECT_EQ(U8s(z().menus.N26->EntryShortcuts()), (std::vector<std::string>{"F1"}));
+  EXPECT_EQ(U8s(z().menus.N26->EntryCaptions()),
+            (std::vector<std::string>{"説明", "-", "Language / 言語"}));
+  EXPECT_EQ(U8s(z().menus.N26->EntryShortcuts()), (std::vector<std::string>{"F1", "", ""}));
   EXPECT_EQ(U8s(z().menus.N1->EntryCaptions()),
             (std::vector<std::string>{"画面の大きさ", "取札(ON/OFF)", "一覧印刷", "終了"}));
   EXPECT_EQ(U8s(z().menus.N1->EntryShortcuts()), (std::vector<std::string>{"", "", "", "Ctrl+Q"}));
