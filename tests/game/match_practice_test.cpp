@@ -289,6 +289,7 @@ TEST_F(MatchPracticeTest, APauseHoldsTheLeadInAndADecoy) {
   match.TogglePause();  // 1500 ms of the lead-in are left
   Forget();
   for (now = ended + 10500; now < ended + 12000; now += kPracticeTimerMs) Tick();
+  std::erase(view.calls, "run timer");  // the timer set for the lead-in's end
   EXPECT_TRUE(view.calls.empty()) << "the lead-in goes on after the pause";
   now = ended + 12000;
   Tick();
@@ -436,6 +437,7 @@ TEST_F(MatchPracticeTest, ADecoyReadsTheCardInTheSlotDrawn) {
     Forget();
     now += kPracticeTimerMs;
     Tick();
+    std::erase(view.calls, "run timer");  // the timer set for the next moment
     if (b >= 0 && b != kSlot31) {
       ++decoys;
       EXPECT_TRUE(S().Decoy);

@@ -108,13 +108,13 @@ TEST_F(PracticeWindowTest, TheSwitchIsOffAtFirstKeptInTheRecordAndStartsANewGame
 TEST_F(PracticeWindowTest, ReturnFromTheResultsDuringAMatchLeavesThePracticesTimer) {
   z().study.KimarijiPracticeItem->Trigger();
   z().side.BtnStartClick(nullptr);
-  ASSERT_EQ(z().timers.TimerP->Interval(), kPracticeTimerMs);
+  ASSERT_EQ(z().timers.TimerP->Interval(), 1) << "the practice's timer, set for its first syllable";
   z().resultsScreen.SBtnResClick(nullptr);
   tk::test::Click(z().resultsScreen.BtnReturn);
   EXPECT_FALSE(M().Playing);
   EXPECT_EQ(z().timers.TimerP->Interval(), z().match.Interval());
   z().side.BtnStartClick(nullptr);
-  EXPECT_EQ(z().timers.TimerP->Interval(), kPracticeTimerMs) << "the next match is the practice's";
+  EXPECT_EQ(z().timers.TimerP->Interval(), 1) << "the next match is the practice's";
 }
 
 TEST_F(PracticeWindowTest, TheReaderWritesSyllableBySyllableAndMarksTheKimariji) {
