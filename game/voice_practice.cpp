@@ -6,6 +6,7 @@
 #include "game/kimariji_practice.h"
 #include "game/match.h"
 #include "game/practice_take.h"
+#include "game/human_opponent.h"
 
 VoicePractice::VoicePractice(ReadingContext& match, PracticeVoice& voice, bool rhythm)
     : m_(match), voice_(voice), rhythm_(rhythm) {}
@@ -23,6 +24,7 @@ void VoicePractice::NewGame() {
 
 void VoicePractice::Started(bool wasPlaying) {
   if (wasPlaying) return;
+  knows_.Draw();  // the poems the computer knows better this match
   m_.ForgetFirstShowing();
   nextAt_ = m_.Now();
   saying_ = false;
@@ -32,7 +34,7 @@ void VoicePractice::Started(bool wasPlaying) {
 const PracticeReading& VoicePractice::CurrentReading() const {
   if (readingPosition_ != m_.Position().QuesNo) {
     auto& match = const_cast<ReadingContext&>(m_);
-    reading_ = PracticeReadingOf(match.CurrentPoem(), m_.Options().Keisiki, UnreadPoems(m_.ReadPoems()));
+    reading_ = PracticeReadingOf(match.CurrentPoem(), m_.Options().Keisiki, match.StillReadable());
     readingPosition_ = m_.Position().QuesNo;
   }
   return reading_;
@@ -87,8 +89,10 @@ bool VoicePractice::Tick() {
       if (!first || now < *first) return false;  // the lead, or the first sound on its way
       m_.MarkFirstShowing(*first);
     }
-    // The computer's reaction after the decisive syllable, one draw as the practice on screen.
-    reactionMs_ = ComputerTakeAtMs(CurrentReading(), m_.CurrentStrength()) - CurrentReading().decisiveAtMs;
+    // What the computer plays, drawn as on screen, its moments counted from the decisive
+    // syllable heard.
+    play_ = ComputerPlayOn(CurrentReading(), m_.CurrentStrength(), knows_.FactorOf(m_.CurrentPoem()));
+    wrongTouched_ = false;
   }
   const auto& all = CurrentReading().syllables;
   int shown = 0;
@@ -109,12 +113,40 @@ bool VoicePractice::Tick() {
     while (s.YomiTick < tick) m_.View().ShowGauge(++s.YomiTick);
     m_.View().ShowTick(s.YomiTick);
   }
+  TouchWronglyWhenDue(now);
   const std::optional<long long> end = onClock_ ? SyllableAt(static_cast<int>(all.size()) - 1) : voice_.EndAt();
-  if (!answerShown_ && (all.empty() || (end && now >= *end + (onClock_ ? kSyllableMs : 0)))) {
+  const long long heardAt = end ? *end + (onClock_ ? kSyllableMs : 0) : now + 1;
+  if (!answerShown_ && (all.empty() || now >= heardAt)) {
     answerShown_ = true;
     m_.View().ShowAnswer(m_.CurrentPoem());
   }
+  if (m_.DeadReading() && (all.empty() || now >= heardAt + kPracticeDeadWaitMs)) {
+    m_.EndReading();  // a 空札 heard to its end: nobody could take it
+    return false;
+  }
   return true;
+}
+
+std::optional<long long> VoicePractice::DecisiveAt() const {
+  const PracticeReading& r = CurrentReading();
+  std::optional<long long> at = r.decisive >= 0 ? SyllableAt(r.decisive) : SyllableAt(0);
+  return at ? at : decisiveAt_;
+}
+
+void VoicePractice::TouchWronglyWhenDue(long long now) {
+  // A person's mistake at its moment after the decisive syllable heard: the card on the
+  // board that begins most like the verse read.
+  const std::optional<long long> decisive = DecisiveAt();
+  if (wrongTouched_ || play_.wrongAtMs < 0 || !decisive ||
+      now < *decisive + play_.wrongAtMs - reading_.decisiveAtMs)
+    return;
+  wrongTouched_ = true;
+  const MatchState& s = m_.Position();
+  std::vector<std::pair<int, Text>> cards;
+  for (int slot = 1; slot <= s.Cards; ++slot)
+    if (s.Torifuda[slot] == 0 && slot != m_.CurrentSlot())
+      cards.emplace_back(slot, ReadKana(s.HudaNo[slot], m_.Options().Keisiki));
+  if (int slot = ConfusableCard(reading_.verse, cards); slot > 0) m_.ComputerTouchesWrongly(slot);
 }
 
 bool VoicePractice::ReadDecoy(long long now) {
@@ -144,10 +176,10 @@ bool VoicePractice::ReadDecoy(long long now) {
 }
 
 bool VoicePractice::ComputerMoves() {
-  if (!m_.FirstShown()) return false;
-  const PracticeReading& r = CurrentReading();
-  const std::optional<long long> decisive = r.decisive >= 0 ? SyllableAt(r.decisive) : SyllableAt(0);
-  return decisive && m_.Now() >= *decisive + reactionMs_;
+  // Its reaction after the decisive syllable heard; a 空札 is no card to take.
+  if (!m_.FirstShown() || m_.DeadReading()) return false;
+  const std::optional<long long> decisive = DecisiveAt();
+  return decisive && m_.Now() >= *decisive + play_.takeAtMs - CurrentReading().decisiveAtMs;
 }
 
 TakeValue VoicePractice::ValueOfTake() {
@@ -157,9 +189,7 @@ TakeValue VoicePractice::ValueOfTake() {
   // While paused the reading stands where the pause found it.
   const long long at = m_.Position().Pause ? pausedAt_ : m_.Now();
   if (m_.FirstShown() && r.decisive >= 0) {
-    std::optional<long long> decisive = SyllableAt(r.decisive);
-    if (!decisive) decisive = decisiveAt_;  // the voice stopped by a pause
-    if (decisive) ms = at - *decisive;
+    if (const std::optional<long long> decisive = DecisiveAt()) ms = at - *decisive;
   }
   const int kimarijiMs = static_cast<int>(std::clamp<long long>(ms, INT_MIN + 1, INT_MAX));
   // A recording without labels tells no moment of the decisive syllable.

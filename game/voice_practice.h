@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "game/human_opponent.h"
 #include "game/practice_reading.h"
 #include "game/reading_mode.h"
 #include "game/reading_rhythm.h"
@@ -53,6 +54,9 @@ class VoicePractice final : public ReadingMode {
   int TimerPeriodMs(int) const override;
 
   const PracticeReading& CurrentReading() const;
+  // What the computer plays on the reading shown, its moments as on screen (from the first
+  // showing at the reciter's pace); here they count from the decisive syllable heard.
+  const ComputerPlay& ComputerPlayShown() const { return play_; }
 
  private:
   bool Leads() const;  // the rhythm is on and the form reads the upper verse
@@ -61,6 +65,10 @@ class VoicePractice final : public ReadingMode {
   // the clock from the first showing when no voice is heard.
   std::optional<long long> SyllableAt(int i) const;
   bool ReadDecoy(long long now);
+  // The decisive syllable's moment (the first's for a reading without one), as the voice
+  // says or as a pause found it.
+  std::optional<long long> DecisiveAt() const;
+  void TouchWronglyWhenDue(long long now);
 
   ReadingContext& m_;
   PracticeVoice& voice_;
@@ -71,7 +79,9 @@ class VoicePractice final : public ReadingMode {
   bool saying_ = false;           // the voice was asked for the reading at QuesNo
   bool onClock_ = false;          // nothing is heard: the reciter's pace on the clock
   long long clockAt_ = 0;         // the first syllable's moment then
-  int reactionMs_ = 0;            // the computer's, after the decisive syllable
+  PoemKnowledge knows_;           // drawn as a match starts
+  ComputerPlay play_;             // of the reading shown
+  bool wrongTouched_ = false;
   int shown_ = 0;
   bool answerShown_ = false;
   long long pausedAt_ = 0;

@@ -19,11 +19,11 @@ void LoadVoiceChoices(TZashiki& z) {
   if (!z.study.Study) return;
   StudyRecord& r = *z.study.Study;
   VoiceChoices& c = z.voice.choices;
-  c.ReadAloud = r.Option(kReadAloud, 0) != 0;
-  c.VoiceOnly = r.Option(kVoiceOnly, 0) != 0;
-  c.CompetitionRhythm = r.Option(kRhythm, 0) != 0;
+  c.ReadAloud = r.IntOption(kReadAloud, 0) != 0;
+  c.VoiceOnly = r.IntOption(kVoiceOnly, 0) != 0;
+  c.CompetitionRhythm = r.IntOption(kRhythm, 0) != 0;
   c.Folder = r.TextOption(kFolder);
-  c.Volume = std::clamp(r.Option(kVolume, c.Volume), 0, 100);
+  c.Volume = std::clamp(r.IntOption(kVolume, c.Volume), 0, 100);
   if (z.voice.ReadAloudItem != nullptr) z.voice.ReadAloudItem->SetChecked(c.ReadAloud);
   if (z.voice.VoiceOnlyItem != nullptr) z.voice.VoiceOnlyItem->SetChecked(c.VoiceOnly);
   // Handed to the device thread, in order with the cues' work.
@@ -34,10 +34,10 @@ void VoiceParts::Keep() {
   Player.SetVolume(choices.Volume);
   if (!z.study.Study) return;
   StudyRecord& r = *z.study.Study;
-  r.SetOption(kReadAloud, choices.ReadAloud ? 1 : 0);
-  r.SetOption(kVoiceOnly, choices.VoiceOnly ? 1 : 0);
-  r.SetOption(kRhythm, choices.CompetitionRhythm ? 1 : 0);
+  r.SetIntOption(kReadAloud, choices.ReadAloud ? 1 : 0);
+  r.SetIntOption(kVoiceOnly, choices.VoiceOnly ? 1 : 0);
+  r.SetIntOption(kRhythm, choices.CompetitionRhythm ? 1 : 0);
   r.SetTextOption(kFolder, choices.Folder);
-  r.SetOption(kVolume, choices.Volume);
+  r.SetIntOption(kVolume, choices.Volume);
 }
 
