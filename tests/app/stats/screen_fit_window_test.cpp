@@ -29,6 +29,10 @@ TEST_F(ScreenFitTest, EveryWindowFitsTheScreen) {
                          static_cast<tk::Control*>(w->ChosenPoem->Frame)}) {
     EXPECT_LE(c->Left() + c->Width(), w->ClientWidth()) << "reachable";
     EXPECT_LE(c->Top() + c->Height(), w->ClientHeight()) << "reachable";
+    // Beside the poem view, not under it: a table's scroll bar stays in sight.
+    if (c != w->ChosenPoem->Frame) {
+      EXPECT_LE(c->Left() + c->Width(), w->ChosenPoem->Frame->Left()) << "beside the poem view";
+    }
   }
   for (int column = 0; column < 11; ++column)
     EXPECT_LE(tk::test::ColumnOverflow(w->PoemTable, column), 0) << "column " << column;
