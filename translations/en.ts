@@ -154,6 +154,133 @@
     </message>
 </context>
 <context>
+    <name>Menus</name>
+    <message>
+        <source>画面</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>画面の大きさ</source>
+        <translation>Screen size</translation>
+    </message>
+    <message>
+        <source>取札(ON/OFF)</source>
+        <translation>Taken cards (on/off)</translation>
+    </message>
+    <message>
+        <source>一覧印刷</source>
+        <translation>Print list</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>形式</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>上の句→下の句</source>
+        <translation>Upper verse → lower verse</translation>
+    </message>
+    <message>
+        <source>下の句→上の句</source>
+        <translation>Lower verse → upper verse</translation>
+    </message>
+    <message>
+        <source>決まり字（上の句）</source>
+        <translation>Kimariji (upper verse)</translation>
+    </message>
+    <message>
+        <source>決まり字（下の句）</source>
+        <translation>Kimariji (lower verse)</translation>
+    </message>
+    <message>
+        <source>学習モードＯＮ／ＯＦＦ</source>
+        <translation>Learning mode on/off</translation>
+    </message>
+    <message>
+        <source>歌の範囲</source>
+        <translation>Range of poems</translation>
+    </message>
+    <message>
+        <source>対戦</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>コンピュータ の強さ</source>
+        <translation>Computer strength</translation>
+    </message>
+    <message>
+        <source>人間相手</source>
+        <translation>Two players</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>挿し絵</source>
+        <translation>Illustration</translation>
+    </message>
+    <message>
+        <source>フォント </source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>漢字／ひらかな</source>
+        <translation>Kanji / hiragana</translation>
+    </message>
+    <message>
+        <source>決まり字</source>
+        <translation>Kimariji</translation>
+    </message>
+    <message>
+        <source>サウンド</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>キーボード</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>マウス</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>両方</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>音楽</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>ＯＮ／ＯＦＦ</source>
+        <translation>On/off</translation>
+    </message>
+    <message>
+        <source>ﾍﾙﾌﾟ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>説明</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>新歌会</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>画像ファイル %1 は読める画像ではありません。</source>
