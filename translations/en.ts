@@ -357,6 +357,25 @@
     </message>
 </context>
 <context>
+    <name>Score strip</name>
+    <message>
+        <source>時間</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>出題</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>正解</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>召上</source>
+        <translation>CPU</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>出題形式</source>
@@ -425,6 +444,37 @@
     <message>
         <source>設定ファイル「%1」の %2 行目 (%3) %4</source>
         <translation>Settings file &quot;%1&quot;, line %2 (%3): %4</translation>
+    </message>
+</context>
+<context>
+    <name>Side panel</name>
+    <message>
+        <source>歌番号</source>
+        <translation>Poem</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>開&#x3000;始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>正歌</source>
+        <translation>Ans.</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>新歌会</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>
