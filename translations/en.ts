@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Dates</name>
+    <message>
+        <source>日曜日</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>月曜日</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>火曜日</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>水曜日</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>木曜日</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>金曜日</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>土曜日</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>1 月</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>2 月</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>3 月</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>4 月</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>5 月</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>6 月</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>7 月</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>8 月</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>9 月</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>10 月</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>11 月</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>12 月</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>%1 年 %2 %3 日 (%4)</source>
+        <translation>%4, %2 %3, %1</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>エラー</source>
@@ -354,6 +437,81 @@
     <message>
         <source>記録ファイル「%1」の %2 行目 (%3 番目の記録の%4) %5</source>
         <translation>Record file &quot;%1&quot;, line %2 (record %3, %4): %5</translation>
+    </message>
+</context>
+<context>
+    <name>Results</name>
+    <message>
+        <source>起動場所のフォルダに
+
+百人一首の
+
+ＣＳＶデータを保存しました。</source>
+        <translation>The poems of the Hyakunin Isshu
+
+were saved as CSV data
+
+in the start folder.</translation>
+    </message>
+    <message>
+        <source>記録のファイルは壊れていますが、名前を変えて残せませんでした。</source>
+        <translation>The record file is damaged, and it could not be kept under another name.</translation>
+    </message>
+    <message>
+        <source>壊れた記録のファイルは「%1」と名前を変えて残しました。保存すると新しい記録を始めます。</source>
+        <translation>The damaged record file was kept as &quot;%1&quot;. Saving starts a new record.</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>成績の記録</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>済み</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>登録所</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>記録保管所</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>お手つき取り調べ所</source>
+        <translation>Wrong touches</translation>
+    </message>
+    <message>
+        <source>あなたの名前</source>
+        <translation>Your name</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>今回の得点</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>現在の順位</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>第 %1 位</source>
+        <translation>No. %1</translation>
+    </message>
+    <message>
+        <source>えっ！本当に過去の記録を全部消すのですか！？</source>
+        <translation>What! Do you really want to erase every past result?!</translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <translation>Confirm</translation>
     </message>
 </context>
 <context>
