@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Control panel</name>
+    <message>
+        <source>操作盤</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>コンピュータの強さ</source>
+        <translation>Computer strength</translation>
+    </message>
+    <message>
+        <source>神様</source>
+        <translation>God</translation>
+    </message>
+    <message>
+        <source>宿敵</source>
+        <translation>Rival</translation>
+    </message>
+    <message>
+        <source>平凡</source>
+        <translation>Ordinary</translation>
+    </message>
+    <message>
+        <source>初心者</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>赤ちゃん</source>
+        <translation>Baby</translation>
+    </message>
+    <message>
+        <source>画面サイズ</source>
+        <translation>Screen size</translation>
+    </message>
+    <message>
+        <source>640x480（梅）</source>
+        <translation>640x480 (Ume)</translation>
+    </message>
+    <message>
+        <source>800x600（竹）</source>
+        <translation>800x600 (Take)</translation>
+    </message>
+    <message>
+        <source>1024x768（松）</source>
+        <translation>1024x768 (Matsu)</translation>
+    </message>
+    <message>
+        <source>画面に合わせる</source>
+        <translation>Fit to screen</translation>
+    </message>
+</context>
+<context>
     <name>Dates</name>
     <message>
         <source>日曜日</source>
@@ -417,6 +468,49 @@
     </message>
 </context>
 <context>
+    <name>Range</name>
+    <message>
+        <source>範囲選択</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>全&#x3000;部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>１～４０</source>
+        <translation>1-40</translation>
+    </message>
+    <message>
+        <source>２０～６０</source>
+        <translation>20-60</translation>
+    </message>
+    <message>
+        <source>４０～８０</source>
+        <translation>40-80</translation>
+    </message>
+    <message>
+        <source>６０～１００</source>
+        <translation>60-100</translation>
+    </message>
+    <message>
+        <source>歌の表示</source>
+        <translation>Cards</translation>
+    </message>
+    <message>
+        <source>乱数</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>整列</source>
+        <translation>Sorted</translation>
+    </message>
+    <message>
+        <source>詠む順番</source>
+        <translation>Reading</translation>
+    </message>
+</context>
+<context>
     <name>Records</name>
     <message>
         <source>得点</source>
@@ -437,6 +531,29 @@
     <message>
         <source>記録ファイル「%1」の %2 行目 (%3 番目の記録の%4) %5</source>
         <translation>Record file &quot;%1&quot;, line %2 (record %3, %4): %5</translation>
+    </message>
+</context>
+<context>
+    <name>Registration</name>
+    <message>
+        <source>対戦者の登録</source>
+        <translation>The players</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>消去</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>南</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>北</source>
+        <translation>N</translation>
     </message>
 </context>
 <context>
