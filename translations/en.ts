@@ -254,6 +254,53 @@
     </message>
 </context>
 <context>
+    <name>Instructions</name>
+    <message>
+        <source>キャラクタ&#x3000;１</source>
+        <translation>Character 1</translation>
+    </message>
+    <message>
+        <source>決定</source>
+        <translation>Take</translation>
+    </message>
+    <message>
+        <source>キャラクタ&#x3000;２</source>
+        <translation>Character 2</translation>
+    </message>
+    <message>
+        <source>いらっしゃいませ</source>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>各種説明</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>さよなら</source>
+        <translation>Goodbye</translation>
+    </message>
+    <message>
+        <source>キー操作</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>基本操作</source>
+        <translation>Basics</translation>
+    </message>
+    <message>
+        <source>このソフト</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>練習と記録</source>
+        <translation>Practice and records</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>デスクトップに合わせる</source>
@@ -412,6 +459,193 @@
     <message>
         <source>開始</source>
         <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>Names</name>
+    <message>
+        <source>甲（南）が右へ進むキー</source>
+        <translation>Key: player A (south) moves right</translation>
+    </message>
+    <message>
+        <source>甲（南）が左へ進むキー</source>
+        <translation>Key: player A (south) moves left</translation>
+    </message>
+    <message>
+        <source>甲（南）が下へ進むキー</source>
+        <translation>Key: player A (south) moves down</translation>
+    </message>
+    <message>
+        <source>甲（南）が上へ進むキー</source>
+        <translation>Key: player A (south) moves up</translation>
+    </message>
+    <message>
+        <source>甲（南）が札を取るキー</source>
+        <translation>Key: player A (south) takes the card</translation>
+    </message>
+    <message>
+        <source>乙（北）が右へ進むキー</source>
+        <translation>Key: player B (north) moves right</translation>
+    </message>
+    <message>
+        <source>乙（北）が左へ進むキー</source>
+        <translation>Key: player B (north) moves left</translation>
+    </message>
+    <message>
+        <source>乙（北）が下へ進むキー</source>
+        <translation>Key: player B (north) moves down</translation>
+    </message>
+    <message>
+        <source>乙（北）が上へ進むキー</source>
+        <translation>Key: player B (north) moves up</translation>
+    </message>
+    <message>
+        <source>乙（北）が札を取るキー</source>
+        <translation>Key: player B (north) takes the card</translation>
+    </message>
+    <message>
+        <source>成績に残す名前</source>
+        <translation>Name kept with the result</translation>
+    </message>
+    <message>
+        <source>甲の取った札の数</source>
+        <translation>Cards taken by player A</translation>
+    </message>
+    <message>
+        <source>甲の点数</source>
+        <translation>Points of player A</translation>
+    </message>
+    <message>
+        <source>乙の取った札の数</source>
+        <translation>Cards taken by player B</translation>
+    </message>
+    <message>
+        <source>乙の点数</source>
+        <translation>Points of player B</translation>
+    </message>
+    <message>
+        <source>コンピュータの取った札の数</source>
+        <translation>Cards taken by the computer</translation>
+    </message>
+    <message>
+        <source>コンピュータの点数</source>
+        <translation>Points of the computer</translation>
+    </message>
+    <message>
+        <source>詠んでいる歌の番号</source>
+        <translation>Number of the poem being read</translation>
+    </message>
+    <message>
+        <source>この対戦の点数</source>
+        <translation>Points of this match</translation>
+    </message>
+    <message>
+        <source>この対戦の順位</source>
+        <translation>Place of this match</translation>
+    </message>
+    <message>
+        <source>ストップウォッチ</source>
+        <translation>Stopwatch</translation>
+    </message>
+    <message>
+        <source>詠み上げを一時停止します。もう一度押すと続けます。</source>
+        <translation>Pauses the reading. Press it again to go on.</translation>
+    </message>
+    <message>
+        <source>成績の画面</source>
+        <translation>Results screen</translation>
+    </message>
+    <message>
+        <source>成績の画面を開きます。</source>
+        <translation>Opens the results screen.</translation>
+    </message>
+    <message>
+        <source>ごみ箱</source>
+        <translation>Wastebasket</translation>
+    </message>
+    <message>
+        <source>記録したすべての成績を、確かめてから消します。</source>
+        <translation>Erases every stored result, after asking first.</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>お手つきの記録を学習用に印刷します。</source>
+        <translation>Prints the wrong touches, for study.</translation>
+    </message>
+    <message>
+        <source>説明を印刷します。</source>
+        <translation>Prints the instructions.</translation>
+    </message>
+    <message>
+        <source>さよなら</source>
+        <translation>Goodbye</translation>
+    </message>
+    <message>
+        <source>説明の画面を閉じ、キーの設定を使い始めます。</source>
+        <translation>Closes the instructions and starts using the keys set there.</translation>
+    </message>
+    <message>
+        <source>読み手の欄</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <source>詠まれている歌の句が、縦書きで出ます。</source>
+        <translation>The phrases of the poem being read appear here, written top to bottom.</translation>
+    </message>
+    <message>
+        <source>時間の目盛り</source>
+        <translation>Time gauge</translation>
+    </message>
+    <message>
+        <source>詠み始めてからの時間が、目盛りで伸びます。</source>
+        <translation>The gauge grows with the time since the reading began.</translation>
+    </message>
+    <message>
+        <source>挿し絵</source>
+        <translation>Illustration</translation>
+    </message>
+    <message>
+        <source>クリックすると、別の絵を選べます。</source>
+        <translation>Click to choose another picture.</translation>
+    </message>
+    <message>
+        <source>甲の駒</source>
+        <translation>Piece of player A</translation>
+    </message>
+    <message>
+        <source>甲（南）の札取りのしるしです。</source>
+        <translation>The mark of player A (south) when taking a card.</translation>
+    </message>
+    <message>
+        <source>乙の駒</source>
+        <translation>Piece of player B</translation>
+    </message>
+    <message>
+        <source>乙（北）の札取りのしるしです。</source>
+        <translation>The mark of player B (north) when taking a card.</translation>
+    </message>
+    <message>
+        <source>キャラクタ&#x3000;１</source>
+        <translation>Character 1</translation>
+    </message>
+    <message>
+        <source>甲（南）の駒の絵です。</source>
+        <translation>The picture of the piece of player A (south).</translation>
+    </message>
+    <message>
+        <source>キャラクタ&#x3000;２</source>
+        <translation>Character 2</translation>
+    </message>
+    <message>
+        <source>乙（北）の駒の絵です。</source>
+        <translation>The picture of the piece of player B (north).</translation>
+    </message>
+    <message>
+        <source>札の盤</source>
+        <translation>Board of cards</translation>
     </message>
 </context>
 <context>
