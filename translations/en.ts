@@ -987,6 +987,165 @@ in the start folder.</translation>
     </message>
 </context>
 <context>
+    <name>Statistics</name>
+    <message>
+        <source>回数</source>
+        <translation>Times</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>詠まれた歌（上の句）</source>
+        <translation>Poem read (upper verse)</translation>
+    </message>
+    <message>
+        <source>触れた札（下の句）</source>
+        <translation>Card touched (lower verse)</translation>
+    </message>
+    <message>
+        <source>上の句</source>
+        <translation>Upper verse</translation>
+    </message>
+    <message>
+        <source>かな</source>
+        <translation>Kana</translation>
+    </message>
+    <message>
+        <source>詠み</source>
+        <translation>Recited</translation>
+    </message>
+    <message>
+        <source>下の句</source>
+        <translation>Lower verse</translation>
+    </message>
+    <message>
+        <source>決まり字</source>
+        <translation>Kimariji</translation>
+    </message>
+    <message>
+        <source>表から歌を選んでください</source>
+        <translation>Choose a poem in the table</translation>
+    </message>
+    <message>
+        <source>第%1番</source>
+        <translation>Poem %1</translation>
+    </message>
+    <message>
+        <source>（%1字）</source>
+        <translation> (%1 kana)</translation>
+    </message>
+    <message>
+        <source>未習</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>成績表</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>詠まれた</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>取った</source>
+        <translation>Taken</translation>
+    </message>
+    <message>
+        <source>取られた</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>平均の時間（秒）</source>
+        <translation>Mean time (s)</translation>
+    </message>
+    <message>
+        <source>お手つき</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>作者</source>
+        <translation>Poet</translation>
+    </message>
+    <message>
+        <source>次の復習</source>
+        <translation>Next review</translation>
+    </message>
+    <message>
+        <source>決まり字後（秒）</source>
+        <translation>After kim. (s)</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>取った割合（％）</source>
+        <translation>Taken (%)</translation>
+    </message>
+    <message>
+        <source>取り違えた歌</source>
+        <translation>Poems mistaken</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>成績を見る人を選びます。</source>
+        <translation>Chooses whose results are shown.</translation>
+    </message>
+    <message>
+        <source>歌ごとの成績</source>
+        <translation>Results of each poem</translation>
+    </message>
+    <message>
+        <source>上達のグラフ</source>
+        <translation>Progress chart</translation>
+    </message>
+    <message>
+        <source>取り違えた歌の一覧</source>
+        <translation>List of poems mistaken for each other</translation>
+    </message>
+    <message>
+        <source>成績表を閉じます。</source>
+        <translation>Closes the statistics.</translation>
+    </message>
+    <message>
+        <source>まだ記録がありません</source>
+        <translation>No record yet</translation>
+    </message>
+    <message>
+        <source>対戦 %1 回（終えた %2 回）&#x3000;詠み %3 回</source>
+        <translation>%1 matches (%2 finished), %3 readings</translation>
+    </message>
+    <message>
+        <source>上達の記録</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>%1 の上達</source>
+        <translation>Progress of %1</translation>
+    </message>
+    <message>
+        <source>まだ点がありません。</source>
+        <translation>No points yet.</translation>
+    </message>
+    <message>
+        <source>対戦ごとに %1 点。最後は %2、取った割合 %3 ％。</source>
+        <translation>%1 points, one a match. The last at %2, %3 % taken.</translation>
+    </message>
+    <message>
+        <source>日ごとに %1 点。最後は %2、取った割合 %3 ％。</source>
+        <translation>%1 points, one a day. The last on %2, %3 % taken.</translation>
+    </message>
+</context>
+<context>
     <name>Text</name>
     <message>
         <source>文字コード変換を開けません: %1 → %2</source>

@@ -10,6 +10,8 @@
 #include "app/language/language_menu.h"
 #include "app/main.h"
 #include "app/options/control_panel.h"
+#include "app/stats/stats_window.h"
+#include "app/stats/study.h"
 #include "records/study_record.h"
 #include "tests/app/game_fixture.h"
 #include "tests/support/testing.h"
@@ -169,9 +171,9 @@ TEST_F(LanguageTest, TheToolkitsAndTheRecordsTextsSpeakTheInstalledLanguage) {
 }
 
 // The game started on an English and on a Japanese desktop: the menus, the side panel, the
-// score strip, the results screen, the registration, range and control panels and the
-// instructions' captions speak the desktop's language, and every English radio caption is
-// whole beside its indicator.
+// score strip, the results screen, the registration, range and control panels, the
+// instructions' captions and the statistics window speak the desktop's language, and every
+// English radio caption is whole beside its indicator.
 TEST_F(LanguageTest, ThePanelsCaptionsFollowTheDesktop) {
   const char* was = std::getenv("LC_ALL");
   const std::string saved = was != nullptr ? was : "";
@@ -236,6 +238,17 @@ TEST_F(LanguageTest, ThePanelsCaptionsFollowTheDesktop) {
          pick("成績に残す名前", "Name kept with the result")},
     };
     for (const auto& t : texts) EXPECT_EQ(t.shown, t.expected);
+
+    // The statistics window, made when first asked for.
+    z.study.StatsItem->Trigger();
+    TStatsWindow* stats = z.study.StatsWindow;
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(U8(stats->Caption()), pick("成績表", "Statistics"));
+    EXPECT_EQ(U8(stats->PlayerLabel->Caption()), pick("名前", "Name"));
+    EXPECT_EQ(U8(stats->CloseButton->Caption()), pick("閉じる", "Close"));
+    EXPECT_EQ(tk::test::ScreenReaderName(stats->PairsTable),
+              pick("取り違えた歌の一覧", "List of poems mistaken for each other"));
+    stats->Close();
 
     // The results screen's place and the erasing question, made when they are shown.
     z.resultsScreen.SBtnResClick(nullptr);
