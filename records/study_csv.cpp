@@ -24,7 +24,7 @@ std::string StudyCsv(const std::vector<std::pair<Text, PoemHistories>>& players)
 
 namespace {
 
-const char* PracticeName(int practice) {
+const char* PracticeName(long long practice) {
   switch (practice) {
     case 1:
       return "weak-poem";

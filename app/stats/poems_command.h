@@ -7,5 +7,5 @@
 // phrase by phrase, one ideographic space between two phrases and none after the last.
 std::string PoemsCsv();
 
-// Prints it on standard output: 0 when all of it was written, else 1.
+// Prints it on standard output: 0 when all of it was written, else 1 (told on standard error).
 int PrintPoems();
