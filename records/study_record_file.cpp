@@ -84,6 +84,18 @@ bool WriteProtected(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
+std::string FolderOf(const std::string& path) {
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
+
+// A folder that is there and can be entered, but where no file can be made.
+bool FolderIsReadOnly(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  return ::access(folder.c_str(), X_OK) == 0 && ::access(folder.c_str(), W_OK) != 0 &&
+         (errno == EACCES || errno == EROFS);
+}
+
 // A file that is no SQLite database at all is known before SQLite opens it, and so before
 // SQLite, finding a log beside it, would take that log for its own and remove it.
 // Opened without waiting, should a pipe have been put there since it was looked at.
@@ -379,6 +391,9 @@ bool StudyRecord::Fail(int code) {
       if (path_.size() + 8 > 512)
         trouble_(file + "は場所の名前が長すぎるため使えません（SQLite の限りは 512 バイト）。" +
                  goOn);
+      else if (FolderIsReadOnly(path_))
+        trouble_(file + "は、フォルダ" + Quoted(FolderOf(path_)) +
+                 "が読み取り専用のため、作れず記録を書けません。" + goOn);
       else
         trouble_(file + "を開けません（フォルダがないか、入れません）。" + goOn);
       break;

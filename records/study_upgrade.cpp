@@ -105,8 +105,7 @@ constexpr Mark kMarks[] = {
 
 int StudyRecord::HeldVersion(int& rc) {
   Query tables(db_, "SELECT count(*) FROM sqlite_schema");
-  rc = tables.rc;
-  if (rc == SQLITE_OK && (rc = sqlite3_step(tables.s)) != SQLITE_ROW) return -1;
+  if ((rc = tables.rc) != SQLITE_OK || (rc = sqlite3_step(tables.s)) != SQLITE_ROW) return -1;
   rc = SQLITE_OK;
   if (sqlite3_column_int64(tables.s, 0) == 0) return 0;  // a new file: nothing in it yet
   Query has(db_,
