@@ -106,7 +106,10 @@ TEST_F(StudyRecordLogTest, AHundredKillsAtRandomMomentsLeaveTheRecordWhole) {
     for (ssize_t n; (n = ::read(pipeFds[0], &c, 1)) == 1;) ++acknowledged;
     ::close(pipeFds[0]);
     ASSERT_TRUE(WIFSIGNALED(status));
-    if (!fs::exists(path_)) continue;  // killed before its first event
+    if (Query("SELECT count(*) FROM sqlite_schema WHERE name = 'readings'") != 1) {
+      ASSERT_EQ(acknowledged, 0);  // killed before its first event was kept
+      continue;
+    }
     ASSERT_EQ(Query("SELECT count(*) FROM pragma_integrity_check WHERE integrity_check <> 'ok'"), 0);
     const long long readings = Query("SELECT count(*) FROM readings");
     ASSERT_GE(readings, acknowledged);

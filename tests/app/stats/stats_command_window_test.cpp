@@ -9,8 +9,6 @@
 #include <set>
 #include <string>
 
-#include <sqlite3.h>
-
 #include "tests/app/game_fixture.h"
 #include "tests/support/testing.h"
 
@@ -60,12 +58,19 @@ class StatsCommandTest : public DealtGameTest {
   static void Write(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
   }
-  void Sql(const std::string& sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open(record_.c_str(), &db);
-    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-    sqlite3_close(db);
+  // The record's label, written where SQLite keeps it: four bytes at 60, high byte first.
+  void Label(int version) {
+    std::string b = Bytes(record_);
+    for (int i = 0; i < 4; ++i) b[60 + i] = static_cast<char>(static_cast<unsigned>(version) >> (24 - 8 * i));
+    Write(record_, b);
   }
+  // One table renamed, as another program might: the record is then of no version.
+  void RenameTheMemoryTable() {
+    std::string b = Bytes(record_);
+    for (std::size_t at; (at = b.find("memory")) != std::string::npos;) b[at + 5] = 'x';
+    Write(record_, b);
+  }
+
   fs::path record_;
   int poem_ = 0;
   int status = -1;
@@ -124,13 +129,13 @@ TEST_F(StatsCommandTest, TheRecordIsPrintedForWhatItHoldsOrRefusedWithExitStatus
   const std::string taken = "," + std::to_string(poem_) + ",1,1,";
   for (int label : {0, -1, 1}) {
     SCOPED_TRACE("labelled " + std::to_string(label));
-    Sql("PRAGMA user_version=" + std::to_string(label));
+    Label(label);
     EXPECT_NE(Command("--stats").find(taken), std::string::npos);
     EXPECT_EQ(status, 0) << said;
     EXPECT_NE(Command("--readings").find("\n1,"), std::string::npos);
     EXPECT_EQ(status, 0) << said;
   }
-  Sql("DROP TABLE memory");
+  RenameTheMemoryTable();
   for (const char* option : {"--stats", "--readings"}) {
     SCOPED_TRACE(option);
     EXPECT_EQ(Command(option), "");
