@@ -28,7 +28,10 @@ namespace {
 
 const fs::path& Folder() {
   static const fs::path folder = [] {
-    fs::path f = fs::temp_directory_path() / ("fuzz-study-record-" + std::to_string(::getpid()));
+    // In memory where there is such a folder: the record syncs its file at every match's end.
+    std::error_code ec;
+    const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    fs::path f = base / ("fuzz-study-record-" + std::to_string(::getpid()));
     fs::remove_all(f);
     fs::create_directories(f);
     return f;
