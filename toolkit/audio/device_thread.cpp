@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -33,6 +34,13 @@ void TellRefused(const std::string& path) {
                "The audio module %s is not the one this game was built with (it is damaged, "
                "or from another build): it is not loaded, and the game plays without sound.\n",
                path.c_str(), path.c_str());
+}
+
+// Whether the path still names the file open as `fd`.
+bool StillNames(const std::string& path, int fd) {
+  struct stat named {}, opened {};
+  return ::stat(path.c_str(), &named) == 0 && ::fstat(fd, &opened) == 0 &&
+         named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
 }  // namespace
@@ -83,21 +91,21 @@ int DeviceThread::Synthesisers() const {
   return Now() == State::Open ? backEnd_->Synthesisers() : 0;
 }
 
-// The module is never unloaded: what it made lives until the device closes at exit. It is
-// mapped through the descriptor its digest was read from, so the file checked is the file
-// loaded even if the name is given another file meanwhile.
+// The module is never unloaded: what it made lives until the device closes at exit. Its
+// digest is read from the file as it is open, and the file is loaded by its name (which a
+// sanitizer's report names its frames by) only while the name is still that file's.
 BackEnd* DeviceThread::LoadModule() {
   std::error_code error;
   for (const std::string& path : ModuleCandidates()) {
     if (!std::filesystem::is_regular_file(path, error)) continue;
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return nullptr;
-    if (LoadedImageDigest(fd) != kBuiltModuleDigest) {  // damaged, cut short or foreign
-      ::close(fd);
+    if (LoadedImageDigest(fd) != kBuiltModuleDigest || !StillNames(path, fd)) {
+      ::close(fd);  // damaged, cut short, foreign, or replaced as it was read
       TellRefused(path);
       return nullptr;
     }
-    void* module = dlopen(("/proc/self/fd/" + std::to_string(fd)).c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     ::close(fd);
     if (module == nullptr) return nullptr;  // a library it needs is missing
     auto entry = reinterpret_cast<BackEndEntry>(dlsym(module, kBackEndEntry));
