@@ -41,7 +41,7 @@ class StatsCommandTest : public DealtGameTest {
     fs::remove(err);
     return out;
   }
-  // Every file of the play folder, with its size; the record's own bytes beside.
+  // Every file of the play folder, with its size.
   std::string Listing() const {
     std::set<std::string> lines;
     for (const auto& e : fs::recursive_directory_iterator(Folder()))
@@ -49,7 +49,7 @@ class StatsCommandTest : public DealtGameTest {
                    (e.is_regular_file() ? std::to_string(e.file_size()) : "folder"));
     std::string out;
     for (const std::string& l : lines) out += l + "\n";
-    return out + Bytes(record_);
+    return out;
   }
   static std::string Bytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -104,7 +104,7 @@ TEST_F(StatsCommandTest, ReadingCommandsLeaveThePlayFolderAsTheyFoundIt) {
       for (std::size_t i = 100; i < b.size(); ++i) b[i] = static_cast<char>(i * 7);
       Write(record_, b);
     }
-    const std::string before = Listing();
+    const std::string before = Listing(), bytes = Bytes(record_);
     for (const char* option : {"--stats", "--readings"}) {
       SCOPED_TRACE(option);
       const std::string out = Command(option);
@@ -119,6 +119,7 @@ TEST_F(StatsCommandTest, ReadingCommandsLeaveThePlayFolderAsTheyFoundIt) {
         EXPECT_NE(said.find("壊れ"), std::string::npos) << said;
       }
       EXPECT_EQ(Listing(), before);
+      EXPECT_TRUE(Bytes(record_) == bytes) << "the record was changed";
     }
   }
 }
