@@ -9,6 +9,7 @@
 #include "app/board/board_area.h"
 #include "app/board/side_panel.h"
 #include "app/instructions/instructions_panel.h"
+#include "app/language/language_menu.h"
 #include "app/match/match_screen.h"
 #include "app/match/score_strip.h"
 #include "app/match/timers.h"
@@ -45,9 +46,8 @@ class TZashiki : public tk::Form {
 
   // The poem table: Uta[n][1] the upper verse of poem n, Uta[n][2] the lower.
   Array<Array<Text, 1, 2>, 1, 100> Uta;
-  // The reading timer: the first tick deals the first game; the period while a match runs.
+  // The reading timer's first tick deals the first game; its period is the match's.
   bool FirstTick = true;
-  int Interval = 900;
   // The start folder, as the file system names it (UTF-8), of any length.
   std::string StartDir;
   int DirSize = 144;
@@ -64,6 +64,7 @@ class TZashiki : public tk::Form {
   MatchTimers timers{*this};
   SoundPlayers sounds{*this};
   CursorSprites sprites{*this};
+  LanguageMenu language{*this};
   TCpanel* Cpanel = nullptr;  // the only control panel of the run, a window of its own
 
   // Start-up and exit: app/startup/startup.cpp.

@@ -9,12 +9,14 @@
 #include <system_error>
 #include <vector>
 
+#include "app/language/language_menu.h"
 #include "app/launcher/options.h"
 #include "app/launcher/play_folder.h"
 #include "app/main.h"
 #include "app/stats/poems_command.h"
 #include "app/stats/stats_command.h"
 #include "toolkit/application.h"
+#include "toolkit/translator.h"
 
 #ifndef UTA_VERSION
 #define UTA_VERSION "unknown"
@@ -92,6 +94,9 @@ int main(int argc, char** argv) {
   }
   if (!EnterPlayFolder()) return 1;
   tk::Application app(argc, argv);
+  // The language the player chose, when it is not the desktop's, before any window is made.
+  const Language language = ChosenLanguage(std::filesystem::current_path().string());
+  if (language != tk::LanguageInUse()) tk::UseLanguage(language);
   TZashiki Zashiki;
   Zashiki.Show();
   return app.Run();

@@ -10,6 +10,7 @@
 
 #include "app/main.h"
 #include "bench/whole_match.h"
+#include "tests/game/match_position.h"
 #include "tests/support/testing.h"
 #include "toolkit/font_pages.h"
 #include "toolkit/random.h"
@@ -86,7 +87,7 @@ BENCHMARK(NewGameButton)->Unit(benchmark::kMillisecond);
 
 void QuesRedraw(benchmark::State& state) {
   auto z = ReadyGame();
-  z->match.State().YomiTick = 30;
+  TestPosition(z->match).YomiTick = 30;
   for (auto _ : state) {
     z->side.Ques(z->match.State().YomiNo[1]);
     tk::test::PaintPending();
@@ -114,10 +115,10 @@ void ReadingTickWithQues(benchmark::State& state) {
   auto z = ReadyGame();
   z->options.Tsuyosa = 1;
   z->side.BtnStartClick(nullptr);
-  z->match.State().SubTick = 10;
+  TestPosition(z->match).SubTick = 10;
   bool second = false;
   for (auto _ : state) {
-    z->match.State().YomiTick = second ? 29 : 14;
+    TestPosition(z->match).YomiTick = second ? 29 : 14;
     second = !second;
     z->timers.TimerPTimer(nullptr);
     tk::test::PaintPending();

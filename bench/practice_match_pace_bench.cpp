@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/match.h"
+#include "tests/game/match_position.h"
 #include "toolkit/application.h"
 #include "toolkit/random.h"
 #include "toolkit/timer.h"
@@ -49,7 +50,7 @@ class TimingView final : public MatchView {
   void ShowTick(int) override {}
   void ShowAnswer(int) override {}
   void MarkTaken(int, bool) override {}
-  void MarkWrongTouch(int, char) override {}
+  void MarkWrongTouch(int, Player) override {}
   void ShowScore(Taker, int, int) override {}
   void ShowReadingNumber(int) override {}
   void ShowStrength(int) override {}
@@ -86,8 +87,8 @@ void PracticeMatchPace(benchmark::State& state) {
     match.SetPractice(kKimarijiPractice);
     match.NewGame();
     for (int s = 2; s <= kPoems; ++s)
-      std::swap(match.State().HudaNo[s], match.State().HudaNo[1 + tk::Random(s)]);
-    match.BtnStartClick();
+      std::swap(TestPosition(match).HudaNo[s], TestPosition(match).HudaNo[1 + tk::Random(s)]);
+    match.Start();
     tk::Timer timer;
     long long ticks = 0;
     Clock::time_point start = Clock::now();
@@ -98,7 +99,7 @@ void PracticeMatchPace(benchmark::State& state) {
       }
       const MatchState& s = match.State();
       if (s.Playing && s.YomiTick == 0 && !s.Decoy) skipped += kPracticeLeadInMs;
-      if (match.ReadingTick()) match.ComputerTurn();
+      if (match.Tick()) match.ComputerTurn();
       timer.SetInterval(kPracticeTimerMs / 2 + tk::Random(kPracticeTimerMs + 1));
     };
     timer.SetInterval(kPracticeTimerMs);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/match.h"
+#include "game/strength.h"
 #include "toolkit/text.h"
 
 struct GameOptions : MatchOptions {
@@ -24,6 +25,3 @@ struct GameOptions : MatchOptions {
   Text KeyMap;
   bool operator==(const GameOptions&) const = default;
 };
-
-// Strength names, strongest first.
-const Text& TsuyosaName(int tsuyosa);  // 1..6; outside, the nearest

@@ -2,28 +2,8 @@
 
 #include <algorithm>
 
-#include "toolkit/random.h"
-
-Reaction ComputerReaction(int tsuyosa) {
-  // A practised player reacts in about a quarter second; a beginner needs a couple of
-  // seconds to recognise the poem and find its card. 楽勝 (6) plays as 赤ちゃん.
-  static constexpr Reaction table[] = {
-      {250, 50},     // 神様
-      {550, 100},    // 宿敵
-      {1000, 150},   // 平凡
-      {2000, 250},   // 初心者
-      {3000, 300},   // 赤ちゃん
-  };
-  return table[std::clamp(tsuyosa, 1, 5) - 1];
-}
-
-int ComputerReactionMs(int tsuyosa) {
-  Reaction r = ComputerReaction(tsuyosa);
-  return r.meanMs - r.spreadMs + tk::Random(2 * r.spreadMs + 1);
-}
-
-int ComputerTakeAtMs(const PracticeReading& reading, int tsuyosa) {
-  return reading.decisiveAtMs + ComputerReactionMs(tsuyosa);
+int ComputerTakeAtMs(const PracticeReading& reading, const Strength& strength) {
+  return reading.decisiveAtMs + strength.DrawPracticeReactionMs();
 }
 
 long long MsFromDecisive(const PracticeReading& reading, long long elapsedMs) {

@@ -2,21 +2,12 @@
 // 決まり字練習: when the computer takes, and what a take is worth, both counted from the
 // decisive syllable.
 #include "game/practice_reading.h"
-
-// The computer's reaction after the decisive syllable is shown: meanMs, give or take
-// spreadMs, by strength (1 神様 .. 5 赤ちゃん; outside, the nearest).
-struct Reaction {
-  int meanMs, spreadMs;
-  bool operator==(const Reaction&) const = default;
-};
-Reaction ComputerReaction(int tsuyosa);
-
-// One reaction time drawn for a reading: uniform in mean ± spread, one draw of tk::Random.
-int ComputerReactionMs(int tsuyosa);
+#include "game/strength.h"
 
 // When the computer takes the card of `reading`, in ms after its first showing: the
-// decisive syllable's time and one reaction drawn (an empty reading counts from its start).
-int ComputerTakeAtMs(const PracticeReading& reading, int tsuyosa);
+// decisive syllable's time and one reaction of the strength drawn (an empty reading counts
+// from its start).
+int ComputerTakeAtMs(const PracticeReading& reading, const Strength& strength);
 
 // A take this long after the decisive syllable was shown (negative: a guess before it).
 long long MsFromDecisive(const PracticeReading& reading, long long elapsedMs);

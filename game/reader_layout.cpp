@@ -14,12 +14,6 @@ ReaderLayout ReaderLayoutFor(int gamenSize, int keisiki) {
   return l;
 }
 
-int ReadingPeriodFor(int keisiki, int tsuyosa, int interval) {
-  if (keisiki == 1 || keisiki == 3) return tsuyosa * 300;
-  if (keisiki == 2 || keisiki == 4) return tsuyosa * 400;
-  return interval;
-}
-
 std::vector<Glyph> ReaderGlyphs(const Text& verse, int stages, const ReaderLayout& layout) {
   std::vector<Glyph> glyphs;
   int k = 0;

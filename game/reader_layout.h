@@ -16,10 +16,6 @@ struct ReaderLayout {
 // middle columns; a damaged size takes the nearest layout.
 ReaderLayout ReaderLayoutFor(int gamenSize, int keisiki);
 
-// The reading timer's period once a verse is shown: the strength's pace for the quiz form,
-// slower when the lower verse is read; an unknown form leaves `interval` as it is.
-int ReadingPeriodFor(int keisiki, int tsuyosa, int interval);
-
 // How many phrases are shown after this many reading ticks.
 inline int StagesFor(int yomiTick) { return yomiTick < 15 ? 1 : yomiTick < 30 ? 2 : 3; }
 

@@ -17,29 +17,30 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "toolkit/translation.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quoted(const fs::path& p) { return "「" + p.string() + "」"; }
-
 [[noreturn]] void Fail(const std::string& message) { throw std::runtime_error(message); }
 
 std::string TooLarge(const fs::path& p) {
-  return "ファイル" + Quoted(p) + "は大きすぎるため読み込みません (" +
-         std::to_string(kMaxReadBytes / (1024 * 1024)) + " MB まで)。";
+  return FillIn(Tr("Files", "ファイル「%1」は大きすぎるため読み込みません (%2 MB まで)。"),
+                {p.string(), std::to_string(kMaxReadBytes / (1024 * 1024))});
 }
 
-const char* KindOf(mode_t mode) {
-  if (S_ISFIFO(mode)) return "名前付きパイプ";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "デバイス";
-  if (S_ISSOCK(mode)) return "ソケット";
-  return "特殊なファイル";
+std::string KindOf(mode_t mode) {
+  if (S_ISFIFO(mode)) return Tr("Files", "名前付きパイプ");
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return Tr("Files", "デバイス");
+  if (S_ISSOCK(mode)) return Tr("Files", "ソケット");
+  return Tr("Files", "特殊なファイル");
 }
 
 // Reading and saving refuse what is not a plain file in the same words.
-std::string NotAFile(const fs::path& p, mode_t mode, const char* refusal) {
-  return Quoted(p) + "は普通のファイルではありません (" + KindOf(mode) + ")。" + refusal + "。";
+std::string NotAFile(const fs::path& p, mode_t mode, const std::string& refusal) {
+  return FillIn(Tr("Files", "「%1」は普通のファイルではありません (%2)。%3。"),
+                {p.string(), KindOf(mode), refusal});
 }
 
 // Closes the descriptor on every way out.
@@ -116,10 +117,12 @@ fs::path FinalTarget(const fs::path& path) {
   std::error_code ec;
   for (int hops = 0; fs::is_symlink(fs::symlink_status(p, ec)); ++hops) {
     if (hops == 40)
-      Fail("ファイル" + Quoted(path) + "のリンクが循環しているため保存できません。");
+      Fail(FillIn(Tr("Files", "ファイル「%1」のリンクが循環しているため保存できません。"),
+                  {path.string()}));
     fs::path next = fs::read_symlink(p, ec);
     if (ec)
-      Fail("ファイル" + Quoted(path) + "のリンク先を読めません (" + ec.message() + ")。");
+      Fail(FillIn(Tr("Files", "ファイル「%1」のリンク先を読めません (%2)。"),
+                  {path.string(), ec.message()}));
     p = next.is_absolute() ? next : p.parent_path() / next;
   }
   return p;
@@ -166,8 +169,9 @@ std::string WhyNotAFile(const std::string& utf8Path) {
   fs::path p(utf8Path);
   struct stat st{};
   if (::stat(p.c_str(), &st) != 0) return {};
-  if (S_ISDIR(st.st_mode)) return Quoted(p) + "はフォルダです。ファイルではありません。";
-  if (!S_ISREG(st.st_mode)) return NotAFile(p, st.st_mode, "開けません");
+  if (S_ISDIR(st.st_mode))
+    return FillIn(Tr("Files", "「%1」はフォルダです。ファイルではありません。"), {p.string()});
+  if (!S_ISREG(st.st_mode)) return NotAFile(p, st.st_mode, Tr("Files", "開けません"));
   return {};
 }
 
@@ -180,14 +184,19 @@ std::string ReadFileBytes(const std::string& utf8Path) {
   // then asked of the opened descriptor, so nothing can be swapped in between.
   FileDescriptor fd(::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.Valid()) {
-    if (errno == ENOENT || errno == ENOTDIR) Fail("ファイル" + Quoted(p) + "がありません。");
-    Fail("ファイル" + Quoted(p) + "を開けません (読み取りが許可されていない可能性があります)。");
+    if (errno == ENOENT || errno == ENOTDIR)
+      Fail(FillIn(Tr("Files", "ファイル「%1」がありません。"), {p.string()}));
+    Fail(FillIn(
+        Tr("Files", "ファイル「%1」を開けません (読み取りが許可されていない可能性があります)。"),
+        {p.string()}));
   }
   struct stat st{};
   if (::fstat(fd.Get(), &st) != 0)
-    Fail("ファイル" + Quoted(p) + "の種類を調べられません (" + std::strerror(errno) + ")。");
-  if (S_ISDIR(st.st_mode)) Fail(Quoted(p) + "はフォルダです。ファイルではありません。");
-  if (!S_ISREG(st.st_mode)) Fail(NotAFile(p, st.st_mode, "読み込めません"));
+    Fail(FillIn(Tr("Files", "ファイル「%1」の種類を調べられません (%2)。"),
+                {p.string(), std::strerror(errno)}));
+  if (S_ISDIR(st.st_mode))
+    Fail(FillIn(Tr("Files", "「%1」はフォルダです。ファイルではありません。"), {p.string()}));
+  if (!S_ISREG(st.st_mode)) Fail(NotAFile(p, st.st_mode, Tr("Files", "読み込めません")));
   if (st.st_size > static_cast<off_t>(kMaxReadBytes)) Fail(TooLarge(p));
 
   // Read one byte past the limit, so a file that grew after fstat is refused as well.
@@ -201,8 +210,9 @@ std::string ReadFileBytes(const std::string& utf8Path) {
     }
     ssize_t n = ::read(fd.Get(), bytes.data() + filled, bytes.size() - filled);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) Fail("ファイル" + Quoted(p) + "の読み取り中にエラーが起きました (" +
-                    std::strerror(errno) + ")。");
+    if (n < 0)
+      Fail(FillIn(Tr("Files", "ファイル「%1」の読み取り中にエラーが起きました (%2)。"),
+                  {p.string(), std::strerror(errno)}));
     if (n == 0) break;
     filled += static_cast<std::size_t>(n);
   }
@@ -216,21 +226,23 @@ void WriteFileAtomically(const std::string& utf8Path, std::string_view bytes) {
   fs::path folder = target.parent_path();
   std::error_code ec;
   if (!fs::is_directory(folder.empty() ? fs::path(".") : folder, ec))
-    Fail("フォルダ" + Quoted(folder) + "がありません。ファイル" + Quoted(target) +
-         "を保存できません。");
+    Fail(FillIn(Tr("Files", "フォルダ「%1」がありません。ファイル「%2」を保存できません。"),
+                {folder.string(), target.string()}));
   if (fs::is_directory(target, ec))
-    Fail(Quoted(target) + "はフォルダです。ファイルとして保存できません。");
+    Fail(FillIn(Tr("Files", "「%1」はフォルダです。ファイルとして保存できません。"),
+                {target.string()}));
   // Renaming over a pipe or a device would put a plain file in its place.
   struct stat st{};
   if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-    Fail(NotAFile(utf8Path, st.st_mode, "保存できません"));
+    Fail(NotAFile(utf8Path, st.st_mode, Tr("Files", "保存できません")));
   // Renaming would replace a write-protected file anyway; the user protected it on purpose.
   // The owner's write bit counts even for root, who passes every access check.
   fs::file_status old = fs::status(target, ec);
   bool replacing = !ec && fs::exists(old);
   if (replacing && (::access(target.c_str(), W_OK) != 0 ||
                     (old.permissions() & fs::perms::owner_write) == fs::perms::none))
-    Fail("ファイル" + Quoted(target) + "は書き込みが禁止されているため保存できません。");
+    Fail(FillIn(Tr("Files", "ファイル「%1」は書き込みが禁止されているため保存できません。"),
+                {target.string()}));
 
   // First, so that the room they take is free for this save.
   RemoveStaleTemporaries(target);
@@ -239,8 +251,8 @@ void WriteFileAtomically(const std::string& utf8Path, std::string_view bytes) {
   // O_EXCL: never write through something already lying at the temporary's name.
   FileDescriptor fd(::open(temp.path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (!fd.Valid())
-    Fail("フォルダ" + Quoted(folder) + "に書き込めません。ファイル" + Quoted(target) +
-         "を保存できません。");
+    Fail(FillIn(Tr("Files", "フォルダ「%1」に書き込めません。ファイル「%2」を保存できません。"),
+                {folder.string(), target.string()}));
   temp.Created();
   const char* at = bytes.data();
   std::size_t left = bytes.size();
@@ -248,8 +260,9 @@ void WriteFileAtomically(const std::string& utf8Path, std::string_view bytes) {
     ssize_t n = ::write(fd.Get(), at, left);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0)
-      Fail("ファイル" + Quoted(target) +
-           "の書き込みに失敗しました (ディスクの空きが足りない可能性があります)。");
+      Fail(FillIn(Tr("Files", "ファイル「%1」の書き込みに失敗しました "
+                              "(ディスクの空きが足りない可能性があります)。"),
+                  {target.string()}));
     at += n;
     left -= static_cast<std::size_t>(n);
   }
@@ -258,17 +271,18 @@ void WriteFileAtomically(const std::string& utf8Path, std::string_view bytes) {
     ::fchmod(fd.Get(), static_cast<mode_t>(old.permissions() & fs::perms::mask));
   // On disk before the rename, so a power cut leaves the old file or the whole new one.
   if (::fsync(fd.Get()) != 0 || fd.Close() != 0)
-    Fail("ファイル" + Quoted(target) + "の書き込みを完了できませんでした。");
+    Fail(FillIn(Tr("Files", "ファイル「%1」の書き込みを完了できませんでした。"),
+                {target.string()}));
 
   fs::rename(temp.path(), target, ec);
   if (ec)
-    Fail("ファイル" + Quoted(target) + "を新しい内容で置き換えられませんでした (" +
-         ec.message() + ")。");
+    Fail(FillIn(Tr("Files", "ファイル「%1」を新しい内容で置き換えられませんでした (%2)。"),
+                {target.string(), ec.message()}));
   temp.Keep();
   if (int error = SyncFolder(folder); error != 0)
-    Fail("ファイル" + Quoted(target) +
-         "は置き換えましたが、フォルダの内容をディスクに書き込めたか確かめられませんでした (" +
-         std::strerror(error) + ")。");
+    Fail(FillIn(Tr("Files", "ファイル「%1」は置き換えましたが、フォルダの内容をディスクに"
+                            "書き込めたか確かめられませんでした (%2)。"),
+                {target.string(), std::strerror(error)}));
 }
 
 void WithFolderLock(const std::string& utf8Path, const std::function<void()>& body) {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "toolkit/text.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -24,31 +25,32 @@ std::string_view LineReader::Next() {
 }
 
 std::string QuoteLine(std::string_view line) {
-  if (line.size() <= kQuotedBytes) return "「" + ToUtf8(line) + "」";
+  if (line.size() <= kQuotedBytes) return FillIn(Tr("Lines", "「%1」"), {ToUtf8(line)});
   std::size_t cut = 0;
   while (cut < line.size()) {
     std::size_t step = IsLeadByte(static_cast<unsigned char>(line[cut])) ? 2 : 1;
     if (cut + step > kQuotedBytes) break;
     cut += step;
   }
-  return "「" + ToUtf8(line.substr(0, cut)) + "…」(全 " + std::to_string(line.size()) +
-         " バイト)";
+  return FillIn(Tr("Lines", "「%1…」(全 %2 バイト)"),
+                {ToUtf8(line.substr(0, cut)), std::to_string(line.size())});
 }
 
 std::string ReadIntegerLine(std::string_view line, int& value) {
-  if (line.empty()) return "が空です。整数が必要です。";
+  if (line.empty()) return Tr("Lines", "が空です。整数が必要です。");
   std::string_view digits = line;
   if (digits.front() == '+' || digits.front() == '-') digits.remove_prefix(1);
   bool decimal = !digits.empty();
   for (char c : digits) decimal = decimal && c >= '0' && c <= '9';
-  if (!decimal) return QuoteLine(line) + " は整数ではありません。";
+  if (!decimal) return FillIn(Tr("Lines", "%1 は整数ではありません。"), {QuoteLine(line)});
   // from_chars takes a minus sign but not a plus sign.
   std::string_view signedDigits = line.front() == '+' ? digits : line;
   int read = 0;
   auto [end, ec] =
       std::from_chars(signedDigits.data(), signedDigits.data() + signedDigits.size(), read);
   if (ec != std::errc() || end != signedDigits.data() + signedDigits.size())
-    return QuoteLine(line) + " は大きすぎて読めません (-2147483648 から 2147483647 までです)。";
+    return FillIn(Tr("Lines", "%1 は大きすぎて読めません (-2147483648 から 2147483647 までです)。"),
+                  {QuoteLine(line)});
   value = read;
   return "";
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "records/file_lines.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -11,10 +12,10 @@ enum class Field { kPoint, kHit, kMiss, kSpare };
 
 const char* FieldName(Field f) {
   switch (f) {
-    case Field::kPoint: return "得点";
-    case Field::kHit: return "取った札の数";
-    case Field::kMiss: return "お手つきの数";
-    case Field::kSpare: return "予備の数値";
+    case Field::kPoint: return TrNoop("Records", "得点");
+    case Field::kHit: return TrNoop("Records", "取った札の数");
+    case Field::kMiss: return TrNoop("Records", "お手つきの数");
+    case Field::kSpare: return TrNoop("Records", "予備の数値");
   }
   return "";
 }
@@ -40,9 +41,10 @@ class RecordReader {
 
  private:
   [[noreturn]] void Fail(int slot, Field f, const std::string& what) {
-    throw std::runtime_error("記録ファイル「" + fileName_ + "」の " + std::to_string(lineNo_) +
-                             " 行目 (" + std::to_string(slot) + " 番目の記録の" + FieldName(f) +
-                             ") " + what);
+    throw std::runtime_error(
+        FillIn(Tr("Records", "記録ファイル「%1」の %2 行目 (%3 番目の記録の%4) %5"),
+               {fileName_, std::to_string(lineNo_), std::to_string(slot),
+                Tr("Records", FieldName(f)), what}));
   }
 
   LineReader lines_;

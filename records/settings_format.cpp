@@ -3,27 +3,28 @@
 #include <algorithm>
 
 #include "records/file_lines.h"
+#include "toolkit/translation.h"
 
 namespace {
 
 const char* const kLineNames[kSettingsValueLines + 1] = {
     "",
-    "出題形式",
-    "コンピュータの強さ",
-    "漢字とかなの切り替え",
-    "対戦の相手",
-    "音楽の入り切り",
-    "取り札の印の入り切り",
-    "札の書体",
-    "書体の大きさ",
-    "挿絵のファイル",
-    "音楽のファイル",
-    "画面の大きさ",
-    "キーの割り当て",
-    "予備の数値",
-    "甲の名前",
-    "乙の名前",
-    "名前の一覧の行数",
+    TrNoop("Settings", "出題形式"),
+    TrNoop("Settings", "コンピュータの強さ"),
+    TrNoop("Settings", "漢字とかなの切り替え"),
+    TrNoop("Settings", "対戦の相手"),
+    TrNoop("Settings", "音楽の入り切り"),
+    TrNoop("Settings", "取り札の印の入り切り"),
+    TrNoop("Settings", "札の書体"),
+    TrNoop("Settings", "書体の大きさ"),
+    TrNoop("Settings", "挿絵のファイル"),
+    TrNoop("Settings", "音楽のファイル"),
+    TrNoop("Settings", "画面の大きさ"),
+    TrNoop("Settings", "キーの割り当て"),
+    TrNoop("Settings", "予備の数値"),
+    TrNoop("Settings", "甲の名前"),
+    TrNoop("Settings", "乙の名前"),
+    TrNoop("Settings", "名前の一覧の行数"),
 };
 
 struct Stop {
@@ -63,8 +64,9 @@ class SettingsReader {
 
  private:
   [[noreturn]] void Fail(const std::string& what) {
-    throw Stop{lineNo_, "設定ファイル「" + fileName_ + "」の " + std::to_string(lineNo_) +
-                            " 行目 (" + kLineNames[lineNo_] + ") " + what};
+    throw Stop{lineNo_, FillIn(Tr("Settings", "設定ファイル「%1」の %2 行目 (%3) %4"),
+                               {fileName_, std::to_string(lineNo_),
+                                Tr("Settings", kLineNames[lineNo_]), what})};
   }
 
   LineReader lines_;

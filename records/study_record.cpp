@@ -11,6 +11,7 @@ namespace {
 
 const char* const kWeakPracticeOption = "weak_poem_practice";
 const char* const kKimarijiPracticeOption = "kimariji_practice";
+const char* const kLanguageOption = "language";
 
 }  // namespace
 
@@ -245,6 +246,23 @@ void StudyRecord::SetWeakPractice(bool on) {
 bool StudyRecord::KimarijiPractice() { return Switch(kKimarijiPracticeOption, kimarijiPractice_); }
 void StudyRecord::SetKimarijiPractice(bool on) {
   SetSwitch(kKimarijiPracticeOption, on, kimarijiPractice_);
+}
+
+int StudyRecord::LanguageChoice() {
+  if (!Open(false)) return languageChoice_;
+  Statement s(*this, kGetOption);
+  s.Str(1, kLanguageOption);
+  if (ReadRows(s)) languageChoice_ = static_cast<int>(s.Column(0));
+  return languageChoice_;
+}
+
+void StudyRecord::SetLanguageChoice(int choice) {
+  languageChoice_ = choice;  // kept for the run even when the file cannot keep it
+  if (access_ == Access::ReadOnly) return;
+  Transaction([&] {
+    return Statement(*this, kSetOption).Str(1, kLanguageOption).Int(2, choice).Step() ==
+           SQLITE_DONE;
+  });
 }
 
 std::vector<Text> StudyRecord::Players() {

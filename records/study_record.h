@@ -106,6 +106,10 @@ class StudyRecord final : public MatchListener {
   // The kimariji practice switch, kept beside it.
   bool KimarijiPractice();
   void SetKimarijiPractice(bool on);
+  // The interface's language as the player chose it (the numbers of LanguageChoice in
+  // toolkit/language.h), kept beside them; 0, the desktop's, when the record cannot say.
+  int LanguageChoice();
+  void SetLanguageChoice(int choice);
 
   // The names of everyone who has played a recorded reading, in code order.
   std::vector<Text> Players();
@@ -182,6 +186,7 @@ class StudyRecord final : public MatchListener {
   bool leftAlone_ = false;  // a later version's record, or none: left alone for the whole run
   bool weakPractice_ = false;
   bool kimarijiPractice_ = false;
+  int languageChoice_ = 0;
   Clock clock_;
 
   struct OpenMatch {

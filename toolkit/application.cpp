@@ -1,10 +1,7 @@
 #include "toolkit/application.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QThreadPool>
-#include <QTranslator>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +10,7 @@
 
 #include "toolkit/audio/device_thread.h"
 #include "toolkit/first_paint.h"
+#include "toolkit/translator.h"
 
 namespace tk {
 
@@ -41,12 +39,8 @@ Application::Application(int& argc, char** argv) {
   // panels the size of this game's, waking the threads costs more than the pieces save
   // (the results screen opened a third slower). One worker keeps each paint near serial.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
-  // The standard dialogs, box buttons and edit menus speak Japanese like the game.
-  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-  auto* translator = new QTranslator(app);
-  if (translator->load(QStringLiteral("qtbase_ja"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(translator);
+  // The desktop's language until the program chooses another, before any window is made.
+  UseLanguage(DesktopLanguage(LocaleOfThisProcess()));
   // Loading the sound stack (some forty libraries) while the window is made held its first
   // paint up by a fifth: the device thread loads it once the first window is on screen.
   audio::DeviceThread::Get().HoldLoading();

@@ -10,6 +10,7 @@
 
 #include "toolkit/qt_bridge.h"
 #include "toolkit/text_runs.h"
+#include "toolkit/translation.h"
 
 namespace tk {
 namespace {
@@ -202,7 +203,8 @@ void Bitmap::LoadFromBytes(const std::string& bytes, const std::string& name) {
   if (bytes.size() > static_cast<std::size_t>(INT_MAX) ||
       !loaded.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
                            static_cast<int>(bytes.size())))
-    throw std::runtime_error("画像ファイル " + name + " は読める画像ではありません。");
+    throw std::runtime_error(
+        FillIn(Tr("Pictures", "画像ファイル %1 は読める画像ではありません。"), {name}));
   *image_ = loaded.convertToFormat(QImage::Format_RGB32);
 }
 

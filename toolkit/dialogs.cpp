@@ -8,6 +8,7 @@
 
 #include "toolkit/dispatch.h"
 #include "toolkit/qt_bridge.h"
+#include "toolkit/translation.h"
 
 namespace tk {
 namespace {
@@ -39,17 +40,19 @@ std::vector<ShownBox>& ShownBoxes() {
 }
 
 void ShowError(const std::string& utf8Message) {
-  std::fprintf(stderr, "エラー: %s\n", utf8Message.c_str());
+  const std::string title = Tr("Dialogs", "エラー");
+  std::fprintf(stderr, "%s: %s\n", title.c_str(), utf8Message.c_str());
   bool answer = false;
-  if (Answered({BoxKind::Error, "エラー", utf8Message}, &answer)) return;
-  QMessageBox::critical(ActiveParent(), QStringLiteral("エラー"),
+  if (Answered({BoxKind::Error, title, utf8Message}, &answer)) return;
+  QMessageBox::critical(ActiveParent(), QString::fromStdString(title),
                         QString::fromStdString(utf8Message));
 }
 
 void ShowInformation(const Text& message) {
   bool answer = false;
-  if (Answered({BoxKind::Information, "情報", ToUtf8(message)}, &answer)) return;
-  QMessageBox::information(ActiveParent(), QStringLiteral("情報"), ToQString(message));
+  const std::string title = Tr("Dialogs", "情報");
+  if (Answered({BoxKind::Information, title, ToUtf8(message)}, &answer)) return;
+  QMessageBox::information(ActiveParent(), QString::fromStdString(title), ToQString(message));
 }
 
 bool Confirm(const Text& message, const Text& title) {
@@ -58,7 +61,7 @@ bool Confirm(const Text& message, const Text& title) {
   QMessageBox box(QMessageBox::Question, ToQString(title), ToQString(message),
                   QMessageBox::NoButton, ActiveParent());
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-  box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+  box.addButton(QCoreApplication::translate("Dialogs", "キャンセル"), QMessageBox::RejectRole);
   box.exec();
   return box.clickedButton() == ok;
 }
@@ -69,7 +72,7 @@ void Dispatch(const std::function<void()>& handler) {
   } catch (const std::exception& e) {
     ShowError(e.what());
   } catch (...) {
-    ShowError("原因の分からないエラーが起きました。");
+    ShowError(Tr("Dialogs", "原因の分からないエラーが起きました。"));
   }
 }
 

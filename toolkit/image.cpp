@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "toolkit/dispatch.h"
+#include "toolkit/translation.h"
 
 namespace tk {
 
@@ -90,8 +91,8 @@ void Image::LoadPicture(const std::string& bytes, const std::string& name) {
   QImageReader reader(&buffer);
   QImage loaded = reader.read();
   if (loaded.isNull())
-    throw std::runtime_error("画像ファイル " + name + " を読めません: " +
-                             reader.errorString().toStdString());
+    throw std::runtime_error(FillIn(Tr("Pictures", "画像ファイル %1 を読めません: %2"),
+                                    {name, reader.errorString().toStdString()}));
   canvas_->Flush();
   *picture_ = loaded.convertToFormat(QImage::Format_RGB32);
   loaded_ = true;

@@ -65,6 +65,12 @@ MenuItem::MenuItem(MainMenu* menu, MenuItem* parent, const Text& caption) : capt
     UseDesktopLook(submenu_);
     action_ = submenu_->menuAction();
   } else {
+    // An entry given entries of its own opens them as a menu beside it.
+    if (parent->submenu_ == nullptr && parent->action_ != nullptr) {
+      parent->submenu_ = new QMenu(qobject_cast<QWidget*>(parent->action_->parent()));
+      UseDesktopLook(parent->submenu_);
+      parent->action_->setMenu(parent->submenu_);
+    }
     if (parent->submenu_ == nullptr) return;
     action_ = parent->submenu_->addAction(ToQString(caption));
     QObject::connect(action_, &QAction::triggered, [this] { Click(); });

@@ -15,7 +15,8 @@ namespace tk {
 
 class MenuItem : public Object {
  public:
-  // A top-level item when parent is null, otherwise an entry of the parent's menu.
+  // A top-level item when parent is null, otherwise an entry of the parent's menu; an entry
+  // given entries of its own opens them as a menu beside it.
   MenuItem(class MainMenu* menu, MenuItem* parent, const Text& caption);
   ~MenuItem() override;
   Notify OnClick;

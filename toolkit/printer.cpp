@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "toolkit/qt_bridge.h"
+#include "toolkit/translation.h"
 
 namespace tk {
 
@@ -50,13 +51,14 @@ SystemPrinter::~SystemPrinter() {
 }
 
 void SystemPrinter::BeginDoc() {
-  if (job_) Fail("前の印刷がまだ終わっていません。");
+  if (job_) Fail(Tr("Printer", "前の印刷がまだ終わっていません。"));
   auto job = std::make_unique<Job>();
   if (pdfFile_.empty()) {
     QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-      Fail("印刷できません。いつも使うプリンタが設定されていません。"
-           "プリンタをつないで、システムの設定で「既定のプリンタ」を選んでください。");
+      Fail(Tr("Printer",
+              "印刷できません。いつも使うプリンタが設定されていません。"
+              "プリンタをつないで、システムの設定で「既定のプリンタ」を選んでください。"));
     job->printer.setPrinterName(info.printerName());
     job->printer.setOutputFormat(QPrinter::NativeFormat);
   } else {
@@ -65,8 +67,9 @@ void SystemPrinter::BeginDoc() {
   }
   job->printer.setDocName(QStringLiteral("uta-garuta"));
   if (!job->painter.begin(&job->printer))
-    Fail("プリンタ「" + job->printer.printerName().toStdString() +
-         "」で印刷を始められません。プリンタの電源とつなぎ方を確かめてください。");
+    Fail(FillIn(Tr("Printer", "プリンタ「%1」で印刷を始められません。"
+                              "プリンタの電源とつなぎ方を確かめてください。"),
+                {job->printer.printerName().toStdString()}));
   QRectF page = job->printer.pageRect(QPrinter::DevicePixel);
   job->width = page.width();
   job->height = page.height();
@@ -74,7 +77,7 @@ void SystemPrinter::BeginDoc() {
 }
 
 void SystemPrinter::WriteLine(const Text& line) {
-  if (!job_) Fail("印刷が始まっていないため、行を印刷できません。");
+  if (!job_) Fail(Tr("Printer", "印刷が始まっていないため、行を印刷できません。"));
   Job& j = *job_;
   QFont font = CanvasQFont(FontName(), 12);
   font.setPointSize(std::max(1, FontSize()));
@@ -85,14 +88,15 @@ void SystemPrinter::WriteLine(const Text& line) {
   do {
     qsizetype end = s.isEmpty() ? 0 : RowEnd(s, from, fm, j.width);
     if (j.y > 0 && j.y + fm.height() > j.height) {
-      if (!j.printer.newPage()) Fail("プリンタで次のページに進めません。");
+      if (!j.printer.newPage()) Fail(Tr("Printer", "プリンタで次のページに進めません。"));
       j.y = 0;
     }
     j.painter.drawText(QPointF(0, j.y + fm.ascent()), s.mid(from, end - from));
     j.y += fm.lineSpacing();
     from = end;
   } while (from < s.size());
-  if (j.printer.printerState() == QPrinter::Error) Fail("印刷中にプリンタでエラーが起きました。");
+  if (j.printer.printerState() == QPrinter::Error)
+    Fail(Tr("Printer", "印刷中にプリンタでエラーが起きました。"));
 }
 
 void SystemPrinter::EndDoc() {
@@ -100,20 +104,20 @@ void SystemPrinter::EndDoc() {
   std::unique_ptr<Job> job = std::move(job_);
   bool ended = job->painter.end();
   if (!ended || job->printer.printerState() == QPrinter::Error)
-    Fail("印刷を仕上げてプリンタに送ることができませんでした。");
+    Fail(Tr("Printer", "印刷を仕上げてプリンタに送ることができませんでした。"));
 }
 
 void RecordingPrinter::BeginDoc() {
-  if (failBegin) Fail("印刷できません。いつも使うプリンタが設定されていません。");
-  if (open_) Fail("前の印刷がまだ終わっていません。");
+  if (failBegin) Fail(Tr("Printer", "印刷できません。いつも使うプリンタが設定されていません。"));
+  if (open_) Fail(Tr("Printer", "前の印刷がまだ終わっていません。"));
   open_ = true;
   jobs.push_back({});
 }
 
 void RecordingPrinter::WriteLine(const Text& line) {
-  if (!open_) Fail("印刷が始まっていないため、行を印刷できません。");
+  if (!open_) Fail(Tr("Printer", "印刷が始まっていないため、行を印刷できません。"));
   if (failOnLine > 0 && jobs.back().lines.size() + 1 == static_cast<std::size_t>(failOnLine))
-    Fail("印刷中にプリンタでエラーが起きました。");
+    Fail(Tr("Printer", "印刷中にプリンタでエラーが起きました。"));
   jobs.back().lines.push_back({line, FontName(), FontSize()});
 }
 

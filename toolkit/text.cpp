@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "toolkit/translation.h"
+
 namespace {
 
 // One converter per direction, opened once; the game has a single UI thread but tests and
@@ -15,7 +17,8 @@ class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
     if (cd_ == reinterpret_cast<iconv_t>(-1))
-      throw std::runtime_error(std::string("文字コード変換を開けません: ") + from + " → " + to);
+      throw std::runtime_error(
+          FillIn(Tr("Text", "文字コード変換を開けません: %1 → %2"), {from, to}));
   }
   ~Converter() { iconv_close(cd_); }
   Converter(const Converter&) = delete;

@@ -37,6 +37,8 @@ void CreateBoardArea(TZashiki& z);
 
 // Moves and sizes the window and its panels for the screen size (GamenSize).
 void ApplyLayout(TZashiki& z);
+// The board drawn as a new game draws it: a stray table entry ends the drawing silently.
+void DrawBoardQuietly(TZashiki& z);
 // The white field, the grey bars and every card's verse.
 void DrawBoard(TZashiki& z);
 // The reader display and the time gauge, blank.

@@ -6,11 +6,11 @@ void BoardArea::SQZ() {
   const bool sorted = z.range.RGSquiz->ItemIndex() == 1;
   // The record is asked for a review order only when the deal has a choice to make.
   if (z.study.WeakPractice && RangeHasChoice(range))
-    DealForReview(z.match.State().HudaNo, range, sorted, WeakPoemPlan(z));
+    z.match.DealBoardForReview(range, sorted, WeakPoemPlan(z));
   else
-    DealCards(z.match.State().HudaNo, range, sorted);
+    z.match.DealBoard(range, sorted);
 }
 
 void BoardArea::SqzU() {
-  DealReadingOrder(z.match.State().YomiNo, z.range.RGyomi->ItemIndex() == 1);
+  z.match.DealReadingOrder(z.range.RGyomi->ItemIndex() == 1);
 }

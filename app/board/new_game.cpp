@@ -1,4 +1,6 @@
 // A new game: deal, reset the match, lay the window out and draw the board.
+#include <stdexcept>
+
 #include "app/board/board_area.h"
 #include "app/main.h"
 #include "game/board_layout.h"
@@ -25,7 +27,7 @@ void DealNewGame(TZashiki& z) {
     z.options.AnsIdx = 1;
     z.options.QuesIdx = 2;
   }
-  z.strip.LabelF->SetCaption(TsuyosaName(z.options.Tsuyosa));
+  z.strip.LabelF->SetCaption(Strength(z.options.Tsuyosa).Name());
 }
 
 // The blank reader and gauge, the layout and the board.
@@ -33,11 +35,7 @@ void FinishNewGame(TZashiki& z) {
   ClearReader(z);
   ClearGauge(z);
   ApplyLayout(z);
-  // A drawing error ends the drawing; the game goes on with what was drawn.
-  try {
-    DrawBoard(z);
-  } catch (...) {
-  }
+  DrawBoardQuietly(z);
 }
 
 }  // namespace
@@ -52,6 +50,15 @@ void SidePanel::BtnHudaClick(Object*) {
     FinishNewGame(z);
   }
   FinishNewGame(z);
+}
+
+void DrawBoardQuietly(TZashiki& z) {
+  // A stray entry of the deal's tables (a checked index out of range) ends the drawing and
+  // the game goes on with what was drawn: a board half drawn tells more than a box would.
+  try {
+    DrawBoard(z);
+  } catch (const std::out_of_range&) {
+  }
 }
 
 void ApplyLayout(TZashiki& z) {

@@ -75,7 +75,7 @@ std::string UsageText(const std::string& program) {
          "      --poems    print the hundred poems with their kana, poets and kimariji\n"
          "                 (決まり字) as CSV and exit:\n"
          "                 poem,poet,upper,lower,upper_kana,lower_kana,upper_recited,\n"
-         "                 kimariji_upper,kimariji_lower\n";
+         "                 kimariji_upper,kimariji_lower,upper_romaji,lower_romaji\n";
 }
 
 std::string VersionText(const std::string& version) { return "uta-garuta " + version + "\n"; }

@@ -5,13 +5,18 @@ void BoardArea::IGMouseDown(Object*, int X, int Y) {
   int col = X / CellW;
   int row = Y / CellH;
   // The board picture is larger than the grid at the largest size: its margins hold no card.
-  z.match.MouseTouch(col, row, X >= 0 && Y >= 0 && col <= 9 && row <= 3);
+  z.match.Click(col, row, X >= 0 && Y >= 0 && col <= 9 && row <= 3);
 }
 
-void BoardArea::Atari(Object*, char Player, int Col, int Row) { z.match.Atari(Player, Col, Row); }
+// A take and a wrong touch are judged by the match, which knows the card read.
+void BoardArea::Atari(Object*, char Player, int Col, int Row) {
+  z.match.Touch(PlayerOfTag(Player), Col, Row);
+}
 
-void BoardArea::Hazure(char Player, int Col, int Row) { z.match.Hazure(Player, Col, Row); }
+void BoardArea::Hazure(char Player, int Col, int Row) {
+  z.match.Touch(PlayerOfTag(Player), Col, Row);
+}
 
-void SidePanel::BtnAnsClick(Object*) { z.match.BtnAnsClick(); }
+void SidePanel::BtnAnsClick(Object*) { z.match.ShowAnswer(); }
 
-void ScoreStrip::PanelGClick(Object*) { z.match.PanelGClick(); }
+void ScoreStrip::PanelGClick(Object*) { z.match.AnswerOnRequest(); }

@@ -31,19 +31,9 @@ void DrawTakenMark(TZashiki& z, int slot, tk::Color color, const char* first, co
   c.SetFontColor(tk::clBlack);
 }
 
-// A verse shown sets the period the reading timer runs at from then on: the strength's pace
-// for the quiz form. A strength chosen meanwhile keeps the control panel's own period until
-// then.
-void SetReadingPace(TZashiki& z) {
-  z.Interval = ReadingPeriodFor(z.options.Keisiki, z.options.Tsuyosa, z.Interval);
-}
-
 }  // namespace
 
-void MatchScreen::ShowVerse(int slot) {
-  SetReadingPace(z_);
-  z_.side.Ques(slot);
-}
+void MatchScreen::ShowVerse(int slot) { z_.side.Ques(slot); }
 
 void MatchScreen::ShowGauge(int tick) { z_.strip.Life(tick); }
 
@@ -63,11 +53,11 @@ void MatchScreen::MarkTaken(int slot, bool byComputer) {
     DrawTakenMark(z_, slot, tk::clBlue, "正", "解");
 }
 
-void MatchScreen::MarkWrongTouch(int slot, char player) {
+void MatchScreen::MarkWrongTouch(int slot, Player player) {
   int x0 = (slot - 1) % 10 * z_.board.CellW, y0 = (slot - 1) / 10 * z_.board.CellH;
   tk::Canvas& c = z_.board.IG->GetCanvas();
   c.SetBrushStyle(tk::BrushStyle::Clear);
-  c.SetPenColor(player == 'b' ? tk::clYellow : tk::clFuchsia);
+  c.SetPenColor(player == Player::A ? tk::clYellow : tk::clFuchsia);
   c.Rectangle(x0 + 3, y0 + 3, x0 + z_.board.CellW, y0 + z_.board.CellH);
   c.Rectangle(x0 + 4, y0 + 4, x0 + z_.board.CellW - 1, y0 + z_.board.CellH - 1);
 }
@@ -90,7 +80,9 @@ void MatchScreen::ShowReadingNumber(int position) {
   z_.side.LabelN->SetCaption(CounterText(position));  // "  5", " 40"
 }
 
-void MatchScreen::ShowStrength(int tsuyosa) { z_.strip.LabelF->SetCaption(TsuyosaName(tsuyosa)); }
+void MatchScreen::ShowStrength(int tsuyosa) {
+  z_.strip.LabelF->SetCaption(Strength(tsuyosa).Name());
+}
 
 void MatchScreen::AddToLog(const std::vector<LogEntry>& entries) {
   std::vector<Text> lines;  // written to the log in one step
@@ -104,7 +96,7 @@ void MatchScreen::TouchSound() { z_.sounds.song2(); }
 
 void MatchScreen::CardSound() { z_.sounds.song3(); }
 
-void MatchScreen::RunTimer() { z_.timers.TimerP->SetInterval(ReadingTimerPeriod(z_)); }
+void MatchScreen::RunTimer() { z_.timers.TimerP->SetInterval(z_.match.TimerPeriodMs()); }
 
 void MatchScreen::StopTimer() { z_.timers.TimerP->SetInterval(0); }
 
@@ -113,16 +105,10 @@ void MatchScreen::MatchRecorded() { RefreshShownStats(z_); }
 void MatchScreen::ShowResults() { z_.resultsScreen.SBtnResClick(nullptr); }
 
 void MatchScreen::ShowSyllables(const PracticeReading& reading, int shown, bool markKimariji) {
-  SetReadingPace(z_);
   DrawPracticeReader(z_, reading, shown, markKimariji);
 }
 
 void MatchScreen::ReadingCue() { z_.sounds.song1(); }
-
-int ReadingTimerPeriod(const TZashiki& z) {
-  // Only while the practice plays: at the results the timer only keeps the music going.
-  return z.match.KimarijiPractice() && z.match.State().Playing ? kPracticeTimerMs : z.Interval;
-}
 
 long long SteadyMilliseconds() {
   using namespace std::chrono;

@@ -17,7 +17,7 @@ class MatchScreen final : public MatchView {
   void ShowTick(int tick) override;
   void ShowAnswer(int poem) override;
   void MarkTaken(int slot, bool byComputer) override;
-  void MarkWrongTouch(int slot, char player) override;
+  void MarkWrongTouch(int slot, Player player) override;
   void ShowScore(Taker who, int cards, int points) override;
   void ShowReadingNumber(int position) override;
   void ShowStrength(int tsuyosa) override;
@@ -34,10 +34,6 @@ class MatchScreen final : public MatchView {
  private:
   TZashiki& z_;
 };
-
-// The reading timer's period: the strength's, or the kimariji practice's fine one while it
-// plays.
-int ReadingTimerPeriod(const TZashiki& z);
 
 // The kimariji as the reader display marks it when a practice reading ends: red, as karuta
 // books print it.

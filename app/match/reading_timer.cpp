@@ -4,25 +4,24 @@
 
 void MatchTimers::TimerPTimer(Object* Sender) {
   if (z.FirstTick) {
-    z.match.State().QuesNo = 1;
+    z.match.PrepareFirstGame();
     if (z.options.MusicSign > 0) z.sounds.song4();
     z.side.BtnHudaClick(Sender);
     z.registration.PanelEnt->Hide();
     z.FirstTick = false;
     TimerP->SetInterval(0);
-    z.match.State().QuesMax = 40;
   }
   KeepMusicGoing(z);
-  if (!z.match.ReadingTick()) return;
+  if (!z.match.Tick()) return;
   KeepMusicGoing(z);
   z.match.ComputerTurn();
 }
 
-void SidePanel::BtnNextClick(Object*) { z.match.BtnNextClick(); }
+void SidePanel::BtnNextClick(Object*) { z.match.Next(); }
 
 void SidePanel::BtnStartClick(Object*) {
   z.match.SetPractice(PracticeOf(z));
-  z.match.BtnStartClick();
+  z.match.Start();
 }
 
-void ScoreStrip::SpeedButton1Click(Object*) { z.match.SpeedButton1Click(); }
+void ScoreStrip::SpeedButton1Click(Object*) { z.match.TogglePause(); }

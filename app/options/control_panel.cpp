@@ -32,11 +32,7 @@ void TCpanel::RGrpFightClick(tk::Object*) {
   if (RGrpFight->ItemIndex() < 0) return;  // nothing selected: no strength to take
   TZashiki& z = Zashiki;
   z.options.Tsuyosa = RGrpFight->ItemIndex() + 1;
-  z.Interval = z.options.Tsuyosa * 300;
-  z.strip.LabelF->SetCaption(TsuyosaName(z.options.Tsuyosa));
-  if (z.options.Keisiki == 2 || z.options.Keisiki == 4) z.Interval = z.options.Tsuyosa * 500;
-  // The reading timer runs at the new pace at once, also when it was paused or stopped.
-  z.timers.TimerP->SetInterval(ReadingTimerPeriod(z));
+  z.match.StrengthChosen();
   Hide();
 }
 

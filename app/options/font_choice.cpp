@@ -15,5 +15,5 @@ void MenuBar::Font1Click(Object* Sender) {
   }
   z.side.BtnHudaClick(Sender);
   // The first reading's verse in the new face, with its cue, shown as a reading shows it.
-  z.matchScreen.ShowVerse(z.match.State().QuesNo);
+  z.match.ShowVerse(z.match.State().QuesNo);
 }

@@ -2,6 +2,7 @@
 #include "app/options/illustration.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/common/build.h"
@@ -13,10 +14,11 @@ void MenuBar::N12Click(Object*) {
   std::optional<std::string> path = tk::RunOpenFileDialog();
   if (!path) return;
   z.options.PictFile = sj(*path);
-  // A file that is no picture, damaged or unreadable leaves the picture as it was.
+  // A file that is no picture, damaged or unreadable leaves the picture as it was: the
+  // picture is decoration, so its reader's and loader's errors are not worth a box.
   try {
     z.side.ImgS->LoadPicture(ReadFileBytes(*path), *path);
-  } catch (...) {
+  } catch (const std::runtime_error&) {
   }
 }
 

@@ -1,4 +1,6 @@
 // The keyboard cursors: typed keys move the two players' cursors and select cards.
+#include <stdexcept>
+
 #include "app/main.h"
 #include "game/board_layout.h"
 #include "game/keys.h"
@@ -51,19 +53,20 @@ void CursorSprites::Move(tk::Bitmap* A, tk::Bitmap* B) {
     if (sprite != nullptr)
       c.Draw(col * z.board.CellW + at.dx, row * z.board.CellH + at.dy, *sprite);
   };
-  // A drawing error ends the drawing; the game goes on.
+  // A cursor cell outside the board (a checked index out of range) ends the drawing and
+  // the game goes on: the cursors are drawn again at the next key.
   try {
     erase(PrevColA, PrevRowA, layout.cursorA);
     erase(PrevColB, PrevRowB, layout.cursorB);
     draw(A, ColA, RowA, layout.cursorA);
     draw(B, ColB, RowB, layout.cursorB);
-  } catch (...) {
+  } catch (const std::out_of_range&) {
   }
 }
 
 void CursorSprites::Hantei(Object*, char Player) {
   if (Player == 'b')
-    z.match.Hantei(Player, ColA, RowA);
+    z.match.Select(PlayerOfTag(Player), ColA, RowA);
   else if (Player == 'g')
-    z.match.Hantei(Player, ColB, RowB);
+    z.match.Select(PlayerOfTag(Player), ColB, RowB);
 }

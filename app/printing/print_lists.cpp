@@ -7,12 +7,13 @@
 #include "app/main.h"
 #include "records/ranking.h"
 #include "toolkit/printer.h"
+#include "toolkit/translation.h"
 
 namespace {
 
 const char* const kIndent = "　　　　　　　　";
 const char* const kDateIndent = "　　　　　　　　　　　　　　　　　　";
-const char* const kTitle = "　　　　　☆　正しい歌を覚えましょう　☆";
+const char* const kTitleIndent = "　　　　　";
 
 // One job: begun, written, and ended in every case. A failure to begin or write abandons
 // the rest; it is raised after the job has been ended, so the device is never left open.
@@ -41,7 +42,7 @@ void ResultsScreen::SBtnRPrnClick(Object*) {
     printer.SetFontSize(18);
     printer.WriteLine(indent);
     printer.WriteLine(indent);
-    printer.WriteLine(sj(kTitle));
+    printer.WriteLine(sj(kTitleIndent) + sj(Tr("Printing", "☆　正しい歌を覚えましょう　☆")));
     printer.SetFontName(sj("ＭＳ 明朝"));
     printer.SetFontSize(10);
     const std::tm now = LocalNow();

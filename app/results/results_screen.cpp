@@ -27,17 +27,13 @@ void ResultsScreen::SBtnResClick(Object*) {
   const MatchState& m = z.match.State();
   int total = m.PointA + m.PointB;
   if (total >= 0) {
-    try {
-      int place = PlaceOf(z.results.Seiseki, total);
-      LabelDay->SetCaption(LabelDayText(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_wday));
-      EditN->SetText(ProposedName(z.options.Taisen, z.options.NameA, m.HitA, z.options.NameB,
-                                  m.HitB, TsuyosaName(z.options.Tsuyosa)));
-      EditN->SetFocus();
-      LabelPoint->SetCaption(IntText(total));
-      LabelOder->SetCaption(sj("第 ") + IntText(place) + sj(" 位"));
-    } catch (...) {
-      // A strength outside the table leaves the rest of the proposal as it was.
-    }
+    int place = PlaceOf(z.results.Seiseki, total);
+    LabelDay->SetCaption(LabelDayText(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_wday));
+    EditN->SetText(ProposedName(z.options.Taisen, z.options.NameA, m.HitA, z.options.NameB,
+                                m.HitB, Strength(z.options.Tsuyosa).Name()));
+    EditN->SetFocus();
+    LabelPoint->SetCaption(IntText(total));
+    LabelOder->SetCaption(sj("第 ") + IntText(place) + sj(" 位"));
   }
   Disp();
 }
@@ -61,7 +57,7 @@ void ResultsScreen::PConResChange(Object*) {
 void ResultsScreen::Order() {
   Text name = OneLineName(EditN->GetText());
   if (name.empty()) name = "No name";
-  MatchState& m = z.match.State();
+  const MatchState& m = z.match.State();
   Tseiseki result;
   result.Name = name;
   result.Hit = m.HitA + m.HitB;
@@ -71,7 +67,7 @@ void ResultsScreen::Order() {
   MergeMatch(z.results.Seiseki, result);
   // The totals are cleared, so a later merge of this match adds a row of 0 points that
   // sorts to the merge slot and touches no stored result, erased or not.
-  m.PointA = m.HitA = m.MissA = m.PointB = m.HitB = m.MissB = 0;
+  z.match.ClearTotals();
   RankingLines(z.results.Seiseki, z.results.ResLine);
 }
 
@@ -101,7 +97,7 @@ void ResultsScreen::BtnReturnClick(Object* Sender) {
   PanelResult->Hide();
   z.sounds.oto1(5);
   z.sounds.song1();
-  z.timers.TimerP->SetInterval(z.Interval);
+  z.timers.TimerP->SetInterval(z.match.TimerPeriodMs());
   z.side.BtnHudaClick(Sender);
   z.sounds.oto1(1);
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/main.h"
@@ -13,10 +14,13 @@
 
 namespace {
 
+// A sound that cannot be read, opened or played is silence: the file readers and the
+// players raise runtime errors for those, and a missing cue is not worth a box. Any other
+// error is a fault of the game and goes to the error box.
 void Quietly(const std::function<void()>& operation) {
   try {
     operation();
-  } catch (...) {
+  } catch (const std::runtime_error&) {
   }
 }
 

@@ -38,7 +38,7 @@ void TZashiki::FormCreate(Object*) {
   sprites.ColA = sprites.PrevColA = sprites.ColB = sprites.PrevColB = 4;
   sprites.RowA = sprites.PrevRowA = sprites.RowB = sprites.PrevRowB = 2;
   timers.TimerP->SetInterval(600);
-  match.State() = MatchState();  // not playing, the first reading, every counter 0
+  match.Reset();  // not playing, the first reading, every counter 0
   options.AnsIdx = 2;
   options.QuesIdx = 1;
   options.FontToggle = 0;
@@ -48,12 +48,12 @@ void TZashiki::FormCreate(Object*) {
   options.KanjiSign = 1;
   options.Taisen = 1;
   options.MusicSign = 1;
-  Interval = options.Tsuyosa * 300;
+  match.ResetPace();
   options.ToriSign = -1;
   options.FontName = sj("ＤＦ行書体");
   options.FontSize = 12;
   options.GamenSize = 3;
-  strip.LabelF->SetCaption(TsuyosaName(options.Tsuyosa));
+  strip.LabelF->SetCaption(Strength(options.Tsuyosa).Name());
   Cpanel = Own<TCpanel>(*this);  // hidden until asked for
   options.NameA = sj("業平");
   options.NameB = sj("小町");
@@ -89,9 +89,8 @@ void TZashiki::FormCreate(Object*) {
   for (int n = 1; n <= kPoems; ++n) {
     Uta[n][1] = UtaInit(n, 1);
     Uta[n][2] = UtaInit(n, 2);
-    match.State().HudaNo[n] = n;
-    match.State().YomiNo[n] = n;
   }
+  match.Undeal();
   for (tk::Label* label :
        {strip.LblA, strip.LblB, strip.LblC, strip.LabelTA, strip.LabelTB, strip.LabelTC})
     label->SetCaption(kZeroCaption);

@@ -5,6 +5,7 @@
 #include "app/launcher/options.h"
 #include "game/kimariji.h"
 #include "game/poem_kana.h"
+#include "game/poem_romaji.h"
 #include "game/poems.h"
 #include "records/csv_field.h"
 
@@ -23,13 +24,13 @@ std::string Verse(const Text& verse) {
 std::string PoemsCsv() {
   std::string out =
       "poem,poet,upper,lower,upper_kana,lower_kana,upper_recited,kimariji_upper,"
-      "kimariji_lower\n";
+      "kimariji_lower,upper_romaji,lower_romaji\n";
   for (int n = 1; n <= 100; ++n) {
     const PoemKana& k = KanaOf(n);
     for (const std::string& field :
          {std::to_string(n), ToUtf8(k.poet), Verse(UtaInit(n, 1)), Verse(UtaInit(n, 2)),
           Verse(k.upper), Verse(k.lower), Verse(k.recited), ToUtf8(UpperKimariji(n)),
-          ToUtf8(LowerKimariji(n))})
+          ToUtf8(LowerKimariji(n)), UpperRomaji(n), LowerRomaji(n)})
       out += CsvField(field) + ",";
     out.back() = '\n';
   }

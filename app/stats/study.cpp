@@ -27,6 +27,7 @@ void OpenStudyRecord(TZashiki& z) {
   z.study.KimarijiPractice = z.study.Study->KimarijiPractice();
   if (z.study.KimarijiPracticeItem != nullptr)
     z.study.KimarijiPracticeItem->SetChecked(z.study.KimarijiPractice);
+  if (z.language.JapaneseItem != nullptr) z.language.ShowChoice(z.study.Study->LanguageChoice());
 }
 
 void CreateStudyMenuItems(TZashiki& z) {

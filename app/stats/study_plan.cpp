@@ -2,12 +2,11 @@
 // weak-poem deal, the review order of the poems.
 #include "app/main.h"
 #include "app/stats/study.h"
+#include "game/reading_modes.h"
 #include "game/weak_poems.h"
 
 int PracticeOf(const TZashiki& z) {
-  // The kimariji practice may deal weak poems more often too; it is the practice recorded.
-  if (z.study.KimarijiPractice) return kKimarijiPractice;
-  return z.study.WeakPractice ? kWeakPoemPractice : 0;
+  return PracticeFor(z.study.WeakPractice, z.study.KimarijiPractice);
 }
 
 

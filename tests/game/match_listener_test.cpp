@@ -36,8 +36,8 @@ TEST_F(MatchListenerTest, StartTellsTheSetupOnceAMatch) {
     match.SetPractice(row.practice);
     S().QuesNo = 7;
     Forget();
-    match.BtnStartClick();
-    match.BtnStartClick();
+    match.Start();
+    match.Start();
     EXPECT_EQ(listener.events, std::vector<std::string>{"started at 7"});
     EXPECT_EQ(listener.setup.quizForm, 3);
     EXPECT_EQ(listener.setup.strength, 2);
@@ -49,13 +49,13 @@ TEST_F(MatchListenerTest, StartTellsTheSetupOnceAMatch) {
 }
 
 TEST_F(MatchListenerTest, AWholeMatchIsToldReadingByReading) {
-  match.BtnStartClick();
+  match.Start();
   for (int q = 1; q <= 40; ++q) {
-    if (q % 3 == 0) match.Hantei('g', Col(q == 40 ? 1 : 40), Row(q == 40 ? 1 : 40));
+    if (q % 3 == 0) match.Select(Player::B, Col(q == 40 ? 1 : 40), Row(q == 40 ? 1 : 40));
     if (q % 2 == 0)
-      match.Hantei('b', Col(q), Row(q));
+      match.Select(Player::A, Col(q), Row(q));
     else
-      match.MouseTouch(Col(q), Row(q), true);
+      match.Click(Col(q), Row(q), true);
   }
   EXPECT_FALSE(S().Playing);
   int taken = 0, ended = 0, wrong = 0;
@@ -79,17 +79,17 @@ TEST_F(MatchListenerTest, StartAfterTheEndRecordsNoMatch) {
   for (int press = 1; press <= 3; ++press) {
     SCOPED_TRACE(press);
     Forget();
-    match.BtnStartClick();
+    match.Start();
     EXPECT_TRUE(S().Playing);
     for (int n = 0; n < 2000 && S().Playing; ++n) Tick();
-    match.MouseTouch(Col(5), Row(5), true);
+    match.Click(Col(5), Row(5), true);
     EXPECT_FALSE(S().Playing);
     EXPECT_EQ(S().HitCom, 1 + press) << "the screen counts the take again";
     EXPECT_TRUE(view.Saw("results"));
     EXPECT_TRUE(listener.events.empty()) << listener.events.front();
   }
   match.NewGame();
-  match.BtnStartClick();
+  match.Start();
   EXPECT_EQ(listener.events, std::vector<std::string>{"started at 1"})
       << "a new game's match is recorded again";
 }
@@ -101,10 +101,10 @@ TEST_F(MatchListenerTest, PlayerBsKeysInAOnePlayerMatchAreNotRecorded) {
     SCOPED_TRACE(taisen);
     options.Taisen = taisen;
     match.NewGame();
-    match.BtnStartClick();
+    match.Start();
     Forget();
-    for (int n = 0; n < 4; ++n) match.Hantei('g', Col(5), Row(5));
-    match.Hantei('g', Col(1), Row(1));
+    for (int n = 0; n < 4; ++n) match.Select(Player::B, Col(5), Row(5));
+    match.Select(Player::B, Col(1), Row(1));
     EXPECT_EQ(S().MissB, 4);
     EXPECT_EQ(S().HitB, -3);
     EXPECT_EQ(S().PointB, -40 + TakeScore(0));
@@ -115,20 +115,20 @@ TEST_F(MatchListenerTest, PlayerBsKeysInAOnePlayerMatchAreNotRecorded) {
     }
     told.push_back("ended 1 poem 100");
     EXPECT_EQ(listener.events, told);
-    match.MouseTouch(Col(6), Row(6), true);
+    match.Click(Col(6), Row(6), true);
     EXPECT_EQ(listener.events.back(), "wrong A 2 card 95 read 99") << "player A is recorded";
   }
 }
 
 TEST_F(MatchListenerTest, TakeTimesRunFromTheReadingsFirstShowing) {
   // The first reading is shown at Start; a second Start sets the ticks back, not the time.
-  match.BtnStartClick();
+  match.Start();
   now += 4000;
   TickTo(3);
-  match.BtnStartClick();
+  match.Start();
   EXPECT_EQ(S().YomiTick, 0);
   now += 2500;
-  match.MouseTouch(0, 0, true);
+  match.Click(0, 0, true);
   EXPECT_EQ(LastTakeMs(), 6500);
   EXPECT_NE(listener.events[listener.events.size() - 2].find(" tick 0 "), std::string::npos);
 
@@ -139,12 +139,12 @@ TEST_F(MatchListenerTest, TakeTimesRunFromTheReadingsFirstShowing) {
   Tick();
   ASSERT_EQ(S().YomiTick, 1);
   now += 900;
-  match.Hantei('b', Col(2), Row(2));
+  match.Select(Player::A, Col(2), Row(2));
   EXPECT_EQ(LastTakeMs(), 900);
 
   // A card taken before its reading was shown took no time.
   now += 300;
-  match.Hantei('b', Col(3), Row(3));
+  match.Select(Player::A, Col(3), Row(3));
   EXPECT_EQ(LastTakeMs(), 0);
 }
 
@@ -157,8 +157,8 @@ TEST_F(MatchListenerTest, TheLastReadingsTimeStartsAfterItsDecoys) {
     tk::RandSeed(seed);
     match.NewGame();
     S().QuesNo = 39;
-    match.BtnStartClick();
-    match.MouseTouch(Col(39), Row(39), true);
+    match.Start();
+    match.Click(Col(39), Row(39), true);
     Forget();
     for (int n = 0; n < 2000 && S().YomiTick == 0; ++n) {
       now += 1000;

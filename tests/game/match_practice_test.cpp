@@ -7,6 +7,7 @@
 #include "game/kimariji.h"
 #include "game/poem_kana.h"
 #include "game/practice_take.h"
+#include "tests/game/match_position.h"
 #include "tests/game/match_recording.h"
 
 using namespace match_test;
@@ -61,9 +62,9 @@ class MatchPracticeTest : public MatchFixture {
   }
   void Touch(char hand, int slot) {
     if (hand == 'm')
-      match.MouseTouch(Col(slot), Row(slot), true);
+      match.Click(Col(slot), Row(slot), true);
     else
-      match.Hantei(hand, Col(slot), Row(slot));
+      match.Select(PlayerOfTag(hand), Col(slot), Row(slot));
   }
 };
 
@@ -84,12 +85,12 @@ TEST_F(MatchPracticeTest, TheDecisiveSyllableAmongThePoemsStillToBeRead) {
       {3, "あさ", 1, 180},                   // poem 31 with 64 and 39 read
       {4, "きみがためは", 5, 5 * 180 + 300},  // poem 15: 50 きみがためを is still to come
   };
-  match.BtnStartClick();
+  match.Start();
   for (const Case& c : cases) {
     SCOPED_TRACE("reading " + std::to_string(c.position));
     ASSERT_EQ(S().QuesNo, c.position);
     TickUntilShown();
-    const PracticeReading& r = match.CurrentPracticeReading();
+    const PracticeReading& r = PracticeMode(match).CurrentReading();
     EXPECT_EQ(ToUtf8(r.kimariji), c.kimariji);
     EXPECT_EQ(r.decisive, c.decisive);
     EXPECT_EQ(r.decisiveAtMs, c.atMs);
@@ -98,7 +99,7 @@ TEST_F(MatchPracticeTest, TheDecisiveSyllableAmongThePoemsStillToBeRead) {
   // A new game forgets what was read: poem 31 is decided at its sixth syllable again.
   match.NewGame();
   S().QuesNo = 3;
-  EXPECT_EQ(ToUtf8(match.CurrentPracticeReading().kimariji), "あさぼらけあ");
+  EXPECT_EQ(ToUtf8(PracticeMode(match).CurrentReading().kimariji), "あさぼらけあ");
 }
 
 TEST_F(MatchPracticeTest, TheLowerVerseIsReadAndDecidedInForms2And4) {
@@ -108,12 +109,12 @@ TEST_F(MatchPracticeTest, TheLowerVerseIsReadAndDecidedInForms2And4) {
     match.NewGame();
     Read(1, kSlot15);  // わがころもでに ゆきはふりつつ
     Read(2, kSlot1);   // わがころもでは つゆにぬれつつ
-    match.BtnStartClick();
+    match.Start();
     TickUntilShown();
-    EXPECT_EQ(ToUtf8(match.CurrentPracticeReading().kimariji), "わがころもでに");
+    EXPECT_EQ(ToUtf8(PracticeMode(match).CurrentReading().kimariji), "わがころもでに");
     Touch('m', Slot());
     TickUntilShown();
-    const PracticeReading& r = match.CurrentPracticeReading();
+    const PracticeReading& r = PracticeMode(match).CurrentReading();
     EXPECT_EQ(r.verse, KanaOf(1).lower);
     EXPECT_EQ(r.kimariji, PracticeKimariji(1, form, UnreadPoems({15})));
     EXPECT_LT(KanaLength(r.kimariji), 7) << "shorter once its twin is read";
@@ -144,7 +145,7 @@ TEST_F(MatchPracticeTest, TakesBeforeAtAndAfterTheDecisiveSyllableByEachSide) {
       match.NewGame();
       Read(1, kSlot31);
       Read(2, kSlot64);  // 64 is still to be read: 31 is decided at its sixth syllable
-      match.BtnStartClick();
+      match.Start();
       if (m.ms >= 0) {
         TickUntilShown();
         At(m.ms);
@@ -166,7 +167,7 @@ TEST_F(MatchPracticeTest, TakesBeforeAtAndAfterTheDecisiveSyllableByEachSide) {
 
 TEST_F(MatchPracticeTest, AWrongGuessIsAWrongTouchAndTheReadingGoesOn) {
   Read(1, kSlot31);
-  match.BtnStartClick();
+  match.Start();
   TickUntilShown();
   At(600);
   Touch('m', kSlot64);
@@ -190,22 +191,22 @@ TEST_F(MatchPracticeTest, TheComputerTakesItsReactionAfterTheDecisiveSyllable) {
       match.NewGame();
       Read(1, kSlot31);
       tk::RandSeed(seed);
-      match.BtnStartClick();
+      match.Start();
       TickUntilShown();
-      int reaction = match.ComputerTakeAtMs() - 1200;
-      Reaction r = ComputerReaction(tsuyosa);
+      int reaction = PracticeMode(match).ComputerTakeAtMs() - 1200;
+      Reaction r = Strength(tsuyosa).PracticeReaction();
       EXPECT_GE(reaction, r.meanMs - r.spreadMs);
       EXPECT_LE(reaction, r.meanMs + r.spreadMs);
-      At(match.ComputerTakeAtMs() - 1);
+      At(PracticeMode(match).ComputerTakeAtMs() - 1);
       EXPECT_EQ(S().HitCom, 0);
-      At(match.ComputerTakeAtMs());
+      At(PracticeMode(match).ComputerTakeAtMs());
       EXPECT_EQ(S().HitCom, 1);
       int points = PracticeTakeScore(reaction);
       EXPECT_EQ(S().PointCom, points);
       EXPECT_NE(LastTake().find("taken C 1 poem 31 tick " +
-                                std::to_string(1 + match.ComputerTakeAtMs() / kPracticeTickMs) +
+                                std::to_string(1 + PracticeMode(match).ComputerTakeAtMs() / kPracticeTickMs) +
                                 " points " + std::to_string(points) + " ms " +
-                                std::to_string(match.ComputerTakeAtMs()) + " kimariji " +
+                                std::to_string(PracticeMode(match).ComputerTakeAtMs()) + " kimariji " +
                                 std::to_string(reaction)),
                 std::string::npos)
           << LastTake();
@@ -213,15 +214,15 @@ TEST_F(MatchPracticeTest, TheComputerTakesItsReactionAfterTheDecisiveSyllable) {
   }
   // 神様 can be beaten only at the kimariji; a player who waits for the whole verse loses to
   // every strength.
-  EXPECT_LT(ComputerReaction(1).meanMs + ComputerReaction(1).spreadMs, 400);
-  EXPECT_LT(1200 + ComputerReaction(5).meanMs + ComputerReaction(5).spreadMs, 5000);
+  EXPECT_LT(Strength(1).PracticeReaction().meanMs + Strength(1).PracticeReaction().spreadMs, 400);
+  EXPECT_LT(1200 + Strength(5).PracticeReaction().meanMs + Strength(5).PracticeReaction().spreadMs, 5000);
 }
 
 // The syllables follow the clock, not the ticks: a late tick shows all that are due at once,
 // and a pause holds the reciter and the computer.
 TEST_F(MatchPracticeTest, SyllablesAreShownByTheClockAndAPauseHoldsThem) {
   Read(1, kSlot31);
-  match.BtnStartClick();
+  match.Start();
   EXPECT_FALSE(view.Saw("syllables 31 1")) << "Start shows the reading at the next tick";
   TickUntilShown();
   EXPECT_TRUE(view.Saw("syllables 31 1"));
@@ -237,9 +238,9 @@ TEST_F(MatchPracticeTest, SyllablesAreShownByTheClockAndAPauseHoldsThem) {
   EXPECT_TRUE(view.Saw("syllables 31 6"));
   EXPECT_FALSE(view.Saw("syllables 31 3"));
   EXPECT_EQ(S().YomiTick, 13);
-  match.SpeedButton1Click();
+  match.TogglePause();
   now = shownAt + 60000;
-  match.SpeedButton1Click();  // a minute later, on again
+  match.TogglePause();  // a minute later, on again
   shownAt += 60000 - 1200;    // the reading stood at 1200 ms all along
   Forget();
   At(1200 + 179);
@@ -253,9 +254,9 @@ TEST_F(MatchPracticeTest, SyllablesAreShownByTheClockAndAPauseHoldsThem) {
 // reading's first syllable after the lead-in.
 TEST_F(MatchPracticeTest, TheKimarijiIsMarkedFromTheEndOfAReadingToTheNext) {
   Read(1, kSlot31);
-  match.BtnStartClick();
+  match.Start();
   TickUntilShown();
-  int all = static_cast<int>(match.CurrentPracticeReading().syllables.size());
+  int all = static_cast<int>(PracticeMode(match).CurrentReading().syllables.size());
   At(500);
   Forget();
   Touch('m', kSlot31);
@@ -280,7 +281,7 @@ TEST_F(MatchPracticeTest, TheLastReadingAndItsDecoys) {
     tk::RandSeed(seed);
     S().QuesNo = 40;
     Read(40, kSlot31);
-    match.BtnStartClick();
+    match.Start();
     Forget();
     // Up to the real reading: any decoy shows one of its syllables at once.
     for (int n = 0; n < 2000 && !(S().YomiTick > 0 && !S().Decoy); ++n) {
@@ -307,9 +308,9 @@ TEST_F(MatchPracticeTest, TheLastReadingAndItsDecoys) {
   match.NewGame();
   S().QuesNo = 40;
   Read(40, kSlot31);
-  match.BtnStartClick();
+  match.Start();
   TickUntilShown();
-  At(match.CurrentPracticeReading().decisiveAtMs + 200);
+  At(PracticeMode(match).CurrentReading().decisiveAtMs + 200);
   Touch('b', kSlot31);
   EXPECT_NE(LastTake().find("points 25"), std::string::npos) << LastTake();
   EXPECT_EQ(listener.events.back(), "match ended");
@@ -319,11 +320,11 @@ TEST_F(MatchPracticeTest, TheLastReadingAndItsDecoys) {
 // A match in the practice is told to the listener as practice 2; one played plainly times
 // no take from a decisive syllable.
 TEST_F(MatchPracticeTest, ThePracticeIsToldAndOnlyItsTakesAreTimedFromTheKimariji) {
-  match.BtnStartClick();
+  match.Start();
   EXPECT_EQ(listener.setup.practice, kKimarijiPractice);
   match.SetPractice(0);
   match.NewGame();
-  match.BtnStartClick();
+  match.Start();
   TickTo(5);
   Touch('m', Slot());
   EXPECT_EQ(LastTake().find("kimariji"), std::string::npos) << LastTake();

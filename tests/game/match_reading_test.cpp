@@ -31,8 +31,8 @@ TEST_F(MatchReadingTest, TheLeadInAfterATakeDependsOnTheStrength) {
     SCOPED_TRACE(strength);
     options.Tsuyosa = strength;
     match.NewGame();
-    match.BtnStartClick();
-    match.MouseTouch(0, 0, true);  // the take of reading 1
+    match.Start();
+    match.Click(0, 0, true);  // the take of reading 1
     ASSERT_EQ(S().QuesNo, 2);
     int ticks = 0;
     while (S().YomiTick == 0 && ticks < 10) {
@@ -44,7 +44,7 @@ TEST_F(MatchReadingTest, TheLeadInAfterATakeDependsOnTheStrength) {
 }
 
 TEST_F(MatchReadingTest, AReadingShowsItsPhrasesTheGaugeAndTheAnswerByTheTick) {
-  match.BtnStartClick();
+  match.Start();
   EXPECT_EQ(view.calls, (std::vector<std::string>{"run timer", "strength 3", "verse 1"}));
   Forget();
   Tick();
@@ -76,7 +76,7 @@ TEST_F(MatchReadingTest, TheComputerTakesAtTheTickItsFreshDrawsGive) {
     for (unsigned seed = 1; seed <= 8; ++seed) {
       match.NewGame();
       S().QuesNo = position;
-      match.BtnStartClick();
+      match.Start();
       tk::RandSeed(seed);
       int expected = 0;
       for (int m = 1; expected == 0 && m < 100; ++m)
@@ -98,7 +98,7 @@ TEST_F(MatchReadingTest, TheComputerTakesAtTheTickItsFreshDrawsGive) {
 
 TEST_F(MatchReadingTest, TheComputersTakeIsShownLoggedScoredAndTold) {
   S().QuesNo = 39;
-  match.BtnStartClick();
+  match.Start();
   TickTo(21);
   Forget();
   Tick();
@@ -116,14 +116,14 @@ TEST_F(MatchReadingTest, TheComputersTakeIsShownLoggedScoredAndTold) {
 
 TEST_F(MatchReadingTest, AComputersTakeAfterAWrongTouchLogsNothingButUsesANumber) {
   S().QuesNo = 39;
-  match.BtnStartClick();
-  match.MouseTouch(Col(5), Row(5), true);
+  match.Start();
+  match.Click(Col(5), Row(5), true);
   TickTo(21);
   Forget();
   Tick();
   EXPECT_TRUE(view.Saw("log")) << "an empty step";
   EXPECT_EQ(S().OteCount, 2);
-  match.MouseTouch(Col(5), Row(5), true);
+  match.Click(Col(5), Row(5), true);
   EXPECT_TRUE(view.Saw("log 3正61 3誤96"));
 }
 
@@ -131,7 +131,7 @@ TEST_F(MatchReadingTest, TheDecoyStepWaitsFiveTicksBetweenDecisions) {
   S().QuesNo = 40;
   options.Tsuyosa = 5;
   S().DecoyWait = 0;
-  match.BtnStartClick();
+  match.Start();
   for (int n = 1; n <= 5; ++n) {
     Tick();
     EXPECT_TRUE(S().Decoy);
@@ -149,7 +149,7 @@ TEST_F(MatchReadingTest, DecoysAreDrawnAtTheLastReadingOnly) {
     match.NewGame();
     S().QuesNo = 40;
     options.Tsuyosa = 5;  // no lead-in
-    match.BtnStartClick();
+    match.Start();
     tk::RandSeed(seed);
     int r = tk::Random(30), b = r % 2 == 0 ? tk::Random(100) : -1;
     tk::RandSeed(seed);
@@ -173,7 +173,7 @@ TEST_F(MatchReadingTest, DecoysAreDrawnAtTheLastReadingOnly) {
   options.Tsuyosa = 3;
   match.NewGame();
   S().QuesNo = 39;
-  match.BtnStartClick();
+  match.Start();
   Forget();
   bool decoy = false;
   for (int n = 0; n < 10 && S().YomiTick == 0; ++n) {
@@ -201,11 +201,11 @@ TEST_F(MatchReadingTest, TheLastReadingEndsTheMatchAndTheTimerRunsOnForTheMusic)
 }
 
 TEST_F(MatchReadingTest, StartDuringAReadingRestartsItAndKeepsTheScore) {
-  match.BtnStartClick();
-  match.MouseTouch(Col(5), Row(5), true);
+  match.Start();
+  match.Click(Col(5), Row(5), true);
   TickTo(25);
   Forget();
-  match.BtnStartClick();
+  match.Start();
   EXPECT_EQ(S().YomiTick, 0);
   EXPECT_EQ(S().QuesNo, 1);
   EXPECT_EQ(S().PointA, -10);
@@ -214,13 +214,13 @@ TEST_F(MatchReadingTest, StartDuringAReadingRestartsItAndKeepsTheScore) {
 }
 
 TEST_F(MatchReadingTest, ThePauseStopsAndRestartsTheTimerAndNothingElse) {
-  match.BtnStartClick();
+  match.Start();
   TickTo(5);
   Forget();
   const MatchState before = S();
-  match.SpeedButton1Click();
-  match.SpeedButton1Click();
-  match.SpeedButton1Click();
+  match.TogglePause();
+  match.TogglePause();
+  match.TogglePause();
   EXPECT_EQ(view.calls, (std::vector<std::string>{"stop timer", "run timer", "stop timer"}));
   EXPECT_EQ(S().Pause, 1);
   EXPECT_EQ(S().YomiTick, before.YomiTick);
@@ -228,10 +228,10 @@ TEST_F(MatchReadingTest, ThePauseStopsAndRestartsTheTimerAndNothingElse) {
 }
 
 TEST_F(MatchReadingTest, ANewGameSetsTheMatchBackButKeepsTheDealAndThePause) {
-  match.BtnStartClick();
-  match.MouseTouch(Col(5), Row(5), true);
-  match.MouseTouch(0, 0, true);
-  match.SpeedButton1Click();
+  match.Start();
+  match.Click(Col(5), Row(5), true);
+  match.Click(0, 0, true);
+  match.TogglePause();
   S().YomiNo[1] = 17;
   match.NewGame();
   EXPECT_FALSE(S().Playing);

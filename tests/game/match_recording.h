@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/match.h"
+#include "tests/game/match_position.h"
 #include "toolkit/random.h"
 
 namespace match_test {
@@ -29,8 +30,9 @@ class RecordingView final : public MatchView {
   void MarkTaken(int slot, bool byComputer) override {
     Add("taken " + N(slot) + (byComputer ? " computer" : " player"));
   }
-  void MarkWrongTouch(int slot, char player) override {
-    Add("wrong " + N(slot) + " " + std::string(1, player));
+  // Written with the window's tags: b for player A, g for player B, x for nobody.
+  void MarkWrongTouch(int slot, Player player) override {
+    Add("wrong " + N(slot) + " " + (player == Player::A ? "b" : player == Player::B ? "g" : "x"));
   }
   void ShowScore(Taker who, int cards, int points) override {
     Add("score " + Who(who) + " " + N(cards) + " " + N(points));
@@ -105,10 +107,10 @@ class MatchFixture : public ::testing::Test {
     tk::RandSeed(1);
     match.SetListener(listener);
     match.NewGame();
-    for (int s = 1; s <= kPoems; ++s) match.State().HudaNo[s] = kPoems + 1 - s;
+    for (int s = 1; s <= kPoems; ++s) TestPosition(match).HudaNo[s] = kPoems + 1 - s;
   }
 
-  MatchState& S() { return match.State(); }
+  MatchState& S() { return TestPosition(match); }
   int Slot() { return S().YomiNo[S().QuesNo]; }
   int PoemOf(int slot) { return S().HudaNo[slot]; }
   static int Col(int slot) { return (slot - 1) % 10; }
@@ -116,7 +118,7 @@ class MatchFixture : public ::testing::Test {
 
   // One tick of the reading timer, as the window runs it.
   void Tick() {
-    if (match.ReadingTick()) match.ComputerTurn();
+    if (match.Tick()) match.ComputerTurn();
   }
   // Ticks until the current reading stands at reading tick m (or has ended).
   void TickTo(int m) {
@@ -126,7 +128,7 @@ class MatchFixture : public ::testing::Test {
   // The last reading, started and past its decoys, at reading tick m.
   void LastReadingAt(int m) {
     S().QuesNo = 40;
-    match.BtnStartClick();
+    match.Start();
     for (int n = 0; n < 2000 && S().YomiTick == 0; ++n) Tick();
     TickTo(m);
   }

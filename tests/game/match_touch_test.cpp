@@ -47,25 +47,25 @@ class MatchTouchTest : public MatchFixture {
       case Stage::BeforeStart:
         break;
       case Stage::LeadIn:
-        match.BtnStartClick();
+        match.Start();
         Tick();
         ASSERT_EQ(S().YomiTick, 0);
         break;
       case Stage::Reading:
-        match.BtnStartClick();
+        match.Start();
         TickTo(20);
         ASSERT_EQ(S().YomiTick, 20);
         break;
       case Stage::Paused:
-        match.BtnStartClick();
+        match.Start();
         TickTo(20);
-        match.SpeedButton1Click();
+        match.TogglePause();
         ASSERT_EQ(S().Pause, 1);
         break;
       case Stage::Decoy:
         S().QuesNo = 40;
         S().DecoyWait = 0;  // the decoy step waits first
-        match.BtnStartClick();
+        match.Start();
         for (int n = 0; n < 3; ++n) Tick();
         ASSERT_TRUE(S().Decoy);
         ASSERT_EQ(S().YomiTick, 0);
@@ -77,8 +77,8 @@ class MatchTouchTest : public MatchFixture {
         break;
       case Stage::AfterEnd:
         S().QuesNo = 40;
-        match.BtnStartClick();
-        match.Atari('b', Col(40), Row(40));
+        match.Start();
+        match.Touch(Player::A, Col(40), Row(40));
         ASSERT_FALSE(S().Playing);
         break;
     }
@@ -87,9 +87,9 @@ class MatchTouchTest : public MatchFixture {
 
   void Touch(Hand hand, int slot) {
     if (hand == Hand::Mouse)
-      match.MouseTouch(Col(slot), Row(slot), true);
+      match.Click(Col(slot), Row(slot), true);
     else
-      match.Hantei(hand == Hand::KeyA ? 'b' : 'g', Col(slot), Row(slot));
+      match.Select(hand == Hand::KeyA ? Player::A : Player::B, Col(slot), Row(slot));
   }
 };
 
@@ -196,22 +196,22 @@ TEST_F(MatchTouchTest, EveryTouchAtEveryStage) {
 }
 
 TEST_F(MatchTouchTest, AClickInTheBoardsMarginIsIgnoredDuringAMatchAndPreviewsOutsideOne) {
-  match.MouseTouch(10, 1, false);
+  match.Click(10, 1, false);
   EXPECT_EQ(view.calls, std::vector<std::string>{"verse 21"}) << "column 10 names the next row";
-  match.BtnStartClick();
+  match.Start();
   Forget();
   const MatchState before = S();
-  match.MouseTouch(10, 4, false);
+  match.Click(10, 4, false);
   EXPECT_TRUE(view.calls.empty()) << "no sound, no judging";
   EXPECT_EQ(S().HitA, before.HitA);
   EXPECT_EQ(S().OteCount, before.OteCount);
 }
 
 TEST_F(MatchTouchTest, RepeatedWrongTouchesEachCostAndLogTheRightPoemOncePerReading) {
-  match.BtnStartClick();
-  match.MouseTouch(Col(kFree), Row(kFree), true);
-  match.Hantei('g', Col(kFree), Row(kFree));
-  match.Hantei('b', Col(9), Row(9));
+  match.Start();
+  match.Click(Col(kFree), Row(kFree), true);
+  match.Select(Player::B, Col(kFree), Row(kFree));
+  match.Select(Player::A, Col(9), Row(9));
   std::vector<std::string> logs;
   for (const std::string& c : view.calls)
     if (c.rfind("log", 0) == 0) logs.push_back(c);
@@ -220,19 +220,19 @@ TEST_F(MatchTouchTest, RepeatedWrongTouchesEachCostAndLogTheRightPoemOncePerRead
   EXPECT_EQ(S().PointA, -20);
   EXPECT_EQ(S().MissA, 2);
   EXPECT_EQ(S().PointB, -10);
-  match.MouseTouch(Col(1), Row(1), true);  // the take ends the reading
-  match.MouseTouch(Col(kFree), Row(kFree), true);
+  match.Click(Col(1), Row(1), true);  // the take ends the reading
+  match.Click(Col(kFree), Row(kFree), true);
   EXPECT_EQ(view.calls.back(), "score A -2 -5") << "25 points at tick 0, then a third penalty";
   EXPECT_TRUE(view.Saw("log 4正99 4誤96")) << "the next reading logs its own right poem";
 }
 
 TEST_F(MatchTouchTest, AnUnknownTagTakesForNobodyAndIsFramedAsPlayerBs) {
-  match.BtnStartClick();
+  match.Start();
   Forget();
-  match.Hazure('x', Col(kFree), Row(kFree));
+  match.Touch(Player::Nobody, Col(kFree), Row(kFree));
   EXPECT_TRUE(view.Saw("wrong 5 x"));
   EXPECT_EQ(S().MissA + S().MissB, 0);
-  match.Atari('x', Col(1), Row(1));
+  match.Touch(Player::Nobody, Col(1), Row(1));
   EXPECT_EQ(S().HitA + S().HitB, 0);
   EXPECT_EQ(S().Torifuda[1], 1);
   EXPECT_EQ(S().QuesNo, 2);
@@ -240,12 +240,12 @@ TEST_F(MatchTouchTest, AnUnknownTagTakesForNobodyAndIsFramedAsPlayerBs) {
 }
 
 TEST_F(MatchTouchTest, TheAnswerButtonMarksTheCardRedWithoutTakingIt) {
-  match.BtnStartClick();
+  match.Start();
   Forget();
-  match.BtnAnsClick();
+  match.ShowAnswer();
   EXPECT_EQ(view.calls, (std::vector<std::string>{"answer 100", "taken 1 computer"}));
   EXPECT_EQ(S().Torifuda[1], 0);
-  match.MouseTouch(0, 0, true);
+  match.Click(0, 0, true);
   EXPECT_EQ(S().HitA, 1) << "the player can still take it";
 }
 
@@ -253,7 +253,7 @@ TEST_F(MatchTouchTest, TheScoreStripShowsTheAnswerOnlyInLearningMode) {
   for (int sign : {-1, 1}) {
     options.LearnSign = sign;
     Forget();
-    match.PanelGClick();
+    match.AnswerOnRequest();
     EXPECT_EQ(view.Saw("answer 100"), sign > 0);
     EXPECT_EQ(S().HitA, 0);
   }

@@ -109,7 +109,7 @@ TEST(PoemKanaTest, TheKanaOfEveryPoemSpellItsCards) {
 TEST(PoemKanaTest, VersesAreKanaPhrasesAndPoetsLoseNoCharacter) {
   for (int n = 1; n <= 100; ++n) {
     const PoemKana& k = KanaOf(n);
-    for (const Text* verse : {&k.upper, &k.lower, &k.recited}) {
+    for (const Text* verse : {&k.upper, &k.lower, &k.recited, &k.recitedLower}) {
       for (const Chars& phrase : Phrases(*verse))
         for (const Text& c : phrase) EXPECT_TRUE(IsKana(c)) << Where(n, "has a non-kana");
       EXPECT_EQ(verse->substr(verse->size() - 2), kZenkakuSpace) << Where(n, "verse end");
@@ -118,6 +118,7 @@ TEST(PoemKanaTest, VersesAreKanaPhrasesAndPoetsLoseNoCharacter) {
     EXPECT_EQ(Phrases(k.recited).size(), 3u) << Where(n, "recited");
     EXPECT_EQ(Phrases(k.upper).size(), 3u) << Where(n, "upper verse");
     EXPECT_EQ(Phrases(k.lower).size(), 2u) << Where(n, "lower verse");
+    EXPECT_EQ(Phrases(k.recitedLower).size(), 2u) << Where(n, "lower verse recited");
     EXPECT_FALSE(k.poet.empty()) << Where(n, "poet");
     EXPECT_EQ(k.poet.find('?'), Text::npos) << Where(n, "poet in code page 932");
   }
@@ -145,13 +146,47 @@ TEST(PoemKanaTest, RecitedFormsFollowThePronunciation) {
   // Nowhere a kana that modern spelling has given up: ゐ, ゑ, and へ (no upper verse
   // sounds the particle へ); ぢ and づ only where a ち or つ is voiced by its double.
   for (int n = 1; n <= 100; ++n) {
-    std::string recited = ToUtf8(KanaOf(n).recited);
-    for (const char* gone : {"ゐ", "ゑ", "へ"})
-      EXPECT_EQ(recited.find(gone), std::string::npos) << Where(n, gone);
-    for (auto [voiced, doubled] : {std::pair{"ぢ", "ちぢ"}, std::pair{"づ", "つづ"}}) {
-      std::size_t at = recited.find(voiced);
-      EXPECT_TRUE(at == std::string::npos || recited.find(doubled) == at - 3) << Where(n, voiced);
+    for (const Text* verse : {&KanaOf(n).recited, &KanaOf(n).recitedLower}) {
+      std::string recited = ToUtf8(*verse);
+      for (const char* gone : {"ゐ", "ゑ", "へ"})
+        EXPECT_EQ(recited.find(gone), std::string::npos) << Where(n, gone);
+      for (auto [voiced, doubled] : {std::pair{"ぢ", "ちぢ"}, std::pair{"づ", "つづ"}}) {
+        std::size_t at = recited.find(voiced);
+        EXPECT_TRUE(at == std::string::npos || recited.find(doubled) == at - 3)
+            << Where(n, voiced);
+      }
     }
+  }
+}
+
+// Kana for kana, a recited verse says its written one: each kana as written or as modern
+// spelling sounds it, so a slip of the pen in either table shows.
+bool SaysWritten(const Text& written, std::size_t w, const Text& recited, std::size_t r) {
+  if (w == written.size()) return r == recited.size();
+  static const std::pair<std::string, std::string> kSounded[] = {
+      {"てふ", "ちょう"}, {"けふ", "きょう"}, {"あふ", "おう"}, {"は", "わ"}, {"ひ", "い"},
+      {"ふ", "う"},       {"へ", "え"},       {"ほ", "お"},     {"ゐ", "い"}, {"ゑ", "え"},
+      {"を", "お"},       {"ぢ", "じ"},       {"づ", "ず"},     {"む", "ん"}};
+  if (r + 2 <= recited.size() && written.compare(w, 2, recited, r, 2) == 0 &&
+      SaysWritten(written, w + 2, recited, r + 2))
+    return true;
+  for (const auto& [was, said] : kSounded) {
+    const Text a = sj(was), b = sj(said);
+    if (written.compare(w, a.size(), a) == 0 && recited.compare(r, b.size(), b) == 0 &&
+        SaysWritten(written, w + a.size(), recited, r + b.size()))
+      return true;
+  }
+  return false;
+}
+
+TEST(PoemKanaTest, EveryRecitedVerseSaysItsWrittenKana) {
+  EXPECT_TRUE(SaysWritten(sj("けふをかぎりの　"), 0, sj("きょうをかぎりの　"), 0));
+  EXPECT_FALSE(SaysWritten(sj("けふをかぎりの　"), 0, sj("きょうおかぎりに　"), 0));
+  EXPECT_FALSE(SaysWritten(sj("あはでこのよを　"), 0, sj("あわでこのよ　"), 0));
+  for (int n = 1; n <= 100; ++n) {
+    const PoemKana& k = KanaOf(n);
+    EXPECT_TRUE(SaysWritten(k.upper, 0, k.recited, 0)) << Where(n, "upper verse");
+    EXPECT_TRUE(SaysWritten(k.lower, 0, k.recitedLower, 0)) << Where(n, "lower verse");
   }
 }
 

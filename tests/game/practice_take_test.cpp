@@ -25,7 +25,7 @@ TEST(PracticeTake, ReactionByStrength) {
   for (const Case& c : cases) {
     SCOPED_TRACE("strength " + std::to_string(c.tsuyosa));
     EXPECT_EQ(ToUtf8(TsuyosaName(c.tsuyosa)), c.name);
-    EXPECT_EQ(ComputerReaction(c.tsuyosa), c.want);
+    EXPECT_EQ(Strength(c.tsuyosa).PracticeReaction(), c.want);
   }
 }
 
@@ -34,12 +34,12 @@ TEST(PracticeTake, ReactionsDrawnSpreadAroundTheMean) {
   tk::RandSeed(20261225);
   for (int tsuyosa = 1; tsuyosa <= 5; ++tsuyosa) {
     SCOPED_TRACE("strength " + std::to_string(tsuyosa));
-    Reaction r = ComputerReaction(tsuyosa);
+    Reaction r = Strength(tsuyosa).PracticeReaction();
     int least = INT_MAX, most = INT_MIN;
     long long sum = 0;
     const int draws = 4000;
     for (int i = 0; i < draws; ++i) {
-      int ms = ComputerReactionMs(tsuyosa);
+      int ms = Strength(tsuyosa).DrawPracticeReactionMs();
       least = std::min(least, ms), most = std::max(most, ms), sum += ms;
     }
     EXPECT_EQ(least, r.meanMs - r.spreadMs);
@@ -53,19 +53,19 @@ TEST(PracticeTake, TheComputerTakesAReactionAfterTheDecisiveSyllable) {
   ASSERT_EQ(r.decisiveAtMs, 1200);
   for (int tsuyosa = 1; tsuyosa <= 5; ++tsuyosa) {
     tk::RandSeed(7);
-    int take = ComputerTakeAtMs(r, tsuyosa);
+    int take = ComputerTakeAtMs(r, Strength(tsuyosa));
     tk::RandSeed(7);
-    EXPECT_EQ(take, 1200 + ComputerReactionMs(tsuyosa));
+    EXPECT_EQ(take, 1200 + Strength(tsuyosa).DrawPracticeReactionMs());
   }
   // A seed gives the same computer whatever the run.
   tk::RandSeed(42);
-  int first = ComputerTakeAtMs(r, 3);
+  int first = ComputerTakeAtMs(r, Strength(3));
   tk::RandSeed(42);
-  EXPECT_EQ(ComputerTakeAtMs(r, 3), first);
+  EXPECT_EQ(ComputerTakeAtMs(r, Strength(3)), first);
   // 神様 always beats the whole verse by far; 初心者 is beaten by one who knows the kimariji.
   for (int i = 0; i < 200; ++i) {
-    EXPECT_LT(ComputerTakeAtMs(r, 1), r.syllables.back().shownAtMs);
-    EXPECT_GT(ComputerTakeAtMs(r, 4), r.decisiveAtMs + kFullScoreMs);
+    EXPECT_LT(ComputerTakeAtMs(r, Strength(1)), r.syllables.back().shownAtMs);
+    EXPECT_GT(ComputerTakeAtMs(r, Strength(4)), r.decisiveAtMs + kFullScoreMs);
   }
 }
 

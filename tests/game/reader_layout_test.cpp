@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/poems.h"
+#include "game/strength.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST(ReaderLayout, BySizeAndForm) {
     EXPECT_EQ(l.x[1], c.want.x[1]);
     EXPECT_EQ(l.x[2], c.want.x[2]);
     EXPECT_EQ(l.verse, c.want.verse);
-    EXPECT_EQ(ReadingPeriodFor(c.keisiki, c.tsuyosa, c.interval), c.period);
+    EXPECT_EQ(Strength(c.tsuyosa).ReadingTickMs(c.keisiki, c.interval), c.period);
   }
 }
 

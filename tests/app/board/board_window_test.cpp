@@ -4,6 +4,7 @@
 
 #include "game/board_layout.h"
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_position.h"
 #include "tests/support/testing.h"
 
 namespace {
@@ -133,11 +134,11 @@ TEST_F(BoardTest, DamagedScreenSizeTakesTheNearestLayout) {
 
 TEST_F(BoardTest, NewGameResetsTheMatch) {
   TZashiki& z = NewGame(3);
-  z.match.State().PointA = 30;
-  z.match.State().HitCom = 3;
-  z.match.State().QuesNo = 12;
-  z.match.State().Torifuda[5] = 1;
-  z.match.State().Playing = true;
+  TestPosition(z.match).PointA = 30;
+  TestPosition(z.match).HitCom = 3;
+  TestPosition(z.match).QuesNo = 12;
+  TestPosition(z.match).Torifuda[5] = 1;
+  TestPosition(z.match).Playing = true;
   z.resultsScreen.MemoOte->Add("x");
   z.options.Tsuyosa = 5;
   NewGame(3);
@@ -168,4 +169,15 @@ TEST_F(BoardTest, ClickBeforeAMatchPreviewsTheWholeVerse) {
   EXPECT_TRUE(Commands(z, z.sounds.MPly2).empty()) << "no take sound outside a match";
   EXPECT_EQ(z.match.State().PointA, 0);
   EXPECT_EQ(z.match.State().Torifuda[2], 0);
+}
+
+TEST_F(BoardTest, AStrayPoemInTheDealEndsTheBoardSilentlyWithWhatWasDrawn) {
+  TZashiki& z = NewGame(3, true);
+  tk::Canvas& c = z.board.IG->GetCanvas();
+  c.Calls().clear();
+  TestPosition(z.match).HudaNo[12] = 0;  // the checked poem table has no poem 0
+  DrawBoardQuietly(z);
+  EXPECT_FALSE(TextsAt(c, 0, 80, 160, 320).empty()) << "slot 11, before it, is drawn";
+  EXPECT_TRUE(TextsAt(c, 80, 240, 160, 320).empty()) << "slots 12 and 13 are not";
+  EXPECT_TRUE(tk::ShownBoxes().empty()) << "nothing is reported";
 }

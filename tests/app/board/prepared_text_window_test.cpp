@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_position.h"
 #include "tests/support/testing.h"
 #include "toolkit/font_pages.h"
 #include "toolkit/random.h"
@@ -62,7 +63,7 @@ class PreparedTextTest : public DealtGameTest {
   }
   Picture Reader(int slot, tk::TextDrawing how) {
     z().side.IU->GetCanvas().SetTextDrawing(how);
-    z().match.State().YomiTick = 30;
+    TestPosition(z().match).YomiTick = 30;
     z().side.Ques(slot);
     return Read(z().side.IU->GetCanvas());
   }

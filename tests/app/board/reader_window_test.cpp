@@ -1,6 +1,7 @@
 // The reader display and the time gauge drawn on the real window.
 #include "app/board/board_area.h"
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_position.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class ReaderTest : public GameTest {
 
 TEST_F(ReaderTest, UpperVerseInThreeColumnsAtTickThirty) {
   TZashiki& z = *game;
-  z.match.State().YomiTick = 30;
+  TestPosition(z.match).YomiTick = 30;
   z.side.Ques(1);
   auto t = Texts();
   ASSERT_EQ(t.size(), 18u);
@@ -45,7 +46,7 @@ TEST_F(ReaderTest, UpperVerseInThreeColumnsAtTickThirty) {
   EXPECT_EQ(U8(t[12].text), "苫");
   EXPECT_EQ(t[0].fontSize, 20);
   EXPECT_EQ(z.board.LineStep, 36);
-  EXPECT_EQ(z.Interval, 900);
+  EXPECT_EQ(z.match.Interval(), 900);
   EXPECT_EQ(Commands(z, z.sounds.MPly1), (std::vector<std::string>{"play", "play", "play"}))
       << "one cue per phrase";
 }
@@ -57,7 +58,7 @@ TEST_F(ReaderTest, StageBoundaries) {
     std::size_t characters;
   } table[] = {{0, 5}, {14, 5}, {15, 12}, {29, 12}, {30, 18}, {45, 18}};
   for (auto row : table) {
-    z.match.State().YomiTick = row.tick;
+    TestPosition(z.match).YomiTick = row.tick;
     z.side.Ques(1);
     EXPECT_EQ(Texts().size(), row.characters) << "tick " << row.tick;
   }
@@ -65,9 +66,9 @@ TEST_F(ReaderTest, StageBoundaries) {
 
 TEST_F(ReaderTest, EveryCallRedrawsFromACleanDisplay) {
   TZashiki& z = *game;
-  z.match.State().YomiTick = 30;
+  TestPosition(z.match).YomiTick = 30;
   z.side.Ques(1);
-  z.match.State().YomiTick = 0;
+  TestPosition(z.match).YomiTick = 0;
   z.side.Ques(2);
   tk::Canvas& u = z.side.IU->GetCanvas();
   const auto& calls = u.Calls();
@@ -82,31 +83,31 @@ TEST_F(ReaderTest, EveryCallRedrawsFromACleanDisplay) {
 TEST_F(ReaderTest, OutOfRangeSlotLeavesAnEmptyDisplay) {
   TZashiki& z = *game;
   z.options.Tsuyosa = 2;
-  z.match.State().YomiTick = 30;
-  z.matchScreen.ShowVerse(0);
+  TestPosition(z.match).YomiTick = 30;
+  z.match.ShowVerse(0);
   EXPECT_TRUE(Texts().empty());
   EXPECT_EQ(Commands(z, z.sounds.MPly1), (std::vector<std::string>{"play"}))
       << "the cue sounds once";
-  EXPECT_EQ(z.Interval, 600) << "the pace is set before the check";
-  z.matchScreen.ShowVerse(101);
+  EXPECT_EQ(z.match.Interval(), 600) << "the pace is set before the check";
+  z.match.ShowVerse(101);
   EXPECT_TRUE(Texts().empty());
 }
 
 TEST_F(ReaderTest, LowerVerseFormsAndAnUnknownForm) {
   TZashiki& z = *game;
   z.options.Keisiki = 2;
-  z.match.State().YomiTick = 30;
-  z.matchScreen.ShowVerse(1);
+  TestPosition(z.match).YomiTick = 30;
+  z.match.ShowVerse(1);
   auto t = Texts();
   EXPECT_EQ(t.front().x1, 68);
   EXPECT_EQ(U8(t.front().text), "わ");
   for (const auto& c : t) EXPECT_NE(c.x1, 0) << "a lower verse never reaches the third column";
-  EXPECT_EQ(z.Interval, 1200);
+  EXPECT_EQ(z.match.Interval(), 1200);
   z.options.Keisiki = 5;
-  z.matchScreen.ShowVerse(1);
+  z.match.ShowVerse(1);
   t = Texts();
   EXPECT_EQ(t.front().x1, 66);
-  EXPECT_EQ(z.Interval, 1200) << "an unknown form keeps the period";
+  EXPECT_EQ(z.match.Interval(), 1200) << "an unknown form keeps the period";
 }
 
 TEST_F(ReaderTest, GaugeBlocksOverlapByHalfAndClipAtTheEdge) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/score.h"
+#include "tests/game/match_position.h"
 #include "toolkit/random.h"
 #include "tests/app/game_fixture.h"
 #include "tests/support/testing.h"
@@ -96,8 +97,8 @@ TEST_F(MatchTest, ComputerTakesWithinItsWindowAtEveryPosition) {
     for (unsigned seed = 1; seed <= 6; ++seed) {
       tk::RandSeed(seed);
       z().side.BtnHudaClick(nullptr);
-      z().match.State().QuesNo = row.position;
-      z().match.State().DecoyWait = 0;
+      TestPosition(z().match).QuesNo = row.position;
+      TestPosition(z().match).DecoyWait = 0;
       z().side.BtnStartClick(nullptr);
       int poem = z().match.State().HudaNo[z().match.State().YomiNo[row.position]];
       if (row.position == 40) {
@@ -119,11 +120,11 @@ TEST_F(MatchTest, ComputerTakesWithinItsWindowAtEveryPosition) {
 }
 
 TEST_F(MatchTest, DecoyPhaseAtTheLastReading) {
-  z().match.State().QuesNo = 40;
+  TestPosition(z().match).QuesNo = 40;
   z().side.BtnStartClick(nullptr);
   int slot = z().match.State().YomiNo[40];
   tk::RandSeed(7);
-  z().match.State().DecoyWait = 10;
+  TestPosition(z().match).DecoyWait = 10;
   // Run ticks until a decoy verse is read.
   bool sawDecoy = false;
   for (int n = 0; n < 200 && z().match.State().YomiTick == 0; ++n) {

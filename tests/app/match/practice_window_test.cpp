@@ -12,6 +12,7 @@
 #include "game/practice_take.h"
 #include "game/reader_layout.h"
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_position.h"
 #include "tests/support/testing.h"
 
 namespace {
@@ -24,7 +25,7 @@ class PracticeWindowTest : public DealtGameTest {
     DealtGameTest::SetUp();
     z().match.SetClock([this] { return now; });
   }
-  MatchState& M() { return z().match.State(); }
+  MatchState& M() { return TestPosition(z().match); }
   int Slot() { return M().YomiNo[M().QuesNo]; }
   int Poem() { return M().HudaNo[Slot()]; }
   void Take(int slot) {
@@ -56,7 +57,7 @@ TEST_F(PracticeWindowTest, TheSwitchIsOffAtFirstKeptInTheRecordAndStartsANewGame
   EXPECT_FALSE(z().study.KimarijiPractice);
   EXPECT_FALSE(z().study.KimarijiPracticeItem->Checked());
   z().side.BtnStartClick(nullptr);
-  EXPECT_EQ(z().timers.TimerP->Interval(), z().Interval) << "off, the strength's pace";
+  EXPECT_EQ(z().timers.TimerP->Interval(), z().match.Interval()) << "off, the strength's pace";
   Take(Slot());
   ASSERT_EQ(M().HitA, 1);
   z().study.KimarijiPracticeItem->Trigger();
@@ -66,7 +67,7 @@ TEST_F(PracticeWindowTest, TheSwitchIsOffAtFirstKeptInTheRecordAndStartsANewGame
   EXPECT_EQ(M().QuesNo, 1);
   EXPECT_FALSE(M().Playing);
   z().side.BtnStartClick(nullptr);
-  EXPECT_TRUE(z().match.KimarijiPractice());
+  EXPECT_TRUE(z().match.Practice() == kKimarijiPractice);
   EXPECT_EQ(z().timers.TimerP->Interval(), kPracticeTimerMs);
   z().menus.N3->Trigger();  // a strength chosen mid-match keeps the practice's timer
   tk::test::ClickItem(z().Cpanel->RGrpFight, 4);
@@ -74,7 +75,7 @@ TEST_F(PracticeWindowTest, TheSwitchIsOffAtFirstKeptInTheRecordAndStartsANewGame
   EXPECT_EQ(z().timers.TimerP->Interval(), kPracticeTimerMs);
   for (int k = M().QuesNo; k <= 40; ++k) Take(Slot());
   ASSERT_FALSE(M().Playing);
-  EXPECT_EQ(z().timers.TimerP->Interval(), z().Interval) << "after the match, the music's pace";
+  EXPECT_EQ(z().timers.TimerP->Interval(), z().match.Interval()) << "after the match, the music's pace";
 
   z().BtnExitClick(nullptr);
   game.reset();
@@ -103,8 +104,8 @@ TEST_F(PracticeWindowTest, TheReaderWritesSyllableBySyllableAndMarksTheKimariji)
     z().side.BtnStartClick(nullptr);
     Texts();
     long long shown = FireUntilShown();
-    EXPECT_EQ(z().Interval, form == 1 ? 1500 : 2000) << "the syllables shown set the pace";
-    const PracticeReading reading = z().match.CurrentPracticeReading();
+    EXPECT_EQ(z().match.Interval(), form == 1 ? 1500 : 2000) << "the syllables shown set the pace";
+    const PracticeReading reading = PracticeMode(z().match).CurrentReading();
     ASSERT_EQ(reading.poem, Poem());
     EXPECT_EQ(reading.verse, ReadKana(Poem(), form));
     const ReaderLayout layout = ReaderLayoutFor(z().options.GamenSize, form);
@@ -185,7 +186,7 @@ TEST_F(PracticeWindowTest, TheRecordsTimesFollowTheReadingsClock) {
   // to the computer.
   for (long long after : {-1LL, 450LL, 100000LL}) {
     long long shown = FireUntilShown();
-    const PracticeReading r = z().match.CurrentPracticeReading();
+    const PracticeReading r = PracticeMode(z().match).CurrentReading();
     int poem = Poem(), position = M().QuesNo;
     if (after < 0) {
       Take(Slot());
@@ -196,7 +197,7 @@ TEST_F(PracticeWindowTest, TheRecordsTimesFollowTheReadingsClock) {
       Take(Slot());
       takes.push_back({poem, r.decisiveAtMs + after, after});
     } else {
-      int at = z().match.ComputerTakeAtMs();
+      int at = PracticeMode(z().match).ComputerTakeAtMs();
       while (M().QuesNo == position) {
         now += kPracticeTimerMs;
         z().timers.TimerP->Fire();
@@ -287,7 +288,7 @@ TEST_F(PracticeWindowTest, AFullMatchOfThePractice) {
       }
     }
     long long shown = now;
-    const PracticeReading r = z().match.CurrentPracticeReading();
+    const PracticeReading r = PracticeMode(z().match).CurrentReading();
     int slot = Slot();
     auto at = [&](long long ms) {
       while (now < shown + ms && M().QuesNo == q) {

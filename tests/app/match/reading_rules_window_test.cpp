@@ -10,6 +10,7 @@
 
 #include "game/score.h"
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_position.h"
 #include "tests/support/testing.h"
 #include "toolkit/random.h"
 
@@ -110,7 +111,7 @@ TEST_F(ReadingRulesTest, ComputerTakeIsMarkedByTheTakenCardSwitch) {
     SCOPED_TRACE(testing::Message() << "ToriSign " << row.toriSign);
     z().side.BtnHudaClick(nullptr);
     z().options.ToriSign = row.toriSign;
-    z().match.State().QuesNo = 39;
+    TestPosition(z().match).QuesNo = 39;
     z().side.BtnStartClick(nullptr);
     int slot = Slot(), poem = Poem();
     int x0 = (slot - 1) % 10 * 80, y0 = (slot - 1) / 10 * 160;
@@ -142,7 +143,7 @@ TEST_F(ReadingRulesTest, ComputerTakeIsMarkedByTheTakenCardSwitch) {
 // A seed whose first decoy decision reads card b (r even, b not the real card, b on no
 // empty slot), found by replaying the generator.
 TEST_F(ReadingRulesTest, DecoyVerseIsShownAndTheRealLastCardCanBeTakenAfterTheDecoys) {
-  z().match.State().QuesNo = 40;
+  TestPosition(z().match).QuesNo = 40;
   z().side.BtnStartClick(nullptr);
   const int slot = Slot();
   unsigned seed = 0;
@@ -185,7 +186,7 @@ TEST_F(ReadingRulesTest, PlayersTakeShowsTheAnswerAndClearsTheGauge) {
   tk::Canvas& g = z().strip.IT->GetCanvas();
   for (int x = 1; x < 243; ++x) ASSERT_EQ(g.Pixel(x, 4), tk::clWhite) << "gauge x " << x;
 
-  z().match.State().QuesNo = 39;
+  TestPosition(z().match).QuesNo = 39;
   ASSERT_EQ(ComputerTakeTick(), 22);
   for (int x = 1; x < 243; ++x)
     ASSERT_EQ(g.Pixel(x, 4), tk::clWhite) << "after the computer, x " << x;
@@ -240,7 +241,7 @@ TEST_F(ReadingRulesTest, EachReadingAndEachGameStartsItsLogAfresh) {
   z().side.BtnStartClick(nullptr);
   Touch(OtherSlot());
   z().side.BtnHudaClick(nullptr);
-  z().match.State().QuesNo = 39;
+  TestPosition(z().match).QuesNo = 39;
   z().side.BtnStartClick(nullptr);
   int poem = Poem();
   ASSERT_EQ(ComputerTakeTick(), 22);
@@ -259,7 +260,7 @@ TEST_F(ReadingRulesTest, StartShowsTheFirstPhraseAndTheStrengthAtOnce) {
 }
 
 TEST_F(ReadingRulesTest, StartAfterTheEndRunsTheLastReadingAgain) {
-  z().match.State().QuesNo = 40;
+  TestPosition(z().match).QuesNo = 40;
   z().side.BtnStartClick(nullptr);
   int slot = Slot();
   ASSERT_EQ(ComputerTakeTick(), 21);
@@ -267,7 +268,7 @@ TEST_F(ReadingRulesTest, StartAfterTheEndRunsTheLastReadingAgain) {
   ASSERT_TRUE(z().resultsScreen.PanelResult->Visible());
   z().resultsScreen.PanelResult->Hide();
 
-  z().match.State().DecoyWait = 0;  // so that the decoy step shows itself by waiting
+  TestPosition(z().match).DecoyWait = 0;  // so that the decoy step shows itself by waiting
   z().side.BtnStartClick(nullptr);
   EXPECT_TRUE(z().match.State().Playing);
   EXPECT_EQ(z().match.State().QuesNo, 40);
@@ -342,7 +343,7 @@ TEST_F(ReadingRulesTest, ReadingTimerPeriodAfterATake) {
     z().options.Keisiki = row.keisiki;
     z().side.BtnHudaClick(nullptr);
     z().options.Tsuyosa = row.tsuyosa;
-    int before = z().Interval;
+    int before = z().match.Interval();
     z().side.BtnStartClick(nullptr);
     EXPECT_EQ(z().timers.TimerP->Interval(), before);
     Touch(Slot());

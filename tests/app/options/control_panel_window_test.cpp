@@ -4,6 +4,7 @@
 
 #include "game/board_layout.h"
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_position.h"
 #include "tests/support/testing.h"
 
 namespace {
@@ -166,7 +167,7 @@ TEST_F(ControlPanelTest, RealWindowIsSeparateAndNotModal) {
   EXPECT_EQ(tk::test::OuterHeight(&cp()), 211);
 
   // The main window stays usable while the panel is open.
-  z().match.State().QuesNo = 9;
+  TestPosition(z().match).QuesNo = 9;
   tk::test::Click(z().side.BtnHuda);
   EXPECT_EQ(z().match.State().QuesNo, 1);
   EXPECT_TRUE(tk::test::IsShown(&cp()));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_position.h"
 #include "tests/support/testing.h"
 #include "toolkit/font_dialog.h"
 
@@ -28,7 +29,7 @@ class FontTest : public DealtGameTest {
       image->GetCanvas().SetRecording(true);
       image->GetCanvas().Calls().clear();
     }
-    z().match.State().QuesNo = 9;
+    TestPosition(z().match).QuesNo = 9;
     z().menus.Font1->Trigger();
   }
   std::vector<std::string> FacesDrawn(tk::Image* image) {
@@ -89,9 +90,9 @@ TEST_F(FontTest, TheVerseShownAnewSetsTheReadingPace) {
   z().menus.N7->Trigger();  // 下の句→上の句
   z().menus.N3->Trigger();
   tk::test::ClickItem(z().Cpanel->RGrpFight, 1);
-  ASSERT_EQ(z().Interval, 1000);
+  ASSERT_EQ(z().match.Interval(), 1000);
   ChooseFont();
-  EXPECT_EQ(z().Interval, 800);
+  EXPECT_EQ(z().match.Interval(), 800);
 }
 
 TEST_F(FontTest, CancelsAlternateTheTwoBrushFaces) {

@@ -57,7 +57,7 @@ TEST_F(MenuTest, EveryMenuAndItemInOrderAsCaptioned) {
       {z().menus.N16, {"挿し絵", "フォント ", "漢字／ひらかな", "決まり字", "サウンド"}},
       {z().menus.N21, {"キーボード", "マウス", "両方"}},
       {z().menus.N25, {"ＯＮ／ＯＦＦ"}},
-      {z().menus.N26, {"説明"}},
+      {z().menus.N26, {"説明", "-", "Language / 言語"}},
   };
   for (const auto& m : menus) EXPECT_EQ(U8s(m.menu->EntryCaptions()), m.items);
 }

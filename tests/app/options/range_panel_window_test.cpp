@@ -1,6 +1,7 @@
 // The range and order panel: shown from the menu, dealing and closing on a changed
 // selection, closing without a deal on its background, staying open otherwise.
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_position.h"
 #include "tests/support/testing.h"
 
 namespace {
@@ -9,7 +10,7 @@ class RangePanelTest : public DealtGameTest {
  protected:
   void SetUp() override {
     DealtGameTest::SetUp();
-    z().match.State().QuesNo = 9;  // a new game sets it back to 1
+    TestPosition(z().match).QuesNo = 9;  // a new game sets it back to 1
     z().menus.N18->Trigger();
     ASSERT_TRUE(z().range.PnlOfSet->Visible());
   }
@@ -49,7 +50,7 @@ TEST_F(RangePanelTest, AChangedSelectionDealsWithItAndCloses) {
     int item;
   } cases[] = {{&RangePanel::RGOfSet, 1}, {&RangePanel::RGSquiz, 1}, {&RangePanel::RGyomi, 1}};
   for (const auto& c : cases) {
-    z().match.State().QuesNo = 9;
+    TestPosition(z().match).QuesNo = 9;
     z().menus.N18->Trigger();
     tk::test::ClickItem(z().range.*c.group, c.item);
     EXPECT_TRUE(NewGameRan());

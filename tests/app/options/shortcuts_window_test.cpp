@@ -32,8 +32,9 @@ class ShortcutTest : public DealtGameTest {
 }  // namespace
 
 TEST_F(ShortcutTest, MenusShowTheShortcutsBesideTheirUnchangedCaptions) {
-  EXPECT_EQ(U8s(z().menus.N26->EntryCaptions()), (std::vector<std::string>{"説明"}));
-  EXPECT_EQ(U8s(z().menus.N26->EntryShortcuts()), (std::vector<std::string>{"F1"}));
+  EXPECT_EQ(U8s(z().menus.N26->EntryCaptions()),
+            (std::vector<std::string>{"説明", "-", "Language / 言語"}));
+  EXPECT_EQ(U8s(z().menus.N26->EntryShortcuts()), (std::vector<std::string>{"F1", "", ""}));
   EXPECT_EQ(U8s(z().menus.N1->EntryCaptions()),
             (std::vector<std::string>{"画面の大きさ", "取札(ON/OFF)", "一覧印刷", "終了"}));
   EXPECT_EQ(U8s(z().menus.N1->EntryShortcuts()), (std::vector<std::string>{"", "", "", "Ctrl+Q"}));
@@ -73,7 +74,7 @@ TEST_F(ShortcutTest, F5StartsTheMatchWithTheFirstReading) {
   ASSERT_FALSE(z().match.State().Playing);
   Press("F5");
   EXPECT_TRUE(z().match.State().Playing);
-  EXPECT_EQ(z().timers.TimerP->Interval(), z().Interval);
+  EXPECT_EQ(z().timers.TimerP->Interval(), z().match.Interval());
 }
 
 TEST_F(ShortcutTest, EscClosesEachPanelAsItsOwnButtonDoes) {

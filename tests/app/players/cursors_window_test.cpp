@@ -6,6 +6,7 @@
 
 #include "game/keys.h"
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_position.h"
 #include "tests/support/testing.h"
 
 namespace {
@@ -134,7 +135,7 @@ TEST_F(CursorTest, PlayerBsCursorIsErasedAtItsPreviousRowAfterAMove) {
 }
 
 TEST_F(CursorTest, OnATakenCardTheOldCellIsErasedByAButtonFaceBlock) {
-  z().match.State().Torifuda[SlotOf({5, 2})] = 1;
+  TestPosition(z().match).Torifuda[SlotOf({5, 2})] = 1;
   Press("]c");  // both onto the taken card
   Press(":z");  // and off it again
   EXPECT_TRUE(FilledWith(tk::clBtnFace, AX(5), AY(2), 20, 20));
@@ -198,7 +199,7 @@ TEST_F(CursorTest, BeforeStartTheSelectKeysPreviewTheCardUnderTheCursor) {
     std::vector<std::string> byMouse = TextsOf(reader.Calls());
     reader.Calls().clear();
     if (c.key == ';') PlaceA(c.slot); else PlaceB(c.slot);
-    z().match.State().YomiTick = 0;
+    TestPosition(z().match).YomiTick = 0;
     int sounds = Plays(z(), z().sounds.MPly2);
     Press(c.key);
     EXPECT_EQ(z().match.State().YomiTick, 30);
@@ -263,7 +264,7 @@ TEST_F(CursorTest, DuringADecoyTheSelectKeyTakesWhereAMouseClickTouchesWrongly) 
   z().side.BtnStartClick(nullptr);
   const int slot = z().match.State().YomiNo[z().match.State().QuesNo];
   const int col = (slot - 1) % 10, row = (slot - 1) / 10;
-  z().match.State().Decoy = true;
+  TestPosition(z().match).Decoy = true;
   z().board.IGMouseDown(nullptr, col * 80 + 40, row * 160 + 80);
   EXPECT_EQ(z().match.State().MissA, 1) << "the mouse looks at the decoy flag";
   EXPECT_EQ(z().match.State().Torifuda[slot], 0);
@@ -288,4 +289,13 @@ TEST_F(CursorTest, KeysTypedIntoANameFieldAlsoMoveTheCursors) {
   EXPECT_EQ(Plays(w, w.sounds.MPly2), 1) << "player A's select key";
   EXPECT_TRUE(Shows(w.sprites.Chara[3], AX(6), AY(2)));
   EXPECT_TRUE(Shows(w.sprites.Chara[7], BX(5), BY(2)));
+}
+
+TEST_F(CursorTest, ACursorCellOffTheBoardEndsTheDrawingSilently) {
+  z().sprites.PrevRowA = 7;  // no such row: its taken-card entry is out of the table
+  z().sprites.Move(z().sprites.SpriteA, z().sprites.SpriteB);
+  EXPECT_TRUE(tk::ShownBoxes().empty()) << "nothing is reported";
+  Press("]");  // the next key draws the cursors again
+  EXPECT_TRUE(tk::ShownBoxes().empty());
+  EXPECT_FALSE(Shows(z().sprites.BackBmp, AX(z().sprites.ColA), AY(z().sprites.RowA)));
 }

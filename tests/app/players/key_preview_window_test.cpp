@@ -1,11 +1,12 @@
 // Key preview on the main window: a key typed into a focused field reaches the players'
 // key handler first and still lands in the field.
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_position.h"
 #include "tests/support/testing.h"
 
 TEST_F(DealtGameTest, KeyTypedIntoTheNameFieldAlsoMovesTheCursor) {
   tk::test::ShowActive(&z());
-  z().match.State().PointA = 10;
+  TestPosition(z().match).PointA = 10;
   z().resultsScreen.SBtnResClick(nullptr);  // focuses the name field
   z().resultsScreen.EditN->SetText("");
   z().resultsScreen.EditN->SetFocus();

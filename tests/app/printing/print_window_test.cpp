@@ -15,6 +15,7 @@
 #include "tests/app/game_fixture.h"
 #include "tests/support/testing.h"
 #include "toolkit/printer.h"
+#include "toolkit/translator.h"
 
 namespace fs = std::filesystem;
 using Line = tk::RecordingPrinter::Line;
@@ -138,6 +139,20 @@ TEST_F(PrintTest, EmptyLogPrintsTheHeaderOnly) {
   EXPECT_TRUE(job.ended);
   EXPECT_EQ(job.lines, Header(DateLineOf(job, before)));
   EXPECT_TRUE(Errors().empty()) << Errors();
+}
+
+// The sheet's title speaks the language in use when it is printed; its place, face and
+// size, and the rest of the sheet, stay as they are.
+TEST_F(PrintTest, TheTitleIsPrintedInTheLanguageInUse) {
+  tk::UseLanguage(Language::English);
+  const Text before = Stamp();
+  PrintLog();
+  tk::UseLanguage(Language::Japanese);
+  ASSERT_EQ(recording.jobs.size(), 1u);
+  const auto& job = recording.jobs[0];
+  std::vector<Line> header = Header(DateLineOf(job, before));
+  header[2] = L("　　　　　* Learn the right poems by heart *", "ＤＦ行書体", 18);
+  EXPECT_EQ(job.lines, header);
 }
 
 // The date line has the results screen's fixed form whatever the locale, which would

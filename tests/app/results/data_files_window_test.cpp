@@ -11,6 +11,7 @@
 #include "records/file_io.h"
 #include "records/record_format.h"
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_position.h"
 #include "tests/support/testing.h"
 
 namespace fs = std::filesystem;
@@ -84,7 +85,7 @@ TEST_F(DataFilesTest, SavingThroughALinkKeepsTheLinkAndClearsCutOffSaves) {
   } table[] = {
       {"記録.dat", FormatRecords(SeisekiTable{}),
        [](TZashiki& z) {
-         z.match.State().PointA = 40;
+         TestPosition(z.match).PointA = 40;
          z.resultsScreen.SBtnResClick(nullptr);
          tk::test::Click(z.resultsScreen.BtnSave);
        }},

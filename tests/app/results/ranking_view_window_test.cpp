@@ -4,6 +4,7 @@
 
 #include "records/record_format.h"
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_position.h"
 #include "tests/support/testing.h"
 
 TEST_F(DealtGameTest, RankingListOpensAtItsFirstLine) {
@@ -13,7 +14,7 @@ TEST_F(DealtGameTest, RankingListOpensAtItsFirstLine) {
     stored[i].Point = 200 - i;
   }
   std::ofstream(Folder() / "Data" / "記録.dat", std::ios::binary) << FormatRecords(stored);
-  z().match.State().PointA = 10;
+  TestPosition(z().match).PointA = 10;
   z().resultsScreen.SBtnResClick(nullptr);
   tk::test::SelectPage(z().resultsScreen.PConRes, 1);  // the ranking sheet, shown and filled
   ASSERT_EQ(z().resultsScreen.MemoR->Count(), 100);

@@ -7,6 +7,7 @@
 #include "records/record_format.h"
 #include "records/ranking.h"
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_position.h"
 #include "tests/support/testing.h"
 
 namespace fs = std::filesystem;
@@ -47,13 +48,13 @@ TEST_F(ResultsTest, PlaceWalkAgainstStoredResults) {
     const char* place;
   } table[] = {{45, "第 2 位"}, {40, "第 2 位"}, {60, "第 1 位"}, {0, "第 4 位"}};
   for (auto row : table) {
-    z().match.State().PointA = row.total;
+    TestPosition(z().match).PointA = row.total;
     z().resultsScreen.SBtnResClick(nullptr);
     EXPECT_EQ(U8(z().resultsScreen.LabelOder->Caption()), row.place) << row.total;
     EXPECT_EQ(U8(z().resultsScreen.LabelPoint->Caption()), std::to_string(row.total));
   }
   // After a merge the equal total stands after the stored 40.
-  z().match.State().PointA = 40;
+  TestPosition(z().match).PointA = 40;
   z().resultsScreen.SBtnResClick(nullptr);
   z().resultsScreen.EditN->SetText(sj("新人"));
   tk::test::SelectPage(z().resultsScreen.PConRes, 1);
@@ -90,15 +91,15 @@ TEST_F(ResultsTest, ProposedNamesInBothModes) {
                {0, 12, 0, "対[平凡]戦／"}};
   for (auto row : table) {
     z().options.Taisen = row.taisen;
-    z().match.State().HitA = row.hitA;
-    z().match.State().HitB = row.hitB;
+    TestPosition(z().match).HitA = row.hitA;
+    TestPosition(z().match).HitB = row.hitB;
     z().resultsScreen.SBtnResClick(nullptr);
     EXPECT_EQ(U8(z().resultsScreen.EditN->GetText()), row.expected);
   }
 }
 
 TEST_F(ResultsTest, NegativeTotalKeepsTheOldProposal) {
-  z().match.State().PointA = -5;
+  TestPosition(z().match).PointA = -5;
   z().resultsScreen.SBtnResClick(nullptr);
   EXPECT_EQ(U8(z().resultsScreen.LabelOder->Caption()), "00");
   EXPECT_EQ(U8(z().resultsScreen.EditN->GetText()), " ");
@@ -108,9 +109,9 @@ TEST_F(ResultsTest, SaveStoresTheMatchOnceWithItsNameAndSpare) {
   SeisekiTable stored = Stored({50, 40, 30});
   stored[3].Spare = 7;
   WriteRecords(stored);
-  z().match.State().PointA = 45;
-  z().match.State().HitA = 15;
-  z().match.State().MissA = 2;
+  TestPosition(z().match).PointA = 45;
+  TestPosition(z().match).HitA = 15;
+  TestPosition(z().match).MissA = 2;
   z().resultsScreen.SBtnResClick(nullptr);
   z().resultsScreen.EditN->SetText(sj("名\r\n人"));
   tk::test::SelectPage(z().resultsScreen.PConRes, 1);  // merges
@@ -138,7 +139,7 @@ TEST_F(ResultsTest, SaveStoresTheMatchOnceWithItsNameAndSpare) {
 
 TEST_F(ResultsTest, AMergeAfterEraseAllLeavesTheErasedSlotsEmpty) {
   WriteRecords(Stored({50, 40, 30}));
-  z().match.State().PointA = 45;
+  TestPosition(z().match).PointA = 45;
   z().resultsScreen.SBtnResClick(nullptr);
   tk::test::SelectPage(z().resultsScreen.PConRes, 1);  // the match is merged at place 2
   tk::test::SelectPage(z().resultsScreen.PConRes, 0);
@@ -161,7 +162,7 @@ TEST_F(ResultsTest, AMergeAfterEraseAllLeavesTheErasedSlotsEmpty) {
 }
 
 TEST_F(ResultsTest, NameCharactersShiftJisCannotHoldBecomeQuestionMarks) {
-  z().match.State().PointA = 10;
+  TestPosition(z().match).PointA = 10;
   z().resultsScreen.SBtnResClick(nullptr);
   z().resultsScreen.EditN->SetText("");
   tk::test::TypeUtf8(z().resultsScreen.EditN, "名😀");
@@ -172,7 +173,7 @@ TEST_F(ResultsTest, NameCharactersShiftJisCannotHoldBecomeQuestionMarks) {
 }
 
 TEST_F(ResultsTest, EmptyNameIsStoredAsNoName) {
-  z().match.State().PointA = 10;
+  TestPosition(z().match).PointA = 10;
   z().resultsScreen.SBtnResClick(nullptr);
   z().resultsScreen.EditN->SetText("");
   tk::test::Click(z().resultsScreen.BtnSave);
@@ -211,11 +212,11 @@ TEST_F(ResultsTest, EraseAllAsksFirst) {
 }
 
 TEST_F(ResultsTest, ReturnStartsANewGame) {
-  z().match.State().PointA = 30;
+  TestPosition(z().match).PointA = 30;
   z().resultsScreen.SBtnResClick(nullptr);
   tk::test::Click(z().resultsScreen.BtnReturn);
   EXPECT_FALSE(z().resultsScreen.PanelResult->Visible());
-  EXPECT_EQ(z().timers.TimerP->Interval(), z().Interval);
+  EXPECT_EQ(z().timers.TimerP->Interval(), z().match.Interval());
   EXPECT_EQ(z().match.State().PointA, 0);
   EXPECT_EQ(z().side.LabelN->Caption(), "1");
 }
@@ -228,7 +229,7 @@ TEST_F(ResultsTest, DamagedRecordFileIsToldKeptAsideAndTheScreenOpens) {
   const fs::path file = Folder() / "Data" / "記録.dat";
   std::ofstream(Folder() / "Data" / "記録.dat.壊れ", std::ios::binary) << "kept before";
   std::ofstream(file, std::ios::binary) << lines;
-  z().match.State().PointA = 30;
+  TestPosition(z().match).PointA = 30;
   tk::test::Click(z().side.SBtnRes);
   EXPECT_TRUE(z().resultsScreen.PanelResult->Visible());
   ASSERT_EQ(tk::ShownBoxes().size(), 1u);
@@ -254,7 +255,7 @@ TEST_F(ResultsTest, DamagedRecordFileIsToldKeptAsideAndTheScreenOpens) {
 // is open: this save keeps that result, and its own, and the other's erased slots stay so.
 TEST_F(ResultsTest, SaveKeepsTheResultsAnotherCopySavedMeanwhile) {
   WriteRecords(Stored({50, 40}));
-  z().match.State().PointA = 45;
+  TestPosition(z().match).PointA = 45;
   z().resultsScreen.SBtnResClick(nullptr);
   SeisekiTable other = Stored({50, 40});
   other[3] = other[2];
@@ -282,7 +283,7 @@ TEST_F(ResultsTest, SaveKeepsTheResultsAnotherCopySavedMeanwhile) {
 
 TEST_F(ResultsTest, SavingWithoutTheDataFolderFailsClearlyAndKeepsNothingHalfWritten) {
   fs::remove_all(Folder() / "Data");
-  z().match.State().PointA = 10;
+  TestPosition(z().match).PointA = 10;
   z().resultsScreen.SBtnResClick(nullptr);
   tk::test::Click(z().resultsScreen.BtnSave);
   EXPECT_NE(Errors().find("Data"), std::string::npos) << Errors();
@@ -312,7 +313,7 @@ TEST_F(ResultsTest, ReadOnlyRecordFileIsReportedAndKept) {
   fs::path file = Folder() / "Data" / "記録.dat";
   std::string before = ReadFile("Data/記録.dat");
   fs::permissions(file, fs::perms::owner_read);
-  z().match.State().PointA = 60;
+  TestPosition(z().match).PointA = 60;
   z().resultsScreen.SBtnResClick(nullptr);
   tk::test::Click(z().resultsScreen.BtnSave);
   EXPECT_NE(Errors().find("記録.dat"), std::string::npos) << Errors();
@@ -378,8 +379,8 @@ TEST_F(ResultsTest, TabsLookTheSameFromKeptPicturesAtOtherPixelRatios) {
 // player is to type over or after should.
 TEST_F(ResultsTest, ProposedNameShowsFromItsFirstCharacter) {
   tk::test::ShowActive(&z());
-  z().match.State().HitA = 25;
-  z().match.State().HitB = 15;
+  TestPosition(z().match).HitA = 25;
+  TestPosition(z().match).HitB = 15;
   z().resultsScreen.SBtnResClick(nullptr);
   tk::test::PaintPending();
   ASSERT_EQ(U8(z().resultsScreen.EditN->GetText()), "勝者：業平(25)／敗者:小町(15)");

@@ -17,7 +17,7 @@ TEST_F(GameTest, StartUpValuesWithoutSettingsFile) {
   EXPECT_EQ(z.options.Tsuyosa, 3);
   EXPECT_EQ(z.options.Taisen, 1);
   EXPECT_EQ(z.options.GamenSize, 3);
-  EXPECT_EQ(z.Interval, 900);
+  EXPECT_EQ(z.match.Interval(), 900);
   EXPECT_EQ(z.timers.TimerP->Interval(), 600);
   EXPECT_TRUE(z.FirstTick);
   EXPECT_FALSE(z.match.State().Playing);

@@ -1,0 +1,43 @@
+#pragma once
+// ﾍﾙﾌﾟ → "Language / 言語": the interface in Japanese, in English or in the desktop's
+// language, kept in the study record. The language is installed before the window is made,
+// so the window shows a new choice whole from the next start; boxes and dialogs opened
+// meanwhile already speak it.
+#include <string>
+
+#include "toolkit/language.h"
+
+class TZashiki;
+namespace tk {
+class MenuItem;
+class Object;
+}  // namespace tk
+
+class LanguageMenu {
+ public:
+  explicit LanguageMenu(TZashiki& window) : z(window) {}
+
+  tk::MenuItem* LanguageItem = nullptr;  // "Language / 言語", last in "ﾍﾙﾌﾟ"
+  tk::MenuItem* JapaneseItem = nullptr;  // "日本語"
+  tk::MenuItem* EnglishItem = nullptr;   // "English"
+  tk::MenuItem* DesktopItem = nullptr;   // the desktop's language
+
+  // app/language/language_menu.cpp.
+  void JapaneseItemClick(tk::Object* Sender);
+  void EnglishItemClick(tk::Object* Sender);
+  void DesktopItemClick(tk::Object* Sender);
+  // Checks the entry of the choice (a number of LanguageChoice).
+  void ShowChoice(int choice);
+
+ private:
+  void Choose(LanguageChoice choice);
+  TZashiki& z;
+};
+
+// The item after a separator at the end of "ﾍﾙﾌﾟ", with its three entries.
+void CreateLanguageMenu(TZashiki& z);
+
+// The language the game speaks in the start folder `startDir`: the one its study record
+// keeps, else the desktop's. Read before the window is made; the record is only read, and
+// any trouble with it is left for the window to tell.
+Language ChosenLanguage(const std::string& startDir);

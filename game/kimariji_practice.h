@@ -1,0 +1,58 @@
+#pragma once
+// 決まり字練習 as a reading mode: the verse read syllable by syllable at a reciter's steady
+// pace on the match's clock, decided at the last syllable of its kimariji among the poems
+// still to be read; the computer takes at its strength's reaction after that syllable, and
+// a take is worth less the longer it comes after it.
+
+#include "game/practice_reading.h"
+#include "game/reading_mode.h"
+
+// The practice runs on its own clock, not on the strength's ticks: the reading timer fires
+// this often so that a syllable is drawn within this much of its time.
+inline constexpr int kPracticeTimerMs = 20;
+// From the end of a reading (or Start) to the next one's first syllable, at every strength.
+inline constexpr int kPracticeLeadInMs = 2000;
+// How long a decoy before the last card is read: its first phrase, syllable by syllable.
+inline constexpr int kPracticeDecoyMs = 1500;
+// One block of the gauge, and one reading tick, of a practice reading.
+inline constexpr int kPracticeTickMs = 100;
+
+class KimarijiPractice final : public ReadingMode {
+ public:
+  explicit KimarijiPractice(ReadingContext& match) : m_(match) {}
+
+  void NewGame() override;
+  void Started(bool wasPlaying) override;
+  bool Tick() override;
+  bool ComputerMoves() override;
+  TakeValue ValueOfTake() override;
+  void ReadingEnds() override;
+  void PauseChanged(bool paused) override;
+  int TimerPeriodMs(int) const override { return kPracticeTimerMs; }
+
+  // The reading at the current position, its decisive syllable among the poems not yet
+  // read in this match.
+  const PracticeReading& CurrentReading() const;
+  // When the computer takes the reading shown, in ms from its first syllable.
+  int ComputerTakeAtMs() const { return computerAtMs_; }
+
+ private:
+  bool ReadDecoy(long long now);
+  void ShowSyllables(long long elapsed);
+  long long Elapsed() const;
+
+  ReadingContext& m_;
+  // Made when first asked for at a position.
+  mutable PracticeReading reading_;  // of readingPosition_
+  mutable int readingPosition_ = 0;
+  long long practiceAt_ = 0;      // the first syllable's time, moved on by pauses
+  long long pausedAt_ = 0;
+  long long nextShowingAt_ = 0;   // the end of the lead-in
+  int computerAtMs_ = 0;
+  int syllablesShown_ = 0;
+  bool answerShown_ = false;
+  PracticeReading decoy_;
+  int decoyLength_ = 0;  // the syllables of the decoy's first phrase, all it reads
+  long long decoyAt_ = 0;
+  int decoyShown_ = -1;
+};
