@@ -445,7 +445,9 @@ static int Launch(void) {
     if (log < 0 || chdir(playFolder) != 0) _exit(90);
     dup2(log, 1);
     dup2(log, 2);
-    if (*language) {
+    if (*language) {  /* the desktop's language as the game reads it, LANG deciding */
+      unsetenv("LC_ALL");
+      unsetenv("LC_MESSAGES");
       setenv("LANGUAGE", language, 1);
       setenv("LANG", strncmp(language, "en", 2) == 0 ? "en_US.UTF-8" : "ja_JP.UTF-8", 1);
     }
