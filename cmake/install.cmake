@@ -72,13 +72,18 @@ add_custom_target(compressed_docs ALL DEPENDS ${compressed})
 install(TARGETS uta-garuta RUNTIME DESTINATION games)
 install(TARGETS uta_audio LIBRARY DESTINATION lib/games/uta-garuta)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/skeleton/ DESTINATION share/uta-garuta/skeleton)
+# The entry for each destination is made in a folder of its own, and gone once installed,
+# so that installs side by side (the tests') never write one file at once.
 install(CODE "
   set(UTA_APP_ID ${UTA_APP_ID})
   set(UTA_EXEC \"\${CMAKE_INSTALL_PREFIX}/games/uta-garuta\")
+  string(MD5 destination \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+  set(made \"${CMAKE_BINARY_DIR}/dist/installed/\${destination}\")
   configure_file(\"${CMAKE_SOURCE_DIR}/dist/uta-garuta.desktop.in\"
-    \"${CMAKE_BINARY_DIR}/dist/installed/${UTA_APP_ID}.desktop\" @ONLY)
-  file(INSTALL \"${CMAKE_BINARY_DIR}/dist/installed/${UTA_APP_ID}.desktop\"
-    DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")")
+    \"\${made}/${UTA_APP_ID}.desktop\" @ONLY)
+  file(INSTALL \"\${made}/${UTA_APP_ID}.desktop\"
+    DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")
+  file(REMOVE_RECURSE \"\${made}\")")
 install(FILES ${UTA_METAINFO_FILE} DESTINATION share/metainfo)
 install(FILES ${CMAKE_BINARY_DIR}/dist/uta-garuta.6.gz DESTINATION share/man/man6)
 install(FILES ${CMAKE_SOURCE_DIR}/dist/copyright DESTINATION share/doc/uta-garuta)

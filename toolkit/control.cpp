@@ -18,10 +18,11 @@ Control::Control(QWidget* widget) : widget_(widget) {
 }
 
 Control::~Control() {
-  if (widget_ != nullptr) {
-    QObject::disconnect(widget_, &QObject::destroyed, nullptr, nullptr);
-    delete widget_;
-  }
+  // Every listener of the widget's end must hear it, not only this wrapper: Qt's
+  // accessibility cache drops the widget's interface then, and a new widget later built at
+  // the same address would otherwise be handed the dead one's. The wrapper's own listener
+  // only clears widget_, which is still there while this destructor runs.
+  delete widget_;
 }
 
 void Control::BlockEvents() {

@@ -297,20 +297,14 @@ void PressKeys(Form* form, const char* keys) {
 }
 
 namespace {
-// Qt drops a widget's interface from its cache only while a screen reader is active, so in a
-// test an interface may outlive its widget and be handed out for a new one at the same
-// address: such a stale one is dropped and asked for again.
-QAccessibleInterface* FreshInterface(QObject* object) {
-  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
-  if (face != nullptr && face->object() != object) {
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
-    face = QAccessible::queryAccessibleInterface(object);
-  }
-  return face;
+// The interface a screen reader is handed for the object, which Qt keeps until the object
+// ends.
+QAccessibleInterface* InterfaceOf(QObject* object) {
+  return QAccessible::queryAccessibleInterface(object);
 }
 
 std::string AccessibleText(Control* control, QAccessible::Text which) {
-  QAccessibleInterface* face = FreshInterface(control->Widget());
+  QAccessibleInterface* face = InterfaceOf(control->Widget());
   return face != nullptr ? face->text(which).toStdString() : std::string();
 }
 }  // namespace
@@ -324,7 +318,7 @@ std::string ScreenReaderLabel(Control* control) {
   if (parent == nullptr) return {};
   for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
     if (label->buddy() != widget) continue;
-    QAccessibleInterface* face = FreshInterface(label);
+    QAccessibleInterface* face = InterfaceOf(label);
     return face != nullptr ? face->text(QAccessible::Name).toStdString() : std::string();
   }
   return {};
@@ -333,7 +327,7 @@ std::string ScreenReaderLabel(Control* control) {
 bool ScreenReaderAction(RadioGroup* group, int item, const std::string& action) {
   const QList<QRadioButton*> items = group->Widget()->findChildren<QRadioButton*>();
   if (item < 0 || item >= items.size()) return false;
-  QAccessibleInterface* face = FreshInterface(items[item]);
+  QAccessibleInterface* face = InterfaceOf(items[item]);
   QAccessibleActionInterface* actions = face != nullptr ? face->actionInterface() : nullptr;
   const QString name = QString::fromStdString(action);
   if (actions == nullptr || !actions->actionNames().contains(name)) return false;
