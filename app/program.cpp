@@ -13,6 +13,7 @@
 #include "app/launcher/options.h"
 #include "app/launcher/play_folder.h"
 #include "app/main.h"
+#include "app/options/fit_screen.h"
 #include "app/stats/poems_command.h"
 #include "app/stats/stats_command.h"
 #include "toolkit/application.h"
@@ -94,6 +95,11 @@ int main(int argc, char** argv) {
   }
   if (!EnterPlayFolder()) return 1;
   tk::Application app(argc, argv);
+  try {
+    StartAtTheChosenScale();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());  // the game plays on at the desktop's scale
+  }
   // The language the player chose, when it is not the desktop's, before any window is made.
   const Language language = ChosenLanguage(std::filesystem::current_path().string());
   if (language != tk::LanguageInUse()) tk::UseLanguage(language);

@@ -20,9 +20,13 @@ set(UTA_DEBIAN_REVISION 1)
 set(UTA_APP_ID org.utagaruta.utagaruta)
 set(UTA_ICON_SIZES 16 24 32 48 64 128 256 512)
 target_compile_definitions(uta-garuta PRIVATE UTA_VERSION="${UTA_VERSION}")
+# The running game names its menu entry, so that a task bar shows the entry's icon and name.
+target_compile_definitions(uta_toolkit PRIVATE UTA_APP_ID="${UTA_APP_ID}")
 
 # The icon generator is a build tool: it is not sanitized, whatever the game is built with.
-add_executable(make_icon ${CMAKE_SOURCE_DIR}/toolkit/icon/make_icon.cpp)
+add_executable(make_icon ${CMAKE_SOURCE_DIR}/toolkit/icon/make_icon.cpp
+  ${CMAKE_SOURCE_DIR}/toolkit/app_icon.cpp)
+target_include_directories(make_icon PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(make_icon PRIVATE Qt6::Gui)
 set_target_properties(make_icon PROPERTIES COMPILE_OPTIONS "-Wall;-Wextra;-Werror" LINK_OPTIONS "")
 set(icon_dir ${CMAKE_BINARY_DIR}/icons)

@@ -1,5 +1,8 @@
 #include "game/board_layout.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/rounding.h"
 
 const ScreenLayout& LayoutFor(int gamenSize) {
@@ -10,7 +13,8 @@ const ScreenLayout& LayoutFor(int gamenSize) {
       120, 60, 800, 600, 11, 13, false,
       {{37, 16, 0}, {44, 26, 8}},
       16, 28, {{62, 37, 12}, {54, 18, 0}},
-      {6, 6}, {37, 96}};
+      {6, 6}, {37, 96},
+      {68, 350, 14, 13}, {86, 344, 35, 22}, {4, 396, 51, 21}, {57, 396, 25, 21}, {84, 396, 38, 21}};
   static const ScreenLayout large{
       80, 160, 1000, 716, 0, {0, 0, 832, 716}, {0, 0, 802, 680},
       {830, 0, 160, 716}, {8, 652, 814, 60}, {20, 24, 120, 390}, {10, 17, 140, 328},
@@ -18,8 +22,19 @@ const ScreenLayout& LayoutFor(int gamenSize) {
       200, 100, 800, 640, 14, 17, true,
       {{46, 20, 0}, {54, 32, 10}},
       20, 36, {{74, 43, 12}, {68, 24, 0}},
-      {8, 8}, {52, 130}};
+      {8, 8}, {52, 130},
+      {82, 350, 14, 13}, {114, 344, 35, 22}, {16, 396, 51, 21}, {74, 396, 25, 21}, {104, 396, 47, 21}};
   return IsLargeSize(gamenSize) ? large : small;
+}
+
+double FitScale(int areaW, int areaH) {
+  // The menu bar and a title bar, as a desktop's frame adds them.
+  constexpr int kMenuBar = 19, kTitleBar = 30;
+  const ScreenLayout& l = LayoutFor(3);
+  const double across = static_cast<double>(areaW) / l.clientW;
+  const double down = static_cast<double>(areaH) / (l.clientH + kMenuBar + kTitleBar);
+  const double scale = std::floor(std::min(across, down) * 100) / 100;
+  return std::max(1.0, scale);
 }
 
 CardColumns CardColumnsFor(int keisiki, int gamenSize) {
@@ -38,6 +53,23 @@ CardColumns CardColumnsFor(int keisiki, int gamenSize) {
 }
 
 int Col2DropFor(int lineStep) { return RoundHalfEven(lineStep * 1.6); }
+
+void KeepColumnsInCell(std::vector<Glyph>& glyphs, int cellTop, int cellH, int fontPt) {
+  const int cell = RoundHalfEven(fontPt * 96 / 72.0);
+  for (std::size_t first = 0; first < glyphs.size();) {
+    // A column is a run of glyphs at one x.
+    std::size_t end = first;
+    int lowest = -1;
+    while (end < glyphs.size() && glyphs[end].x == glyphs[first].x) {
+      if (glyphs[end].ch != kZenkakuSpace) lowest = std::max(lowest, glyphs[end].y);
+      ++end;
+    }
+    const int over = lowest + cell - (cellTop + cellH);
+    if (lowest >= 0 && over > 0)
+      for (std::size_t k = first; k < end; ++k) glyphs[k].y -= over;
+    first = end;
+  }
+}
 
 std::vector<Glyph> CardGlyphs(const Text& verse, int x0, int y0, const CardColumns& columns,
                               int lineStep, int col2Drop) {

@@ -31,12 +31,20 @@ struct ScreenLayout {
   int readerLineStep;
   int readerX[2][3];  // the reader display's three stages, right to left
   Offset cursorA, cursorB;  // the players' sprites inside a cell
+  // The side panel's rows under the reader: at the small sizes the panel is narrower than
+  // the rows as designed, so they stand further left there, ending inside it.
+  Box labelN, sBtext, btnAns, sBtnRes, btnPrn;
 };
 
 // Which of the two layouts a screen size takes: sizes 1 and 2 share one, and a size
 // outside 1..3 (only a damaged settings file holds one) takes the nearest.
 inline bool IsLargeSize(int gamenSize) { return gamenSize >= 3; }
 const ScreenLayout& LayoutFor(int gamenSize);
+
+// 画面に合わせる: the scale at which the 松 window (its client, menu bar and a frame's title
+// bar) fills as much of a work area of `areaW` x `areaH` pixels as it can, whole, in
+// hundredths, rounded down; 1 where it fits only at 1 or less.
+double FitScale(int areaW, int areaH);
 
 // Which verse the cards show and the x offsets of their three columns.
 struct CardColumns {
@@ -49,6 +57,7 @@ CardColumns CardColumnsFor(int keisiki, int gamenSize);
 struct Glyph {
   int x, y;
   Text ch;
+  int pt = 0;  // a point size of its own (a small kana in vertical text), or 0
   bool operator==(const Glyph&) const = default;
 };
 
@@ -60,3 +69,7 @@ int Col2DropFor(int lineStep);
 // the end of the verse draw nothing and are left out.
 std::vector<Glyph> CardGlyphs(const Text& verse, int x0, int y0, const CardColumns& columns,
                               int lineStep, int col2Drop);
+// Raises each column of a card whose last character, in a face of `fontPt` points, would
+// run past the bottom of its cell (`cellTop` + `cellH`: a phrase of eight characters in
+// the second column) just far enough to end inside it, its pitch kept.
+void KeepColumnsInCell(std::vector<Glyph>& glyphs, int cellTop, int cellH, int fontPt);

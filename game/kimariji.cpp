@@ -46,6 +46,15 @@ bool EndsInO(std::uint32_t c) {
   return OneOf(oKana, c);
 }
 
+// The kana without its voicing mark (が → か, ぱ → は); any other character as it is.
+std::uint32_t Unvoiced(std::uint32_t c) {
+  static const auto voiced = Codes<25>("がぎぐげござじずぜぞだぢづでどばびぶべぼぱぴぷぺぽ");
+  static const auto plain = Codes<25>("かきくけこさしすせそたちつてとはひふへほはひふへほ");
+  for (std::size_t i = 0; i < voiced.size(); ++i)
+    if (voiced[i] == c) return plain[i];
+  return c;
+}
+
 // One sound of a verse: where it is written and what it is compared by.
 struct Sound {
   std::size_t begin, end;  // bytes of the verse
@@ -63,6 +72,7 @@ Sounds SoundsOf(const Text& verse, Likeness how) {
   for (std::size_t at = 0; at < verse.size();) {
     std::size_t size = CharSize(verse, at);
     std::uint32_t c = CodeAt(verse, at, size);
+    if (how == Likeness::OnCard) c = Unvoiced(c);
     at += size;
     if (c == space) continue;
     if (!sounds.empty() && JoinsBefore(c)) {
@@ -100,7 +110,7 @@ Text UniqueStart(const Text& verse, const Sounds& mine, const Others& theirs) {
   return start;
 }
 
-// The sounds of the hundred recited upper verses and of the lower verses as written.
+// The sounds of the hundred recited upper verses and of the lower verses as cards print them.
 struct Parsed {
   std::array<Sounds, 100> recited, lower;
 };
@@ -109,7 +119,7 @@ const Parsed& ParsedPoems() {
     Parsed p;
     for (int n = 1; n <= 100; ++n) {
       p.recited[n - 1] = SoundsOf(KanaOf(n).recited, Likeness::Heard);
-      p.lower[n - 1] = SoundsOf(KanaOf(n).lower, Likeness::Written);
+      p.lower[n - 1] = SoundsOf(KanaOf(n).lower, Likeness::OnCard);
     }
     return p;
   }();
@@ -167,7 +177,7 @@ Text LowerKimariji(int n) {
 namespace {
 
 // The kimariji of poem n among those still readable: its recited upper verse, or its lower
-// verse as written.
+// verse as the cards print it.
 Text KimarijiAmongOf(int n, const std::vector<int>& stillReadable, bool upper) {
   const PoemKana& kana = KanaOf(n);  // throws outside 1..100
   const std::array<Sounds, 100>& sounds = upper ? ParsedPoems().recited : ParsedPoems().lower;

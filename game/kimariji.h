@@ -7,8 +7,9 @@
 
 // How two verses are compared.
 enum class Likeness {
-  Written,  // kana for kana, as the card writes them
+  Written,  // kana for kana, voicing marks and all
   Heard,    // as they sound: a long o is one sound whether written おう or おお
+  OnCard,   // as a 取り札 prints them, with no voicing marks: いづこ reads as いつこ
 };
 
 // The shortest start of `verse` that begins none of `others`, phrase spaces left out. It
@@ -26,10 +27,10 @@ int KanaLength(const Text& kana);
 
 // The upper kimariji of poem n: its recited upper verse among all hundred.
 Text UpperKimariji(int n);
-// The lower kimariji of poem n: its lower verse as written among all hundred.
+// The lower kimariji of poem n: its lower verse as the cards print it among all hundred.
 Text LowerKimariji(int n);
 // During a match: the upper kimariji of poem n among the poems that can still be read
 // (n itself may be among them or not).
 Text KimarijiAmong(int n, const std::vector<int>& stillReadable);
-// The same for its lower verse, as written.
+// The same for its lower verse, as the cards print it.
 Text LowerKimarijiAmong(int n, const std::vector<int>& stillReadable);

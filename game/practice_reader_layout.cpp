@@ -19,7 +19,11 @@ std::vector<PracticeGlyph> PracticeReaderGlyphs(const PracticeReading& reading, 
   }
   std::vector<PracticeGlyph> glyphs;
   int k = 0;
-  for (const Glyph& g : ReaderGlyphs(heard, 3, layout)) {
+  // Kana run longer than the card texts: 8 kana in the second column would pass the
+  // bottom of the display.
+  std::vector<Glyph> placed = ReaderGlyphs(heard, 3, layout);
+  KeepColumnsInSight(placed, layout);
+  for (const Glyph& g : placed) {
     // ReaderGlyphs places the characters in order, so glyph k is character k of `heard`.
     glyphs.push_back({g, k < marked && g.ch != kZenkakuSpace});
     ++k;

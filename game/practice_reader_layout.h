@@ -14,7 +14,7 @@ struct PracticeGlyph {
 
 // The characters of the first `shown` syllables of `reading` (0 and less: none; past the
 // end: the whole verse), placed as ReaderGlyphs places the whole phrases: phrase p in
-// column p, each later column one pitch lower. A phrase's closing space is placed once its
-// last syllable is shown.
+// column p, each later column one pitch lower, but never running out of sight below. A
+// phrase's closing space is placed once its last syllable is shown.
 std::vector<PracticeGlyph> PracticeReaderGlyphs(const PracticeReading& reading, int shown,
                                                 const ReaderLayout& layout);

@@ -11,6 +11,7 @@ namespace {
 
 const char* const kWeakPracticeOption = "weak_poem_practice";
 const char* const kKimarijiPracticeOption = "kimariji_practice";
+const char* const kFitToScreenOption = "fit_to_screen";
 const char* const kLanguageOption = "language";
 
 }  // namespace
@@ -247,6 +248,8 @@ bool StudyRecord::KimarijiPractice() { return Switch(kKimarijiPracticeOption, ki
 void StudyRecord::SetKimarijiPractice(bool on) {
   SetSwitch(kKimarijiPracticeOption, on, kimarijiPractice_);
 }
+bool StudyRecord::FitToScreen() { return Switch(kFitToScreenOption, fitToScreen_); }
+void StudyRecord::SetFitToScreen(bool on) { SetSwitch(kFitToScreenOption, on, fitToScreen_); }
 
 int StudyRecord::LanguageChoice() {
   if (!Open(false)) return languageChoice_;

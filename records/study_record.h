@@ -106,6 +106,10 @@ class StudyRecord final : public MatchListener {
   // The kimariji practice switch, kept beside it.
   bool KimarijiPractice();
   void SetKimarijiPractice(bool on);
+  // The screen size 画面に合わせる (the 松 layout scaled to fill the screen), kept beside
+  // them; off at first, so that a first run keeps 松.
+  bool FitToScreen();
+  void SetFitToScreen(bool on);
   // The interface's language as the player chose it (the numbers of LanguageChoice in
   // toolkit/language.h), kept beside them; 0, the desktop's, when the record cannot say.
   int LanguageChoice();
@@ -186,6 +190,7 @@ class StudyRecord final : public MatchListener {
   bool leftAlone_ = false;  // a later version's record, or none: left alone for the whole run
   bool weakPractice_ = false;
   bool kimarijiPractice_ = false;
+  bool fitToScreen_ = false;
   int languageChoice_ = 0;
   Clock clock_;
 

@@ -1,21 +1,80 @@
 #include "toolkit/application.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QScreen>
 #include <QThreadPool>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
 #include <fontconfig/fontconfig.h>
 #include <thread>
 
+#include "toolkit/app_icon.h"
 #include "toolkit/audio/device_thread.h"
 #include "toolkit/first_paint.h"
+#include "toolkit/font_pages.h"
 #include "toolkit/translator.h"
 
 namespace tk {
 
 namespace {
 QApplication* app = nullptr;
+std::vector<std::string> arguments;
+std::function<void(double)> restartHandler;
+
+// Set by a restart at a scale: the scale, and the desktop's own scale factor it multiplies.
+const char* const kStartedScale = "UTA_STARTED_SCALE";
+const char* const kDesktopScale = "UTA_DESKTOP_SCALE";
+
+double EnvNumber(const char* name, double otherwise) {
+  const char* v = std::getenv(name);
+  if (v == nullptr || *v == '\0') return otherwise;
+  char* end = nullptr;
+  const double d = std::strtod(v, &end);
+  return end != v && d > 0 ? d : otherwise;
+}
+}  // namespace
+
+void WorkArea(int& width, int& height) {
+  width = height = 0;
+  QScreen* screen = app != nullptr ? QGuiApplication::primaryScreen() : nullptr;
+  if (screen == nullptr) return;
+  width = screen->availableGeometry().width();
+  height = screen->availableGeometry().height();
+}
+
+double StartedScale() { return EnvNumber(kStartedScale, 1.0); }
+
+void SetRestartHandler(std::function<void(double)> handler) { restartHandler = std::move(handler); }
+
+void RestartAtScale(double scale) {
+  if (restartHandler) {
+    restartHandler(scale);
+    return;
+  }
+  // The desktop's own factor, as the first start found it.
+  const char* desktop = std::getenv(kDesktopScale);
+  const double own = desktop != nullptr ? EnvNumber(kDesktopScale, 1.0)
+                                        : EnvNumber("QT_SCALE_FACTOR", 1.0);
+  const std::string ownText = std::to_string(own), scaleText = std::to_string(scale);
+  const std::string total = std::to_string(own * scale);
+  setenv(kDesktopScale, ownText.c_str(), 1);
+  setenv(kStartedScale, scaleText.c_str(), 1);
+  setenv("QT_SCALE_FACTOR", total.c_str(), 1);
+  std::vector<char*> argv;
+  for (std::string& a : arguments) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::fflush(nullptr);
+  execv("/proc/self/exe", argv.data());
+  throw std::runtime_error(std::string("ゲームを起動し直せません: ") + std::strerror(errno));
 }
 
 bool HasDisplay() {
@@ -33,8 +92,13 @@ Application::Application(int& argc, char** argv) {
   // meanwhile, and Qt's own first call returns at once. Joined before any window is made,
   // so Qt never builds a second configuration beside a half-read one.
   std::thread fontConfig([] { FcInit(); });
+  arguments.assign(argv, argv + argc);
   app = new QApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(true);
+  // The menu entry's name, so that a desktop matches the windows to the entry; X11 task
+  // bars match its StartupWMClass, the window class Qt forms from the application name.
+  QApplication::setDesktopFileName(QStringLiteral(UTA_APP_ID));
+  QApplication::setApplicationName(QStringLiteral("uta-garuta"));
   // Qt spreads a large fill or stroke over its thread pool and waits for the pieces; for
   // panels the size of this game's, waking the threads costs more than the pieces save
   // (the results screen opened a third slower). One worker keeps each paint near serial.
@@ -45,6 +109,13 @@ Application::Application(int& argc, char** argv) {
   // paint up by a fifth: the device thread loads it once the first window is on screen.
   audio::DeviceThread::Get().HoldLoading();
   AfterAnyFirstPaint([] { audio::DeviceThread::Get().LetLoad(); });
+  // Drawing the icon's sizes would hold the first paint up: the frame and the task bar
+  // take it a moment later. Its brush-written character is then a picture, so the pages
+  // of the font file read for it are given back.
+  AfterAnyFirstPaint([] {
+    QApplication::setWindowIcon(AppIcon());
+    ReleaseFontFilePages();
+  });
   fontConfig.join();
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/control.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QObject>
 #include <functional>
@@ -106,8 +107,14 @@ void Control::ApplyFont() {
   widget_->setFont(ToQFont(font_));
   QPalette p = widget_->palette();
   p.setColor(QPalette::WindowText, ToQColor(font_.color));
-  p.setColor(QPalette::ButtonText, ToQColor(font_.color));
-  p.setColor(QPalette::Text, ToQColor(font_.color));
+  // A button's face and a field's ground are the desktop's, not the game's: plain black
+  // text on them is the desktop's text colour, which a dark theme turns light to match.
+  // Set explicitly all the same, so that a panel's colour does not flow into its children.
+  const QPalette desktop = QApplication::palette();
+  const bool plain = font_.color == clBlack;
+  p.setColor(QPalette::ButtonText,
+             plain ? desktop.color(QPalette::ButtonText) : ToQColor(font_.color));
+  p.setColor(QPalette::Text, plain ? desktop.color(QPalette::Text) : ToQColor(font_.color));
   widget_->setPalette(p);
   FontChanged();
 }
@@ -144,6 +151,8 @@ void Control::StandAsWindow() {
   widget_->setProperty(kDrawnOnParent, false);
   widget_->raise();
 }
+
+void Control::BringToFront() { widget_->raise(); }
 
 void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 bool Control::Focused() const { return widget_->hasFocus(); }

@@ -40,6 +40,8 @@ class Control : public Object {
   Color GetColor() const { return color_; }
   void SetFocus();
   bool Focused() const;
+  // Above its siblings, as the last one created would be.
+  void BringToFront();
 
   QWidget* Widget() const { return widget_; }
   // No more events reach the program from this control (its window is being taken down).

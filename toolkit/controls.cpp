@@ -128,6 +128,11 @@ void Label::SetCaption(const Text& caption) {
 
 void Label::FontChanged() { Fit(); }
 
+void Label::SetRoom(int width) {
+  room_ = width;
+  Fit();
+}
+
 // A label out of sight is sized when it is shown, once for all the captions and fonts it
 // was given meanwhile: its font file is not even opened before a player can see it.
 // A stand-in face may draw its first character left of its origin or its last past its
@@ -138,15 +143,31 @@ void Label::Fit() {
   if (fitPending_) return;
   auto* label = static_cast<QLabel*>(Widget());
   const QString text = label->text();
-  const QFontMetrics metrics = label->fontMetrics();
-  int left = 0, right = 0;
-  if (!text.isEmpty()) {
-    left = std::max(0, -metrics.leftBearing(text.front()));
-    right = std::max(0, -metrics.rightBearing(text.back()));
+  auto measure = [label, &text](int& right) {
+    const QFontMetrics metrics = label->fontMetrics();
+    int left = 0;
+    right = 0;
+    if (!text.isEmpty()) {
+      left = std::max(0, -metrics.leftBearing(text.front()));
+      right = std::max(0, -metrics.rightBearing(text.back()));
+    }
+    label->setIndent(left);
+    return label->sizeHint().width() + right;
+  };
+  int right = 0;
+  if (room_ > 0 && label->font().stretch() != QFont::AnyStretch) label->setFont(ToQFont(GetFont()));
+  int width = measure(right);
+  if (room_ > 0 && width > room_) {
+    // Condensed by the share that fits, then a step more until it does.
+    QFont narrow = label->font();
+    for (int stretch = std::max(1, 100 * room_ / width); stretch >= 1 && width > room_;
+         stretch -= 2) {
+      narrow.setStretch(stretch);
+      label->setFont(narrow);
+      width = measure(right);
+    }
   }
-  label->setIndent(left);
-  const QSize fit = label->sizeHint();
-  label->resize(fit.width() + right, fit.height());
+  label->resize(width, label->sizeHint().height());
 }
 
 Button::Button(Control* parent) : Control(new QPushButton(parent->Container())) {

@@ -33,6 +33,9 @@ class Label : public Control {
   explicit Label(Control* parent);
   void SetCaption(const Text& caption);
   const Text& Caption() const { return caption_; }
+  // The width it may take before it runs into its neighbour: a caption wider than that is
+  // drawn narrower, its letters condensed, so that it is whole and covers nothing. 0: any.
+  void SetRoom(int width);
   Notify OnClick;
 
  protected:
@@ -41,6 +44,7 @@ class Label : public Control {
  private:
   void Fit();
   Text caption_;
+  int room_ = 0;
   bool fitPending_ = false;  // to be sized when it is shown
 };
 

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "toolkit/dispatch.h"
 #include "toolkit/menu.h"
@@ -57,15 +58,31 @@ class Form::ShowFilter : public QObject {
   Form* form_;
 };
 
-Form::Form() : Control(new QMainWindow) {
+// Tells the form each time its client area changes size.
+class Form::ResizeFilter : public QObject {
+ public:
+  explicit ResizeFilter(Form* form) : form_(form) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize && form_->OnResize)
+      Dispatch([this] { form_->OnResize(form_); });
+    return false;
+  }
+
+ private:
+  Form* form_;
+};
+
+Form::Form() : Control(new QMainWindow), resizeFilter_(std::make_unique<ResizeFilter>(this)) {
   auto* client = new QWidget;
   Window(Widget())->setCentralWidget(client);
   client->setAutoFillBackground(true);
+  client->installEventFilter(resizeFilter_.get());
 }
 
 Form::~Form() {
   ReleaseOwned();
   if (showFilter_ && Widget() != nullptr) Widget()->removeEventFilter(showFilter_.get());
+  if (Widget() != nullptr) Container()->removeEventFilter(resizeFilter_.get());
 }
 
 void Form::ReleaseOwned() {
@@ -124,6 +141,11 @@ void Form::SetKeyPreview(bool on) {
 
 void Form::Close() { Widget()->close(); }
 
+void Form::BringToFront() {
+  Widget()->raise();
+  Widget()->activateWindow();
+}
+
 }  // namespace tk
 
 namespace tk {
@@ -156,20 +178,31 @@ void Form::SetScreenCentred(bool on) {
   }
 }
 
+void Form::SetMinimumClientSize(int width, int height) {
+  Container()->setMinimumSize(width, height);
+}
+
 void Form::Placed() {
   QWidget* w = Widget();
+  QScreen* screen = w->screen() != nullptr ? w->screen() : QApplication::primaryScreen();
+  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
   if (outerW_ > 0 && !outerSizeApplied_) {
     // The frame's own size is known once the window is on screen; the user may resize it
-    // afterwards, so this happens only the first time.
+    // afterwards, so this happens only the first time. A screen smaller than the design
+    // gets the window at its work area's size, never past its edges.
     QSize frame = w->frameGeometry().size() - w->geometry().size();
-    w->resize(outerW_ - frame.width(), outerH_ - frame.height());
+    int width = outerW_, height = outerH_;
+    if (area.isValid()) width = std::min(width, area.width()), height = std::min(height, area.height());
+    w->resize(std::max(width - frame.width(), w->minimumWidth()),
+              std::max(height - frame.height(), w->minimumHeight()));
     outerSizeApplied_ = true;
   }
-  if (centred_) {
-    QScreen* screen = w->screen() != nullptr ? w->screen() : QApplication::primaryScreen();
-    if (screen == nullptr) return;
+  if (centred_ && area.isValid()) {
     QRect outer = w->frameGeometry();
-    outer.moveCenter(screen->geometry().center());
+    outer.moveCenter(area.center());
+    // Wholly on the work area: its frame and its title bar never start above or left of it.
+    outer.moveLeft(std::max(area.left(), std::min(outer.left(), area.right() - outer.width() + 1)));
+    outer.moveTop(std::max(area.top(), std::min(outer.top(), area.bottom() - outer.height() + 1)));
     w->move(outer.topLeft());
   }
 }

@@ -32,16 +32,25 @@ class Form : public Control {
   // A typed character for which this answers true is the players': it still reaches
   // OnKeyPress and a focused edit, but never presses a focused button of this window.
   std::function<bool(char key)> IsPlayerKey;
+  // Shown in front of the desktop's other windows and given the keys.
+  void BringToFront();
   // Closing by the frame; the program's own exit command calls Close().
   void Close();
 
   // A window of its own that belongs to `owner`: not modal, it stays with its owner, ends
   // with it, and closing it by its frame only hides it.
   void SetOwner(Form* owner);
-  // A sizeable window whose outside (frame included) starts at width x height.
+  // A sizeable window whose outside (frame included) starts at width x height, or at as
+  // much of it as the screen's work area holds.
   void SetOuterSize(int width, int height);
-  // Each time the window is shown it is placed at the centre of the screen.
+  // Each time the window is shown it is placed at the centre of the screen's work area,
+  // wholly inside it.
   void SetScreenCentred(bool on);
+  // The smallest client size the player may make a sizeable window.
+  void SetMinimumClientSize(int width, int height);
+  // The client area changed its size (the player resized the window, or it was first
+  // fitted to the screen).
+  Notify OnResize;
 
   // Creates a child object owned by this form for the whole run.
   template <class T, class... Args>
@@ -62,6 +71,8 @@ class Form : public Control {
   std::unique_ptr<KeyFilter> keyFilter_;
   class ShowFilter;
   std::unique_ptr<ShowFilter> showFilter_;
+  class ResizeFilter;
+  std::unique_ptr<ResizeFilter> resizeFilter_;
   int outerW_ = 0, outerH_ = 0;
   bool outerSizeApplied_ = false;
   bool centred_ = false;

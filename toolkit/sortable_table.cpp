@@ -46,6 +46,8 @@ SortableTable::SortableTable(Control* parent) : Control(new QTableWidget(parent-
   t->setSortingEnabled(true);
   t->setWordWrap(false);
   t->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Tab and Shift+Tab go on to the window's next control; the arrows move inside.
+  t->setTabKeyNavigation(false);
   // By mouse or keys; new rows drop the choice without telling.
   QObject::connect(t, &QTableWidget::itemSelectionChanged, t, [this, t] {
     if (OnChoose && !t->selectedItems().isEmpty()) Dispatch([this] { OnChoose(this); });

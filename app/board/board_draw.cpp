@@ -34,9 +34,11 @@ void DrawBoard(TZashiki& z) {
     for (int j = 0; j <= 9; ++j) {
       int s = i * 10 + j + 1;
       const Text& verse = z.Uta[z.match.State().HudaNo[s]][columns.verse];
-      for (const Glyph& g : CardGlyphs(verse, j * z.board.CellW, i * z.board.CellH + 4, columns,
-                                       z.board.LineStep, z.board.Col2Drop))
-        c.TextOut(g.x, g.y, g.ch);
+      std::vector<Glyph> glyphs = CardGlyphs(verse, j * z.board.CellW, i * z.board.CellH + 4,
+                                             columns, z.board.LineStep, z.board.Col2Drop);
+      // A phrase of eight characters would run onto the card below, or off the board.
+      KeepColumnsInCell(glyphs, i * z.board.CellH, z.board.CellH, l.boardFontPt);
+      for (const Glyph& g : glyphs) c.TextOut(g.x, g.y, g.ch);
     }
   }
 }

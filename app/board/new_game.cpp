@@ -74,6 +74,13 @@ void ApplyLayout(TZashiki& z) {
   place(z.side.BtnStart, l.btnStart);
   place(z.side.BtnHuda, l.btnHuda);
   place(z.side.BtnExit, l.btnExit);
+  // A label sizes itself to its caption: only its place comes from the layout.
+  z.side.LabelN->SetLeft(l.labelN.x);
+  z.side.LabelN->SetTop(l.labelN.y);
+  place(z.side.SBtext, l.sBtext);
+  place(z.side.BtnAns, l.btnAns);
+  place(z.side.SBtnRes, l.sBtnRes);
+  place(z.side.BtnPrn, l.btnPrn);
   z.board.BoardW = l.boardW;
   z.board.BoardH = l.boardH;
   z.board.LineStep = l.lineStep;

@@ -26,6 +26,13 @@ ReaderLayout PrepareReader(TZashiki& z) {
   return l;
 }
 
+// A glyph of a point size of its own is drawn at that size, the column's size kept.
+void DrawGlyph(tk::Canvas& c, const Glyph& g, const ReaderLayout& l) {
+  if (g.pt != 0) c.SetFontSize(g.pt);
+  c.TextOut(g.x, g.y, g.ch);
+  if (g.pt != 0) c.SetFontSize(l.fontPt);
+}
+
 }  // namespace
 
 void SidePanel::Ques(int slot) {
@@ -39,7 +46,7 @@ void SidePanel::Ques(int slot) {
   const Text& verse = z.Uta[poem][l.verse];
   int stages = StagesFor(z.match.State().YomiTick);
   for (int s = 2; s <= stages; ++s) z.sounds.song1();  // the cue sounds once per phrase
-  for (const Glyph& g : ReaderGlyphs(verse, stages, l)) c.TextOut(g.x, g.y, g.ch);
+  for (const Glyph& g : ReaderGlyphs(verse, stages, l)) DrawGlyph(c, g, l);
 }
 
 void DrawPracticeReader(TZashiki& z, const PracticeReading& reading, int shown,
@@ -48,7 +55,7 @@ void DrawPracticeReader(TZashiki& z, const PracticeReading& reading, int shown,
   tk::Canvas& c = z.side.IU->GetCanvas();
   for (const PracticeGlyph& g : PracticeReaderGlyphs(reading, shown, l)) {
     c.SetFontColor(markKimariji && g.kimariji ? kKimarijiColor : tk::clBlack);
-    c.TextOut(g.glyph.x, g.glyph.y, g.glyph.ch);
+    DrawGlyph(c, g.glyph, l);
   }
   c.SetFontColor(tk::clBlack);
 }

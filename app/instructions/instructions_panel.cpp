@@ -3,6 +3,7 @@
 
 #include "app/common/build.h"
 #include "app/common/glyphs.h"
+#include "app/instructions/features_text.h"
 #include "app/instructions/instructions_text.h"
 #include "app/main.h"
 #include "game/board_layout.h"
@@ -103,6 +104,8 @@ void CreateInstructionsPanel(TZashiki& z) {
   z.instructions.KTabSheetKEY = z.Own<tk::TabSheet>(z.instructions.PageKEY, sj("キー操作"));
   z.instructions.TabSheetMY = z.Own<tk::TabSheet>(z.instructions.PageKEY, sj("基本操作"));
   z.instructions.KTabSheetCon = z.Own<tk::TabSheet>(z.instructions.PageKEY, sj("このソフト"));
+  z.instructions.TabSheetFeatures =
+      z.Own<tk::TabSheet>(z.instructions.PageKEY, sj("練習と記録"));
   z.instructions.PageKEY->SetActivePage(z.instructions.KTabSheetKEY);
   z.instructions.PageKEY->OnChange = On(z.instructions, &InstructionsPanel::PageKEYChange);
 
@@ -111,6 +114,10 @@ void CreateInstructionsPanel(TZashiki& z) {
   z.instructions.MemoKihon = Build<tk::TextMemo>(z, z.instructions.TabSheetMY,
                                                  {8, 8, 441, 313, MakeFont("ＭＳ 明朝", 12)});
   z.instructions.MemoKihon->SetLines(InstructionsText());
+  // The new page reads as the instructions do, in the same memo's size.
+  z.instructions.MemoFeatures = Build<tk::TextMemo>(z, z.instructions.TabSheetFeatures,
+                                                    {8, 8, 441, 313, MakeFont("ＭＳ 明朝", 12)});
+  z.instructions.MemoFeatures->SetLines(FeaturesText());
 
   tk::TabSheet* about = z.instructions.KTabSheetCon;
   z.instructions.Label1 =
@@ -133,13 +140,14 @@ void InstructionsPanel::N15Click(Object* Sender) {
 }
 
 void InstructionsPanel::PageKEYChange(Object*) {
-  if (PageKEY->ActivePage() == TabSheetMY) {
+  if (PageKEY->ActivePage() == TabSheetMY || PageKEY->ActivePage() == TabSheetFeatures) {
     PanelKey->SetWidth(kTextPanelW);
     PanelKey->SetHeight(kTextPanelH);
     PageKEY->SetWidth(kTextPagesW);
     PageKEY->SetHeight(kTextPagesH);
-    MemoKihon->SetWidth(kTextMemoW);
-    MemoKihon->SetHeight(kTextMemoH);
+    tk::TextMemo* memo = PageKEY->ActivePage() == TabSheetMY ? MemoKihon : MemoFeatures;
+    memo->SetWidth(kTextMemoW);
+    memo->SetHeight(kTextMemoH);
   } else {
     PanelKey->SetWidth(kKeyPanelW);
     PanelKey->SetHeight(kKeyPanelH);

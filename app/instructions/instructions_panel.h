@@ -23,6 +23,7 @@ class InstructionsPanel {
   tk::TabSheet* KTabSheetKEY = nullptr;
   tk::TabSheet* TabSheetMY = nullptr;
   tk::TabSheet* KTabSheetCon = nullptr;
+  tk::TabSheet* TabSheetFeatures = nullptr;  // "練習と記録", after the given three
   // Key tab: player A
   tk::StaticText* StaticText3 = nullptr;
   tk::Image* ImgC1 = nullptr;
@@ -51,6 +52,8 @@ class InstructionsPanel {
   tk::Edit* EditKet2 = nullptr;
   // Instructions tab
   tk::TextMemo* MemoKihon = nullptr;
+  // Practice and record tab: what the game has beyond the given pages
+  tk::TextMemo* MemoFeatures = nullptr;
   // About tab
   tk::Label* Label1 = nullptr;
   tk::Label* Label2 = nullptr;

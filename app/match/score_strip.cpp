@@ -24,11 +24,22 @@ void CreateScoreStrip(TZashiki& z) {
       z, g, {8, 4, 25, 21, {}, nullptr, {}, On(z.strip, &ScoreStrip::SpeedButton1Click)});
   SetStopwatchGlyph(z.strip.SpeedButton1);
   z.strip.IT = Build<tk::Image>(z, g, {44, 8, 245, 9});
-  z.strip.StaticText2 = Build<tk::StaticText>(z, g, {0, 26, 42, 23, gyosho, "時間"});
+  // 6 pixels right of its given place: the strip stands 6 pixels left of the window's
+  // edge (the board panel at -14, the strip at 8), which cut the first stroke of 時.
+  z.strip.StaticText2 = Build<tk::StaticText>(z, g, {6, 26, 42, 23, gyosho, "時間"});
   z.strip.LTime = Build<tk::Label>(z, g, {48, 30, 30, 13, strip, "０　"});
   z.strip.LblQues = Build<tk::Label>(z, g, {68, 20, 40, 15, maroon15, "出題 "});
   z.strip.LblKaitou = Build<tk::Label>(z, g, {84, 36, 32, 15, maroon15, "正解"});
-  z.strip.LabelF = Build<tk::Label>(z, g, {300, 6, 25, 19, gyosho, "強 "});
+  // The strength's name stands 5 pixels above its given place, clear of the question line
+  // below it, and the answer lines stand above it; each text is condensed where it would
+  // run into player B's box (赤ちゃん, a long upper verse).
+  z.strip.LabelF = Build<tk::Label>(z, g, {300, 1, 25, 19, gyosho, "強 "});
+  z.strip.LblQues->BringToFront();
+  z.strip.LblKaitou->BringToFront();
+  const int boxLeft = 344 - 2;
+  z.strip.LabelF->SetRoom(boxLeft - 300);
+  z.strip.LblQues->SetRoom(boxLeft - 68);
+  z.strip.LblKaitou->SetRoom(boxLeft - 84);
 
   z.strip.BevelB = Build<tk::Bevel>(z, g, {344, 4, 81, 53});
   z.strip.STextPB = Build<tk::StaticText>(z, g, {352, 6, 23, 23, gyosho, "乙"});

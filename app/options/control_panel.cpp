@@ -5,6 +5,7 @@
 
 #include "app/common/build.h"
 #include "app/main.h"
+#include "app/options/fit_screen.h"
 #include "toolkit/key_shortcut.h"
 
 
@@ -13,16 +14,21 @@ TCpanel::TCpanel(TZashiki& owner) : Zashiki(owner) {
   SetCaption(sj("操作盤"));
   SetColor(tk::clBtnFace);
   SetFont(tk::MakeFont("ＭＳ Ｐゴシック", 12));
-  SetOuterSize(124, 211);
+  SetOuterSize(124, 231);  // the size group holds 画面に合わせる too
   SetScreenCentred(true);
   RGrpFight = BuildRadioGroup(*this, this, {0, 0, 113, 105, {}, "コンピュータの強さ"},
                                   {"神様", "宿敵", "平凡", "初心者", "赤ちゃん"}, 2);
-  RGrpsize = BuildRadioGroup(*this, this, {0, 104, 113, 77, {}, "画面サイズ"},
-                                 {"640x480（梅）", "800x600（竹）", "1024x768（松）"}, 2);
+  RGrpsize = BuildRadioGroup(*this, this, {0, 104, 113, 97, {}, "画面サイズ"},
+                             {"640x480（梅）", "800x600（竹）", "1024x768（松）", "画面に合わせる"}, 2);
   RGrpFight->OnClick = On(*this, &TCpanel::RGrpFightClick);
   RGrpsize->OnClick = On(*this, &TCpanel::RGrpsizeClick);
   // Esc closes it as it closes a panel of the main window: hidden, as its close box does.
   Own<tk::KeyShortcut>(this, "Esc")->OnPress = [this](tk::Object*) { Hide(); };
+  // F1 shows the instructions in the game's window, in front of this one.
+  Own<tk::KeyShortcut>(this, "F1")->OnPress = [this](tk::Object*) {
+    Zashiki.menus.N11->Trigger();
+    Zashiki.BringToFront();
+  };
   Hide();
 }
 
@@ -37,8 +43,11 @@ void TCpanel::RGrpFightClick(tk::Object*) {
 }
 
 void TCpanel::RGrpsizeClick(tk::Object* Sender) {
-  // Lays the window out for the new size and deals again.
-  if (TakeSize()) Zashiki.side.BtnHudaClick(Sender);
+  // Lays the window out for the new size and deals again; to or from 画面に合わせる the
+  // program starts afresh at the new scale instead.
+  if (!TakeSize()) return;
+  if (TakeFitToScreen(Zashiki, RGrpsize->ItemIndex() == 3)) return;
+  Zashiki.side.BtnHudaClick(Sender);
 }
 
 

@@ -1,12 +1,15 @@
 // The control panel's groups as a new game reads them: the strength and size in force shown
 // selected, and a size chosen taken as the screen size. Kept apart from the groups' click
 // handlers, which start a new game themselves.
+#include <algorithm>
+
 #include "app/main.h"
 #include "app/options/control_panel.h"
 
 bool TCpanel::TakeSize() {
   if (RGrpsize->ItemIndex() < 0) return false;
-  Zashiki.options.GamenSize = RGrpsize->ItemIndex() + 1;
+  // The fourth item, 画面に合わせる, is the 松 layout at the scale that fits the screen.
+  Zashiki.options.GamenSize = std::min(RGrpsize->ItemIndex() + 1, 3);
   Hide();
   return true;
 }
@@ -15,5 +18,6 @@ bool SelectControlPanelItems(TZashiki& z) {
   if (z.Cpanel == nullptr) return false;
   z.Cpanel->RGrpFight->SetItemIndex(z.options.Tsuyosa - 1);
   // The size is selected without its click, whose new game would run inside the caller's.
-  return z.Cpanel->RGrpsize->SelectQuietly(z.options.GamenSize - 1) && z.Cpanel->TakeSize();
+  const int size = z.study.FitToScreen && z.options.GamenSize == 3 ? 3 : z.options.GamenSize - 1;
+  return z.Cpanel->RGrpsize->SelectQuietly(size) && z.Cpanel->TakeSize();
 }

@@ -34,6 +34,14 @@ void AddNamesOnce(tk::ComboBox* box, const std::vector<Text>& names) {
   }
 }
 
+// The picture supplied in Bmp1, when it is there.
+bool ShowDefaultPicture(TZashiki& z) {
+  const std::string picture = z.Dir(kDefaultPicture);
+  if (!FileExists(picture)) return false;
+  z.side.ImgS->LoadPicture(ReadFileBytes(picture), picture);
+  return true;
+}
+
 // The stored picture, else the one supplied in Bmp1, whose path is then kept. A picture that
 // cannot be shown leaves the image as it was: the illustration is decoration only.
 void ShowIllustration(TZashiki& z) {
@@ -41,12 +49,18 @@ void ShowIllustration(TZashiki& z) {
     if (!z.options.PictFile.empty() && FileExists(ToUtf8(z.options.PictFile))) {
       const std::string stored = ToUtf8(z.options.PictFile);
       z.side.ImgS->LoadPicture(ReadFileBytes(stored), stored);
-    } else {
-      std::string picture = z.Dir(kDefaultPicture);
-      if (!FileExists(picture)) return;
-      z.side.ImgS->LoadPicture(ReadFileBytes(picture), picture);
-      z.options.PictFile = sj(picture);
+    } else if (ShowDefaultPicture(z)) {
+      z.options.PictFile = sj(z.Dir(kDefaultPicture));
     }
+  } catch (const std::exception&) {
+  }
+}
+
+// A first run shows the supplied picture too, rather than a blank frame until the second
+// run; its path is left unstored, so the settings a first run writes are as they were.
+void ShowFirstRunPicture(TZashiki& z) {
+  try {
+    ShowDefaultPicture(z);
   } catch (const std::exception&) {
   }
 }
@@ -55,7 +69,10 @@ void ShowIllustration(TZashiki& z) {
 
 void TZashiki::PLoad() {
   const std::string path = Dir(kSettingsFile);
-  if (!FileExists(path)) return;  // a first run keeps every start-up value
+  if (!FileExists(path)) {  // a first run keeps every start-up value
+    ShowFirstRunPicture(*this);
+    return;
+  }
   const SettingsRead read = ParseSettings(ReadFileBytes(path), CurrentSettings(*this), path);
   TakeSettings(*this, read.values);
   // After line 10 the music player takes the music file read, after line 12 the key fields

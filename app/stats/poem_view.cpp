@@ -43,7 +43,9 @@ PoemView::PoemView(tk::Form& owner, tk::Control* parent, int left, int top, int 
     return t;
   };
   auto label = [&](int x, int y, const char* text) {
-    poemParts_.push_back(Build<tk::Label>(owner, Frame, {x, y, 80, 18, caption, text}));
+    auto* l = Build<tk::Label>(owner, Frame, {x, y, 80, 18, caption, text});
+    poemParts_.push_back(l);
+    return l;
   };
   NumberLabel = Build<tk::Label>(
       owner, Frame,
@@ -58,7 +60,7 @@ PoemView::PoemView(tk::Form& owner, tk::Control* parent, int left, int top, int 
   label(12, 76, "上の句");
   UpperText = marked(12, 96, w, 100, verse);
   label(12, 200, "かな");
-  label(12 + half, 200, "詠み");
+  RecitedLabel = label(12 + half, 200, "詠み");
   UpperKana = marked(12, 220, half - 4, 70, kana);
   RecitedKana = marked(12 + half, 220, w - half, 70, kana);
   label(12, 304, "下の句");
@@ -68,6 +70,18 @@ PoemView::PoemView(tk::Form& owner, tk::Control* parent, int left, int top, int 
   KimarijiText =
       marked(12, 482, w, 60, tk::MakeFont("ＤＦ教科書体W4", 17, false, false, kCardWhite));
   ShowPoem(0);
+}
+
+void PoemView::SetBounds(int left, int top, int width, int height) {
+  Frame->SetBounds(left, top, width, height);
+  const int w = width - 24, half = w / 2;
+  for (tk::Control* c : {static_cast<tk::Control*>(NumberLabel), static_cast<tk::Control*>(PoetLabel),
+                         static_cast<tk::Control*>(UpperText), static_cast<tk::Control*>(LowerText),
+                         static_cast<tk::Control*>(LowerKana), static_cast<tk::Control*>(KimarijiText)})
+    c->SetWidth(w);
+  UpperKana->SetWidth(half - 4);
+  RecitedLabel->SetLeft(12 + half);
+  RecitedKana->SetBounds(12 + half, RecitedKana->Top(), w - half, RecitedKana->Height());
 }
 
 void PoemView::ShowPoem(int poem) {

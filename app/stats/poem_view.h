@@ -12,6 +12,9 @@ class PoemView {
   // Made on `owner`, inside `parent` at the given place.
   PoemView(tk::Form& owner, tk::Control* parent, int left, int top, int width, int height);
 
+  // A new place and size: the recited kana stay beside the written ones at half the width.
+  void SetBounds(int left, int top, int width, int height);
+
   // Poem 1..100; 0 shows the hint to choose one.
   void ShowPoem(int poem);
   int Poem() const { return poem_; }
@@ -25,6 +28,7 @@ class PoemView {
   tk::MarkedText* LowerText = nullptr;
   tk::MarkedText* LowerKana = nullptr;    // its kimariji marked
   tk::MarkedText* KimarijiText = nullptr;  // both kimariji with their lengths
+  tk::Label* RecitedLabel = nullptr;       // "詠み", above the recited kana
 
  private:
   std::vector<tk::Control*> poemParts_;

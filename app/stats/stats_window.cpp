@@ -10,6 +10,7 @@
 #include "app/main.h"
 #include "app/stats/confused_pairs.h"
 #include "app/stats/poem_cells.h"
+#include "app/stats/stats_layout.h"
 #include "app/stats/stats_window_keys.h"
 #include "game/weak_poems.h"
 #include "records/study_history.h"
@@ -67,7 +68,9 @@ TStatsWindow::TStatsWindow(TZashiki& owner) : Zashiki(owner) {
   SetCaption(sj("成績表"));
   SetColor(kWindowGreen);
   SetFont(tk::MakeFont("ＭＳ Ｐゴシック", 12));
-  SetOuterSize(1320, 910);
+  // The design's size, or as much of it as the screen holds; the player may resize it.
+  SetOuterSize(1304, 910);
+  SetMinimumClientSize(kMinimumWidth, kMinimumHeight);
   SetScreenCentred(true);
   const tk::Font brush = tk::MakeFont("ＤＦＰ行書体", 16, false, false, tk::clSilver);
   PlayerLabel = Build<tk::Label>(*this, this, {16, 14, 40, 20, brush, "名前"});
@@ -82,7 +85,7 @@ TStatsWindow::TStatsWindow(TZashiki& owner) : Zashiki(owner) {
   PoemTable->SetColumns({sj("番号"), sj("上の句"), sj("詠まれた"), sj("取った"), sj("取られた"),
                          sj("平均の時間（秒）"), sj("お手つき"), sj("作者"), sj("決まり字"),
                          sj("次の復習"), sj("決まり字後（秒）")},
-                        {48, 112, 70, 64, 70, 118, 70, 120, 80, 90, 104});
+                        {48, 100, 60, 64, 60, 110, 60, 164, 80, 84, 100});  // each whole
   PoemTable->AlignLeft(1);
   PoemTable->AlignLeft(8);
   Chart = Build<tk::HistoryChart>(*this, this, {16, 376, 968, 296});
@@ -117,7 +120,19 @@ TStatsWindow::TStatsWindow(TZashiki& owner) : Zashiki(owner) {
   tk::SetAccessibleName(CloseButton, sj("閉じる"), sj("成績表を閉じます。"));
   PlayerBox->OnChange = On(*this, &TStatsWindow::PlayerBoxChange);
   PoemTable->OnChoose = On(*this, &TStatsWindow::PoemTableChoose);
+  OnResize = [this](tk::Object*) { Arrange(); };
   Hide();
+}
+
+void TStatsWindow::Arrange() {
+  const StatsWindowPlaces at = StatsWindowPlacesFor(ClientWidth(), ClientHeight());
+  auto place = [](tk::Control* c, const Box& b) { c->SetBounds(b.x, b.y, b.w, b.h); };
+  place(PoemTable, at.poems);
+  place(Chart, at.chart);
+  place(PairsLabel, at.pairsLabel);
+  place(PairsTable, at.pairs);
+  place(CloseButton, at.close);
+  ChosenPoem->SetBounds(at.poemView.x, at.poemView.y, at.poemView.w, at.poemView.h);
 }
 
 TStatsWindow::~TStatsWindow() { ReleaseOwned(); }

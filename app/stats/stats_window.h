@@ -36,6 +36,8 @@ class TStatsWindow : public tk::Form {
   void Refresh();
   void PlayerBoxChange(tk::Object* Sender);
   void PoemTableChoose(tk::Object* Sender);
+  // Lays the window's parts out for its client size: app/stats/stats_layout.h.
+  void Arrange();
 
  private:
   void ShowPlayer(const Text& name);

@@ -10,7 +10,12 @@ void CreateStatsWindowKeys(TStatsWindow& w, TZashiki& z) {
     tk::Notify press;
   } keys[] = {
       {"Esc", [&w](tk::Object*) { w.Close(); }},
-      {"F1", [&z](tk::Object*) { z.menus.N11->Trigger(); }},
+      // The instructions open in the game's window: it comes in front of this one.
+      {"F1",
+       [&z](tk::Object*) {
+         z.menus.N11->Trigger();
+         z.BringToFront();
+       }},
       {"Ctrl+Q", [&z](tk::Object*) { z.menus.Exit2->Trigger(); }},
       {"Ctrl+N", [&z](tk::Object*) { z.menus.NewGameItem->Trigger(); }},
       {"F5", [&z](tk::Object*) { z.menus.StartItem->Trigger(); }},

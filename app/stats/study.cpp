@@ -24,6 +24,7 @@ void OpenStudyRecord(TZashiki& z) {
   z.study.WeakPractice = z.study.Study->WeakPractice();
   if (z.study.WeakPracticeItem != nullptr)
     z.study.WeakPracticeItem->SetChecked(z.study.WeakPractice);
+  z.study.FitToScreen = z.study.Study->FitToScreen();
   z.study.KimarijiPractice = z.study.Study->KimarijiPractice();
   if (z.study.KimarijiPracticeItem != nullptr)
     z.study.KimarijiPracticeItem->SetChecked(z.study.KimarijiPractice);

@@ -26,6 +26,7 @@ class StudyParts {
   tk::MenuItem* KimarijiPracticeItem = nullptr;  // "決まり字練習ＯＮ／ＯＦＦ", last in "形式"
   bool WeakPractice = false;
   bool KimarijiPractice = false;
+  bool FitToScreen = false;  // the control panel's 画面に合わせる, kept in the record
 
   // app/stats/study.cpp.
   void StatsItemClick(tk::Object* Sender);

@@ -53,6 +53,22 @@ TEST(BoardLayout, SizesOneAndTwoShareALayoutAndOutsideSizesTakeTheNearest) {
   EXPECT_NE(LayoutFor(1).lineStep, LayoutFor(3).lineStep);
 }
 
+// 画面に合わせる: the 松 window (1000 x 716, a 19-pixel menu bar and a 30-pixel title bar)
+// at the largest scale, in hundredths, that fits the work area; never below 1.
+TEST(BoardLayout, FitScaleIsTheLargestThatFitsTheWorkArea) {
+  struct Case {
+    int w, h;
+    double scale;
+  } cases[] = {
+      {1920, 1080, 1.41},  // the height decides: 1080 / 765
+      {2560, 1440, 1.88},  {3840, 2160, 2.82}, {1280, 800, 1.04},
+      {1366, 768, 1.0},    // fits at 1.003: no hundredth larger
+      {2000, 3000, 2.0},   // a tall screen: the width decides
+      {1024, 700, 1.0},    {0, 0, 1.0},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(FitScale(c.w, c.h), c.scale) << c.w << "x" << c.h;
+}
+
 TEST(BoardLayout, SecondColumnDropIsLineStepTimesOnePointSixRounded) {
   EXPECT_EQ(Col2DropFor(13), 21);  // 20.8
   EXPECT_EQ(Col2DropFor(17), 27);  // 27.2
@@ -138,6 +154,35 @@ TEST(CardGlyphs, UpperVerseOfPoemFourFillsThreeColumns) {
     EXPECT_EQ(Column(g, 10 + cc.x[2]), Expected(10 + cc.x[2], 20 + 2 * drop, l.lineStep, "白妙の　"));
     EXPECT_EQ(g.size(), 6u + 9u + 4u);
   }
+}
+
+// An eight-character phrase in the second column ran onto the card below (off the board in
+// the bottom row): such a column is raised just enough to end in its cell, the others stay.
+TEST(CardGlyphs, EveryColumnEndsInsideItsCell) {
+  int raised = 0;
+  for (int size : {1, 3}) {
+    const ScreenLayout& l = LayoutFor(size);
+    const int cell = size == 3 ? 19 : 15;  // 14 and 11 points
+    for (int form = 1; form <= 2; ++form)
+      for (int poem = 1; poem <= 100; ++poem) {
+        std::vector<Glyph> g = CardOf(poem, form, size, 0, 4);
+        const std::vector<Glyph> given = g;
+        KeepColumnsInCell(g, 0, l.cellH, l.boardFontPt);
+        raised += g != given;
+        for (const Glyph& c : g) {
+          if (c.ch == kZenkakuSpace) continue;
+          EXPECT_LE(c.y + cell, l.cellH) << poem << " " << ToUtf8(c.ch);
+          EXPECT_GE(c.y, 4) << poem;
+        }
+      }
+  }
+  EXPECT_GT(raised, 0);
+  // 田子の浦に: うちいでてみれば at size 1 ends at 4 + 21 + 7 x 13 + 15 = 131, 11 too low.
+  std::vector<Glyph> g = CardOf(4, 2, 1, 0, 4);
+  KeepColumnsInCell(g, 0, 120, 11);
+  const CardColumns cc = CardColumnsFor(2, 1);
+  EXPECT_EQ(Column(g, cc.x[1]), Expected(cc.x[1], 4 + 21 - 11, 13, "うちいでてみれば　"));
+  EXPECT_EQ(Column(g, cc.x[0]), Column(CardOf(4, 2, 1, 0, 4), cc.x[0])) << "田子の浦に stays";
 }
 
 TEST(CardGlyphs, PoemSixtyFiveLeavesOnlyItsLastSpaceForTheThirdColumn) {

@@ -35,6 +35,10 @@ TEST(KimarijiTest, TheShortestStartNoOtherVerseShares) {
       {"おうことの　", {"おおえやま　", "おく　"}, Likeness::Heard, "おうこ"},
       {"おうことの　", {"おおえやま　", "おく　"}, Likeness::Written, "おう"},
       {"おうことの　", {"あう　"}, Likeness::Heard, "お"},
+      {"いづこも　", {"いつみきとてか　"}, Likeness::Written, "いづ"},
+      {"いづこも　", {"いつみきとてか　"}, Likeness::OnCard, "いづこ"},  // the card: いつこ
+      {"ぱちば　", {"はちは　"}, Likeness::OnCard, "ぱちば"},  // every mark goes: all shared
+      {"ぱちば　", {"はちは　"}, Likeness::Heard, "ぱ"},       // heard, the marks count
   };
   for (const Case& c : cases)
     EXPECT_EQ(ToUtf8(ShortestUniqueStart(sj(c.verse), Sj(c.others), c.how)), c.start)
@@ -83,6 +87,7 @@ TEST(KimarijiTest, LowerKimarijiAreReadFromTheCardsKana) {
       {1, "わがころもでは"},   {15, "わがころもでに"},   {20, "みをつくしても"},
       {88, "みをつくしてや"},  {26, "いまひとたびのみ"}, {56, "いまひとたびのあ"},
       {3, "ながな"},           {91, "ころもか"},         {100, "なほあ"},
+      {27, "いつみ"},          {70, "いづこ"},  // いつ and いづ look the same on a card
   };
   for (const Case& c : cases) EXPECT_EQ(ToUtf8(LowerKimariji(c.poem)), c.kimariji) << c.poem;
 }

@@ -141,6 +141,8 @@ TEST(PoemKanaTest, RecitedFormsFollowThePronunciation) {
       {21, "いまこんと　いいしばかりに　ながつきの　"},    // む sounded ん
       {17, "ちはやぶる　かみよもきかず　たつたがわ　"},    // ちはや keeps its は
       {49, "みかきもり　えじのたくひの　よるはもえ　"},    // ゑ; the particle は stays
+      {97, "こぬひとを　まつほのうらの　ゆうなぎに　"},    // 松帆 keeps its ほ, as かりほ
+      {1, "あきのたの　かりほのいおの　とまをあらみ　"},
   };
   for (const Case& c : cases) EXPECT_EQ(ToUtf8(KanaOf(c.poem).recited), c.recited);
   // Nowhere a kana that modern spelling has given up: ゐ, ゑ, and へ (no upper verse

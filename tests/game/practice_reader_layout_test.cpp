@@ -73,9 +73,12 @@ TEST(PracticeReaderGlyphs, MarksCrossPhrasesAndKeepSmallKana) {
   // After 64 and 39 are read it is decided at あさ.
   PracticeReading later = PracticeReadingOf(31, 1, UnreadPoems({64, 39}));
   EXPECT_EQ(PracticeReaderGlyphs(later, 3, l), Column(62, 8, 28, "あさ", "ぼ"));
-  // こいすちょう: ちょ is one syllable of two characters, both in the column.
+  // こいすちょう: ちょ is one syllable of two characters, both in the column, the small ょ
+  // smaller and to the right (11 points, a cell 6 pixels narrower than 16 points).
   PracticeReading love = PracticeReadingOf(41, 1, UnreadPoems({}));
-  EXPECT_EQ(PracticeReaderGlyphs(love, 4, l), Column(62, 8, 28, "こい", "すちょ"));
+  std::vector<PracticeGlyph> loveGlyphs = Column(62, 8, 28, "こい", "すちょ");
+  loveGlyphs[4].glyph = {62 + 6, 8 + 4 * 28, sj("ょ"), 11};
+  EXPECT_EQ(PracticeReaderGlyphs(love, 4, l), loveGlyphs);
 }
 
 TEST(PracticeReaderGlyphs, TheLowerVerseInItsTwoColumns) {
@@ -88,20 +91,43 @@ TEST(PracticeReaderGlyphs, TheLowerVerseInItsTwoColumns) {
   EXPECT_TRUE(PracticeReaderGlyphs(PracticeReadingOf(0, 2, {}), 14, l).empty());
 }
 
-// Every verse of the hundred, whole, fits the display's columns as the phrase reading does.
-TEST(PracticeReaderGlyphs, EveryVerseWholeAsTheReadingByPhrases) {
-  for (int keisiki : {1, 2}) {
-    ReaderLayout l = ReaderLayoutFor(3, keisiki);
-    for (int n = 1; n <= 100; ++n) {
-      PracticeReading r = PracticeReadingOf(n, keisiki, UnreadPoems({}));
-      std::vector<PracticeGlyph> g = PracticeReaderGlyphs(r, 99, l);
-      std::vector<Glyph> whole;
-      int marked = 0;
-      for (const PracticeGlyph& p : g) whole.push_back(p.glyph), marked += p.kimariji;
-      EXPECT_EQ(whole, ReaderGlyphs(r.verse, 3, l)) << n;
-      EXPECT_EQ(marked, KanaLength(r.kimariji)) << n;
+// Every verse of the hundred, whole, stands in the display's columns as the phrase reading
+// puts it, and in sight: an eight-kana phrase in the second column (77's あはむとぞおもふ)
+// is raised just enough to end above the poem-number row.
+TEST(PracticeReaderGlyphs, EveryVerseWholeAndInSight) {
+  int raised = 0;
+  for (int size : {1, 3}) {
+    for (int keisiki : {1, 2}) {
+      ReaderLayout l = ReaderLayoutFor(size, keisiki);
+      const int cell = size == 3 ? 27 : 21;  // 20 and 16 points
+      for (int n = 1; n <= 100; ++n) {
+        PracticeReading r = PracticeReadingOf(n, keisiki, UnreadPoems({}));
+        std::vector<PracticeGlyph> g = PracticeReaderGlyphs(r, 99, l);
+        std::vector<Glyph> whole;
+        int marked = 0;
+        for (const PracticeGlyph& p : g) whole.push_back(p.glyph), marked += p.kimariji;
+        std::vector<Glyph> byPhrases = ReaderGlyphs(r.verse, 3, l);
+        raised += whole != byPhrases;
+        KeepColumnsInSight(byPhrases, l);
+        EXPECT_EQ(whole, byPhrases) << n;
+        EXPECT_EQ(marked, KanaLength(r.kimariji)) << n;
+        for (const Glyph& c : whole) {
+          if (c.ch != kZenkakuSpace) {
+            EXPECT_LE(c.y + cell, l.shownH) << n << " " << ToUtf8(c.ch);
+          }
+        }
+      }
     }
   }
+  EXPECT_EQ(ReaderLayoutFor(3, 2).shownH, 320) << "344, the number row, less the display's 24";
+  EXPECT_EQ(ReaderLayoutFor(1, 2).shownH, 300) << "the display's own height";
+  EXPECT_GT(raised, 0);
+  // The glyphs of 77's lower verse at size 3: the second column starts 3 pixels higher.
+  std::vector<PracticeGlyph> meet =
+      PracticeReaderGlyphs(PracticeReadingOf(77, 2, UnreadPoems({})), 99, ReaderLayoutFor(3, 2));
+  ASSERT_GT(meet.size(), 8u);
+  EXPECT_EQ(ToUtf8(meet[8].glyph.ch), "あ");  // after われてもすゑに and its space
+  EXPECT_EQ(meet[8].glyph.y, 36 + 8 - 3);
 }
 
 }  // namespace

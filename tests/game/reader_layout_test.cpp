@@ -103,6 +103,22 @@ TEST(ReaderGlyphs, AFullStageWithoutASpaceHandsTheRestToTheNext) {
   EXPECT_EQ(g, Concat({Expected(50, 8, 10, "あいうえおかきくけ"), Expected(30, 18, 10, "こさし")}));
 }
 
+// Vertical type sets a small kana smaller and in the upper right of its cell, at the same
+// pitch: こいすちょう keeps six cells, its ょ at 14 points (a 19-pixel cell) moved right by
+// the 8 pixels a 20-point (27-pixel) cell is wider. Full-size kana stay as they are.
+TEST(ReaderGlyphs, SmallKanaSitUpAndRightAtTheSamePitch) {
+  ReaderLayout l = ReaderLayoutFor(3, 1);
+  ASSERT_EQ(l.fontPt, 20);
+  std::vector<Glyph> expected = Expected(74, 8, 36, "こいすちょう　");
+  expected[4] = {74 + 8, 8 + 4 * 36, sj("ょ"), 14};
+  EXPECT_EQ(ReaderGlyphs(sj("こいすちょう　"), 1, l), expected);
+  for (const char* small : {"ぁ", "っ", "ゃ", "ゅ", "ゎ", "ッ", "ョ"})
+    EXPECT_TRUE(IsSmallKana(sj(small))) << small;
+  for (const char* full : {"よ", "つ", "ち", "ヨ", "　", "a"})
+    EXPECT_FALSE(IsSmallKana(sj(full))) << full;
+  EXPECT_EQ(SmallKanaPt(16), 11);
+}
+
 TEST(ReaderGlyphs, NoStagesDrawNothing) {
   ReaderLayout l = ReaderLayoutFor(1, 1);
   EXPECT_TRUE(ReaderGlyphs(UtaInit(1, 1), 0, l).empty());

@@ -188,6 +188,17 @@ TEST_F(StudyRecordTest, WeakPracticeSwitchIsKeptInTheRecord) {
   EXPECT_FALSE(Open()->WeakPractice());
 }
 
+// 画面に合わせる is off at first and kept apart from the practice switches.
+TEST_F(StudyRecordTest, FitToScreenIsKeptInTheRecord) {
+  EXPECT_FALSE(Open()->FitToScreen());
+  Open()->SetFitToScreen(true);
+  EXPECT_TRUE(Open()->FitToScreen());
+  EXPECT_FALSE(Open()->WeakPractice());
+  EXPECT_FALSE(Open()->KimarijiPractice());
+  Open()->SetFitToScreen(false);
+  EXPECT_FALSE(Open()->FitToScreen());
+}
+
 TEST_F(StudyRecordTest, CsvHasEveryPoemOfEveryPlayerAndQuotesNames) {
   PoemHistories h;
   h[1] = {3, 2, 1, 25, 1};

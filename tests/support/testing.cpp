@@ -25,6 +25,8 @@
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -158,8 +160,30 @@ bool IsModal(Form* form) {
 bool IsCentredOnScreen(Form* form) {
   QWidget* w = form->Widget();
   QScreen* screen = w->screen() != nullptr ? w->screen() : QApplication::primaryScreen();
-  QPoint d = w->frameGeometry().center() - screen->geometry().center();
+  QPoint d = w->frameGeometry().center() - screen->availableGeometry().center();
   return std::abs(d.x()) <= 1 && std::abs(d.y()) <= 1;
+}
+
+bool IsWhollyOnScreen(Form* form) {
+  QWidget* w = form->Widget();
+  QScreen* screen = w->screen() != nullptr ? w->screen() : QApplication::primaryScreen();
+  return screen->availableGeometry().contains(w->frameGeometry());
+}
+
+bool IsActiveWindow(Form* form) { return QApplication::activeWindow() == form->Widget(); }
+
+int ColumnOverflow(Control* table, int column) {
+  auto* t = qobject_cast<QTableWidget*>(table->Widget());
+  if (t == nullptr) return 0;
+  // A cell's text has the style's margin on each side.
+  const int margin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+  int widest = 0;
+  if (QTableWidgetItem* header = t->horizontalHeaderItem(column))
+    widest = QFontMetrics(t->horizontalHeader()->font()).horizontalAdvance(header->text());
+  for (int r = 0; r < t->rowCount(); ++r)
+    if (QTableWidgetItem* item = t->item(r, column))
+      widest = std::max(widest, QFontMetrics(t->font()).horizontalAdvance(item->text()));
+  return widest + margin - t->columnWidth(column);
 }
 
 int OuterWidth(Form* form) { return form->Widget()->frameGeometry().width(); }
@@ -250,6 +274,23 @@ int CaptionOverflow(RadioGroup* group, int item) {
 
 void RunEventsFor(int ms) { QTest::qWait(ms); }
 
+void UseDarkDesktop(bool dark) {
+  static const QPalette light = QApplication::palette();
+  if (!dark) {
+    QApplication::setPalette(light);
+    return;
+  }
+  // The roles a dark theme sets, in the colours of a common one.
+  QPalette p(QColor(0x35, 0x35, 0x35));
+  const QColor text(0xee, 0xee, 0xee), field(0x24, 0x24, 0x24);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
+                                   QPalette::BrightText, QPalette::ToolTipText})
+    p.setColor(role, text);
+  p.setColor(QPalette::Base, field);
+  p.setColor(QPalette::AlternateBase, QColor(0x2d, 0x2d, 0x2d));
+  QApplication::setPalette(p);
+}
+
 }  // namespace tk::test
 
 namespace tk::test {
@@ -284,6 +325,11 @@ void UseKeptPictures(bool use) { useKeptPaintings = use; }
 Screenshot Shown(Control* control) {
   QImage shot = ShownImage(control, 0, 0, control->Width(), control->Height());
   return shot.isNull() ? Screenshot{} : FromImage(shot);
+}
+
+Screenshot WholeScreen() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen == nullptr ? Screenshot{} : FromImage(screen->grabWindow(0).toImage());
 }
 
 }  // namespace tk::test

@@ -31,7 +31,12 @@ bool IsShown(Control* control);               // shown on screen with all its pa
 // A top-level window of its own, not the owner's, that belongs to the owner.
 bool IsOwnedWindow(Form* form, Form* owner);
 bool IsModal(Form* form);
-bool IsCentredOnScreen(Form* form);  // within a pixel of the screen's centre
+bool IsCentredOnScreen(Form* form);  // within a pixel of the work area's centre
+bool IsWhollyOnScreen(Form* form);   // frame and all, inside the screen's work area
+bool IsActiveWindow(Form* form);     // in front, with the keys
+// How many pixels the widest text of a table's column (its header's included) is wider
+// than the column (0 or less: every cell is whole).
+int ColumnOverflow(Control* table, int column);
 int OuterWidth(Form* form);  // frame included
 int OuterHeight(Form* form);
 void ClickAt(Control* control, int x, int y);  // a left click at a point of the control
@@ -75,6 +80,10 @@ int FirstShownCharacter(Edit* edit);
 // indicator (0 or less: it is whole).
 int CaptionOverflow(RadioGroup* group, int item);
 
+// The desktop's colours turned dark (light text on dark faces and fields), as a dark theme
+// gives them, for the windows built from now on; false turns them back.
+void UseDarkDesktop(bool dark);
+
 // Runs the event loop for a while, as a message box does while the player reads it.
 void RunEventsFor(int ms);
 
@@ -90,6 +99,8 @@ void PaintPending();
 Color ShownPixel(Control* control, int x, int y);
 // What the screen shows over the whole of a control.
 Screenshot Shown(Control* control);
+// What the whole screen shows, every window on it.
+Screenshot WholeScreen();
 // Paints so far that a widget served from its kept picture of an unchanged look.
 int PaintsFromKeptPictures();
 // Off: every widget paints afresh, as the style draws it (on again at the end of a test).

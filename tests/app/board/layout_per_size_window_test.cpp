@@ -88,3 +88,33 @@ TEST_F(GameTest, NewGameLaysOutEveryControlOfTheScreenSize) {
     EXPECT_GT(cardTexts, 40);
   }
 }
+
+namespace {
+
+// At sizes 1 and 2 the side panel is 124 pixels wide, narrower than the rows under the
+// reader as designed (保存 and 印刷 reached 149 and 151): there they stand further left,
+// each inside the panel and clear of its neighbour; at 松 they keep their design places.
+TEST_F(GameTest, TheRowsUnderTheReaderStandInsideTheSidePanel) {
+  TZashiki& z = Start();
+  tk::test::ShowActive(&z);
+  FirstTick();
+  for (int size : {1, 2, 3}) {
+    SCOPED_TRACE(size);
+    z.options.GamenSize = size;
+    z.side.BtnHudaClick(nullptr);
+    z.side.LabelN->SetCaption(sj("40"));  // the widest reading number
+    tk::test::PaintPending();
+    const int inside = z.side.PanelSub->Width() - 2;
+    auto right = [](const tk::Control* c) { return c->Left() + c->Width(); };
+    EXPECT_LE(right(z.side.SBtext), inside);
+    EXPECT_LE(right(z.side.BtnPrn), inside);
+    EXPECT_LE(right(z.side.SText4), z.side.LabelN->Left());
+    EXPECT_LE(right(z.side.LabelN), z.side.SBtext->Left());
+    EXPECT_LE(right(z.side.BtnAns), z.side.SBtnRes->Left());
+    EXPECT_LE(right(z.side.SBtnRes), z.side.BtnPrn->Left());
+  }
+  EXPECT_EQ(BoundsOf(z.side.SBtext), (Bounds{114, 344, 35, 22})) << "松 as designed";
+  EXPECT_EQ(BoundsOf(z.side.BtnPrn), (Bounds{104, 396, 47, 21}));
+}
+
+}  // namespace

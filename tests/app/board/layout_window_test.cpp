@@ -52,7 +52,7 @@ TEST_F(GameTest, ControlsAtTheirDesignPlacesBeforeTheFirstTick) {
       {CONTROL(strip, BevelM), 564, 4, 81, 53, ""},
       // Static texts keep their top-left corners; their sizes follow their captions.
       {CONTROL(side, SText4), 16, 344, kFits, kFits, "歌番号"},
-      {CONTROL(strip, StaticText2), 0, 26, kFits, kFits, "時間"},
+      {CONTROL(strip, StaticText2), 6, 26, kFits, kFits, "時間"},  // 6 right: whole in the window
       {CONTROL(strip, STextPB), 352, 6, kFits, kFits, "小町"},  // start-up shows the names
       {CONTROL(strip, STextVS), 432, 18, kFits, kFits, "VS"},
       {CONTROL(strip, STextPA), 460, 6, kFits, kFits, "業平"},

@@ -138,6 +138,26 @@ TEST_F(InstructionsTest, HelpOpensOnTheInstructionsAndTwoTabChangesResizeThePane
   EXPECT_FALSE(w.instructions.PanelKey->Visible());
 }
 
+// A page of its own after the given three tells what the game has beyond them, at the
+// instructions' size; the given pages stay as they are.
+TEST_F(InstructionsTest, TheFourthPageTellsThePracticeTheRecordAndTheCommandLine) {
+  TZashiki& w = z();
+  tk::test::ShowActive(&w);
+  w.menus.N11->Trigger();
+  tk::test::SelectPage(w.instructions.PageKEY, 3);  // after このソフト
+  ASSERT_EQ(w.instructions.PageKEY->ActivePage(), w.instructions.TabSheetFeatures);
+  EXPECT_EQ(w.instructions.PageKEY->ActivePageIndex(), 3);
+  EXPECT_EQ(SizeOf(w.instructions.PanelKey), (Size{560, 500}));
+  EXPECT_EQ(SizeOf(w.instructions.MemoFeatures), (Size{526, 400}));
+  EXPECT_EQ(SizeOf(w.instructions.MemoKihon), (Size{441, 313})) << "the given page's memo as it was";
+  std::string all;
+  for (const Text& line : w.instructions.MemoFeatures->Lines()) all += U8(line) + "\n";
+  for (const char* told : {"決まり字練習", "苦手な歌", "札の組", "成績表", "声で詠む",
+                           "画面に合わせる", "--stats", "--readings", "--poems", "F1"})
+    EXPECT_NE(all.find(told), std::string::npos) << told;
+  EXPECT_EQ(w.instructions.MemoKihon->Lines(), InstructionsText());
+}
+
 TEST_F(InstructionsTest, AKeyEditedToQTakesEffectOnlyWithSayonara) {
   TZashiki& w = z();
   tk::test::ShowActive(&w);

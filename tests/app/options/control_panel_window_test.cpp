@@ -164,7 +164,7 @@ TEST_F(ControlPanelTest, RealWindowIsSeparateAndNotModal) {
   EXPECT_FALSE(tk::test::IsModal(&cp()));
   EXPECT_TRUE(tk::test::IsCentredOnScreen(&cp()));
   EXPECT_EQ(tk::test::OuterWidth(&cp()), 124);
-  EXPECT_EQ(tk::test::OuterHeight(&cp()), 211);
+  EXPECT_EQ(tk::test::OuterHeight(&cp()), 211 + 20) << "a row more, for 画面に合わせる";
 
   // The main window stays usable while the panel is open.
   TestPosition(z().match).QuesNo = 9;
@@ -181,12 +181,12 @@ TEST_F(ControlPanelTest, RealWindowIsSeparateAndNotModal) {
 }
 
 // The stand-in face draws "1024x768（松）" wider than the original; the group keeps its
-// design size and every item's caption is whole.
+// design width, one row taller for 画面に合わせる, and every item's caption is whole.
 TEST_F(ControlPanelTest, EveryItemCaptionIsWholeInTheDesignSizedGroups) {
   z().menus.N3->Trigger();
   tk::test::PaintPending();
   EXPECT_EQ(cp().RGrpsize->Width(), 113);
-  EXPECT_EQ(cp().RGrpsize->Height(), 77);
+  EXPECT_EQ(cp().RGrpsize->Height(), 97);
   EXPECT_EQ(cp().RGrpFight->Width(), 113);
   for (tk::RadioGroup* group : {cp().RGrpFight, cp().RGrpsize})
     for (int i = 0; i < group->Count(); ++i)

@@ -84,6 +84,7 @@ class SettingsTest : public GameTest {
 
 TEST_F(SettingsTest, FirstRunQuitWritesTheStartUpValues) {
   TZashiki& z = Start();
+  EXPECT_NE(z.side.ImgS->GetCanvas().Pixel(1, 1), tk::clWhite) << "the supplied picture is shown";
   const Text music = z.options.MusicFile;  // the path the sound set-up gives
   Quit();
   std::vector<std::string> expected = {
@@ -352,12 +353,16 @@ TEST_F(SettingsTest, IllustrationStoredDefaultOrLeftAsItWas) {
     game.reset();
     EXPECT_EQ(SplitCrLf(SettingsBytes())[8], sj(c.expected)) << "written back";
   }
-  // Without the supplied picture nothing is shown and nothing is stored.
+  // Without the supplied picture nothing is shown and nothing is stored, on a first run too.
   fs::remove(defaultPicture);
   WriteSettings(JoinCrLf(first));
-  TZashiki& z = Start();
-  EXPECT_TRUE(z.options.PictFile.empty());
-  EXPECT_EQ(z.side.ImgS->GetCanvas().Pixel(1, 1), tk::clWhite);
+  for (bool firstRun : {false, true}) {
+    if (firstRun) fs::remove(Folder() / kFileName);
+    TZashiki& z = Start();
+    EXPECT_TRUE(z.options.PictFile.empty()) << firstRun;
+    EXPECT_EQ(z.side.ImgS->GetCanvas().Pixel(1, 1), tk::clWhite) << firstRun;
+    game.reset();
+  }
 }
 
 // A settings file that cannot be saved is told, and the player chooses: キャンセル keeps the
