@@ -8,7 +8,8 @@
  * read-only log, a wrong version label and others). A failure is a crash, a non-zero exit, a sanitizer report in the
  * game's output, or the game not answering for 2 s: its main thread not seen back in its
  * event loop's poll (the X server answers window queries itself, so only the process can
- * say whether the game is stuck).
+ * say whether the game is stuck). A game that starts itself afresh (at another screen
+ * scale) is given the time of a launch instead.
  *
  * Usage: monkey GAME PLAY_FOLDER LOG_FOLDER SEED SECONDS [EVENTS]
  * Runs on $DISPLAY until SECONDS have passed or EVENTS were sent. Exit 0: no failure;
@@ -273,8 +274,42 @@ static int InEventLoop(void) {
                             number == 441);
 }
 
+/* What the game's environment holds, hashed: the game starts itself afresh (the same
+ * process, another program image) with its environment changed, at another screen scale. */
+static unsigned long long EnvironmentHash(void) {
+  char path[64], buffer[4096];
+  snprintf(path, sizeof path, "/proc/%d/environ", (int)game);
+  int fd = open(path, O_RDONLY);
+  if (fd < 0) return 0;
+  unsigned long long hash = 1469598103934665603ULL;
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+    for (ssize_t i = 0; i < n; ++i) hash = (hash ^ (unsigned char)buffer[i]) * 1099511628211ULL;
+  close(fd);
+  return hash;
+}
+static unsigned long long environment = 0;  /* the running game's, as last seen */
+
+static int ShownWindowCount(void);
+
+/* A game that started itself afresh is given the time of a launch to show a window again. */
+static int Restarted(void) {
+  environment = EnvironmentHash();
+  Note("the game started itself afresh");
+  double start = Now();
+  while ((Now() - start) * 1000 < kStartMs) {
+    Pump();
+    if (!Running()) return 0;
+    if (ShownWindowCount() > 0 && InEventLoop()) return 1;
+    SleepMs(20);
+  }
+  Fail("no window appeared within 60 s of the game's starting itself afresh");
+  KillGame();
+  return 0;
+}
+
 /* Waits until the game is back in its event loop: 1, or 0 when it quit meanwhile. A game
- * that does not come back within 2 s is a failure, and is ended. */
+ * that does not come back within 2 s is a failure, and is ended, unless it was starting
+ * itself afresh. */
 static int Answered(void) {
   double start = Now();
   for (;;) {
@@ -284,6 +319,7 @@ static int Answered(void) {
     if ((Now() - start) * 1000 > kAnswerMs) break;
     SleepMs(2);
   }
+  if (EnvironmentHash() != environment) return Restarted();
   char command[320];
   snprintf(command, sizeof command,
            "cat /proc/%d/task/%d/stack >&2; command -v gdb >/dev/null && gdb -p %d -batch "
@@ -337,6 +373,11 @@ static int ShownWindows(Shown* out, int max) {
 }
 
 /* ---- the study record in a bad state ---- */
+
+static int ShownWindowCount(void) {
+  Shown windows[16];
+  return ShownWindows(windows, 16);
+}
 
 /* At random launches the study record starts in one of the states a player's disk may
  * leave it in; the next launch clears it again. The game must start, play and end in each. */
@@ -463,7 +504,10 @@ static int Launch(void) {
   while ((Now() - start) * 1000 < kStartMs) {
     Pump();
     if (!Running()) return 0;
-    if (ShownWindows(windows, 16) > 0) return Answered();
+    if (ShownWindows(windows, 16) > 0) {
+      environment = EnvironmentHash();
+      return Answered();
+    }
     SleepMs(20);
   }
   Fail("no window appeared within 60 s");
