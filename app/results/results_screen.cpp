@@ -97,7 +97,9 @@ void ResultsScreen::BtnReturnClick(Object* Sender) {
   PanelResult->Hide();
   z.sounds.oto1(5);
   z.sounds.song1();
-  z.timers.TimerP->SetInterval(z.match.TimerPeriodMs());
+  // The new game below ends any match, so the timer only keeps the music going: at the
+  // strength's pace, not a practice's own.
+  z.timers.TimerP->SetInterval(z.match.Interval());
   z.side.BtnHudaClick(Sender);
   z.sounds.oto1(1);
 }

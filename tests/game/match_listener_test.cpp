@@ -176,3 +176,16 @@ TEST_F(MatchListenerTest, TheLastReadingsTimeStartsAfterItsDecoys) {
   }
   EXPECT_GT(decoysSeen, 0);
 }
+
+// A new game reads its first reading afresh: a take there is timed from this game's Start,
+// not from when the game before showed the reading at the same position.
+TEST_F(MatchListenerTest, ANewGamesFirstReadingIsTimedFromItsOwnStart) {
+  match.Start();
+  TickTo(5);
+  now += 60000;
+  match.NewGame();
+  match.Start();
+  now += 800;
+  match.Click(0, 0, true);
+  EXPECT_EQ(LastTakeMs(), 800);
+}

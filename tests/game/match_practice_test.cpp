@@ -250,6 +250,67 @@ TEST_F(MatchPracticeTest, SyllablesAreShownByTheClockAndAPauseHoldsThem) {
   EXPECT_TRUE(view.Saw("syllables 31 7"));
 }
 
+// Touches are judged while paused, and a take then is valued where the reading stood.
+TEST_F(MatchPracticeTest, ATakeWhilePausedIsValuedWhereTheReadingStopped) {
+  Read(1, kSlot31);
+  match.Start();
+  TickUntilShown();
+  At(1300);  // 100 ms after the decisive syllable
+  match.TogglePause();
+  now += 5000;
+  Tick();
+  EXPECT_EQ(S().HitCom, 0) << "the computer waits too";
+  Touch('m', kSlot31);
+  EXPECT_EQ(S().PointA, 25);
+  EXPECT_NE(LastTake().find(" kimariji 100"), std::string::npos) << LastTake();
+}
+
+// The pause holds the lead-in and a decoy as it holds the reading: each runs its full time.
+TEST_F(MatchPracticeTest, APauseHoldsTheLeadInAndADecoy) {
+  Read(1, kSlot31);
+  match.Start();
+  TickUntilShown();
+  Touch('m', kSlot31);
+  const long long ended = now;
+  now = ended + 500;
+  match.TogglePause();
+  now = ended + 10500;
+  match.TogglePause();  // 1500 ms of the lead-in are left
+  Forget();
+  for (now = ended + 10500; now < ended + 12000; now += kPracticeTimerMs) Tick();
+  EXPECT_TRUE(view.calls.empty()) << "the lead-in goes on after the pause";
+  now = ended + 12000;
+  Tick();
+  EXPECT_TRUE(view.Saw("syllables " + std::to_string(PoemOf(Slot())) + " 1"));
+
+  // A seed whose first decision at the last reading is a decoy.
+  unsigned seed = 1;
+  for (;; ++seed) {
+    tk::RandSeed(seed);
+    const bool even = tk::Random(30) % 2 == 0;
+    const int b = tk::Random(100);
+    if (even && b > 0 && b != kSlot31) break;
+  }
+  match.NewGame();
+  S().QuesNo = 40;
+  Read(40, kSlot31);
+  match.Start();
+  tk::RandSeed(seed);
+  now += kPracticeTimerMs;
+  Tick();
+  ASSERT_TRUE(S().Decoy);
+  const long long decoy = now;
+  now = decoy + 500;
+  match.TogglePause();
+  now = decoy + 10500;
+  match.TogglePause();  // 1000 ms of the decoy are left
+  Forget();
+  for (; now < decoy + 11500; now += kPracticeTimerMs) Tick();
+  EXPECT_FALSE(view.Saw("cue")) << "no next decision before the decoy's time is up";
+  EXPECT_TRUE(S().Decoy);
+  EXPECT_EQ(S().YomiTick, 0);
+}
+
 // At the end of a reading the whole verse is drawn with its kimariji marked, until the next
 // reading's first syllable after the lead-in.
 TEST_F(MatchPracticeTest, TheKimarijiIsMarkedFromTheEndOfAReadingToTheNext) {
@@ -315,6 +376,68 @@ TEST_F(MatchPracticeTest, TheLastReadingAndItsDecoys) {
   EXPECT_NE(LastTake().find("points 25"), std::string::npos) << LastTake();
   EXPECT_EQ(listener.events.back(), "match ended");
   EXPECT_FALSE(S().Playing);
+}
+
+// Start after the end reads the last card again as a reading of its own, from its first
+// syllable (decoys perhaps first), the computer reacting after the decisive one afresh.
+TEST_F(MatchPracticeTest, StartAfterTheEndReadsTheLastCardAgainFromItsFirstSyllable) {
+  S().QuesNo = 40;
+  Read(40, kSlot31);
+  match.Start();
+  TickUntilShown();
+  At(PracticeMode(match).ComputerTakeAtMs());
+  ASSERT_FALSE(S().Playing);
+  ASSERT_EQ(S().HitCom, 1);
+
+  now += 60000;
+  match.Start();
+  Forget();
+  TickUntilShown();
+  EXPECT_TRUE(view.Saw("syllables 31 1"));
+  EXPECT_FALSE(view.Saw("syllables 31 2"));
+  At(PracticeMode(match).ComputerTakeAtMs() - 1);
+  EXPECT_EQ(S().HitCom, 1) << "not before its reaction";
+  At(PracticeMode(match).ComputerTakeAtMs());
+  EXPECT_EQ(S().HitCom, 2);
+  EXPECT_FALSE(S().Playing);
+}
+
+// Replays the generator for the first decision of the last reading: an even draw reads the
+// first syllable of the card in slot b (slot 0 holds none), unless b is the last card's own
+// slot, which begins the reading itself; so does an odd draw.
+TEST_F(MatchPracticeTest, ADecoyReadsTheCardInTheSlotDrawn) {
+  std::vector<unsigned> seeds{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  for (unsigned seed = 13; seeds.size() == 12; ++seed) {
+    tk::RandSeed(seed);
+    if (tk::Random(30) % 2 == 0 && tk::Random(100) == kSlot31) seeds.push_back(seed);
+  }
+  int decoys = 0, straight = 0;
+  for (unsigned seed : seeds) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    match.NewGame();
+    S().QuesNo = 40;
+    Read(40, kSlot31);
+    match.Start();
+    tk::RandSeed(seed);
+    int r = tk::Random(30), b = r % 2 == 0 ? tk::Random(100) : -1;
+    tk::RandSeed(seed);
+    Forget();
+    now += kPracticeTimerMs;
+    Tick();
+    if (b >= 0 && b != kSlot31) {
+      ++decoys;
+      EXPECT_TRUE(S().Decoy);
+      const std::string decoy =
+          b == 0 ? "syllables 0 0" : "syllables " + std::to_string(PoemOf(b)) + " 1";
+      EXPECT_EQ(view.calls, (std::vector<std::string>{"cue", decoy}));
+    } else {
+      ++straight;
+      EXPECT_FALSE(S().Decoy);
+      EXPECT_TRUE(view.Saw("syllables 31 1"));
+    }
+  }
+  EXPECT_GT(decoys, 0);
+  EXPECT_GT(straight, 1) << "an odd draw and the draw of the card's own slot";
 }
 
 // A match in the practice is told to the listener as practice 2; one played plainly times

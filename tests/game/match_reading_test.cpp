@@ -184,6 +184,39 @@ TEST_F(MatchReadingTest, DecoysAreDrawnAtTheLastReadingOnly) {
   EXPECT_EQ(view.calls.front(), "verse 39");
 }
 
+// An even draw that names the last card's own slot is no decoy: the real reading begins on
+// that tick, as after an odd draw. A draw naming the card's poem number is a decoy as any.
+TEST_F(MatchReadingTest, ADecoyDrawOfTheLastCardsSlotBeginsTheReading) {
+  const int poem = PoemOf(40);
+  unsigned slotSeed = 0, poemSeed = 0;
+  for (unsigned seed = 1; slotSeed == 0 || poemSeed == 0; ++seed) {
+    tk::RandSeed(seed);
+    if (tk::Random(30) % 2 != 0) continue;
+    int b = tk::Random(100);
+    if (b == 40 && slotSeed == 0) slotSeed = seed;
+    if (b == poem && poemSeed == 0) poemSeed = seed;
+  }
+  options.Tsuyosa = 5;  // no lead-in
+  for (unsigned seed : {slotSeed, poemSeed}) {
+    SCOPED_TRACE(seed);
+    match.NewGame();
+    S().QuesNo = 40;
+    match.Start();
+    tk::RandSeed(seed);
+    Forget();
+    Tick();
+    if (seed == slotSeed) {
+      EXPECT_FALSE(S().Decoy);
+      EXPECT_EQ(S().YomiTick, 1);
+      EXPECT_EQ(view.calls.front(), "verse 40");
+    } else {
+      EXPECT_TRUE(S().Decoy);
+      EXPECT_EQ(S().YomiTick, 0);
+      EXPECT_EQ(view.calls, std::vector<std::string>{"verse " + std::to_string(poem)});
+    }
+  }
+}
+
 TEST_F(MatchReadingTest, TheLastReadingEndsTheMatchAndTheTimerRunsOnForTheMusic) {
   LastReadingAt(20);
   Forget();

@@ -161,6 +161,29 @@ TEST(PoemKanaTest, RecitedFormsFollowThePronunciation) {
   }
 }
 
+// The particles stay as written where the reader recites them: a phrase that ends in は or
+// を ends in it as recited too, in either verse. The one word that ends a phrase in は is a
+// river, がは, said がわ (みなのがは, たつたがは, いづみがは).
+TEST(PoemKanaTest, AParticleEndingAPhraseStaysAsWritten) {
+  int rivers = 0;
+  for (int n = 1; n <= 100; ++n) {
+    const PoemKana& k = KanaOf(n);
+    for (auto [written, recited] : {std::pair{&k.upper, &k.recited}, {&k.lower, &k.recitedLower}}) {
+      const std::vector<Chars> w = Phrases(*written), r = Phrases(*recited);
+      ASSERT_EQ(w.size(), r.size()) << Where(n, "phrases");
+      for (std::size_t i = 0; i < w.size(); ++i) {
+        const Text& last = w[i].back();
+        const bool river = w[i].size() >= 2 && w[i][w[i].size() - 2] == sj("が") && last == sj("は");
+        rivers += river;
+        if (last == sj("は") || last == sj("を")) {
+          EXPECT_EQ(r[i].back(), river ? sj("わ") : last) << Where(n, "phrase ") << i + 1;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(rivers, 3);
+}
+
 // Kana for kana, a recited verse says its written one: each kana as written or as modern
 // spelling sounds it, so a slip of the pen in either table shows.
 bool SaysWritten(const Text& written, std::size_t w, const Text& recited, std::size_t r) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -91,6 +93,27 @@ TEST(RomajiTest, ThePoemsAreReadAsRecited) {
   }
   EXPECT_THROW(UpperRomaji(0), std::out_of_range);
   EXPECT_THROW(LowerRomaji(101), std::out_of_range);
+}
+
+// Every long vowel the hundred poems say, by poem: a word of the table lost, mistyped or
+// matching where it should not shows here as a poem gained or lost.
+TEST(RomajiTest, EveryLongVowelOfThePoems) {
+  const std::map<int, std::string> expected = {
+      {2, "koromohosuchō"},    {10, "ōsakanoseki"},  {25, "ōsakayamano"},
+      {41, "koisuchō"},        {44, "ōkotono"},      {45, "omōede"},
+      {54, "kyōokagirino"},    {56, "ōkotomogana"},  {60, "ōeyama tōkereba"},
+      {61, "kyōkokonoeni"},    {62, "yoniōsakano"},  {70, "akinoyūgure"},
+      {71, "yūsareba"},        {87, "akinoyūgure"},  {95, "ōkenaku ōukana"},
+      {97, "yūnagini"},        {98, "yūgurewa"},
+  };
+  std::map<int, std::string> found;
+  for (int n = 1; n <= 100; ++n) {
+    std::istringstream words(UpperRomaji(n) + " " + LowerRomaji(n));
+    for (std::string w; words >> w;)
+      if (w.find("ō") != std::string::npos || w.find("ū") != std::string::npos)
+        found[n] += (found[n].empty() ? "" : " ") + w;
+  }
+  EXPECT_EQ(found, expected);
 }
 
 // Every hint stands on a kana it can change, so a hint that no longer fits its verse (the

@@ -22,6 +22,10 @@ line() { sed -n "$(($1 + 1))p" <<<"$out"; }
   fail "poem 1: $(line 1)"
 [ "$(line 44)" = "44,中納言朝忠,逢ふことの　絶えてしなくは　なかなかに,人をも身をも　恨みざらまし,あふことの　たえてしなくは　なかなかに,ひとをもみをも　うらみざらまし,おうことの　たえてしなくは　なかなかに,おうこ,ひとを,ōkotono taeteshinakuwa nakanakani,hitoomomiomo uramizaramashi" ] ||
   fail "poem 44: $(line 44)"
+# The romaji read each verse with what its kana leave open: poem 62's lower verse has a
+# particle inside a phrase (せきは) and a long vowel written as two kana (あふさか).
+[ "$(line 62 | cut -d, -f10-11)" = "yookomete torinosoranewa hakarutomo,yoniōsakano sekiwayurusaji" ] ||
+  fail "poem 62's romaji: $(line 62 | cut -d, -f10-11)"
 # Poem 65's lower verse ends with two spaces on its card; no field ends with one.
 [ "$(line 65 | cut -d, -f4)" = "恋にくちなむ　名こそをしけれ" ] || fail "poem 65: $(line 65)"
 ! grep -q '　,\|　$' <<<"$out" || fail "a field ends with an ideographic space"

@@ -2,6 +2,7 @@
 // choice, and the toolkit's and Qt's own texts in the language installed before the window.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -85,6 +86,42 @@ TEST_F(LanguageTest, TheMenuComesLastInHelpAndChoosingKeepsTheChoiceInTheRecord)
   again.language.DesktopItem->Trigger();
   EXPECT_EQ(StudyRecord(RecordPath(), nullptr, StudyRecord::Access::ReadOnly).LanguageChoice(),
             static_cast<int>(LanguageChoice::Desktop));
+}
+
+// A choice is kept also when the language in use speaks it already: 日本語 chosen on a
+// Japanese desktop stays Japanese when the desktop turns English, and the desktop's chosen
+// after it follows the desktop again.
+TEST_F(LanguageTest, AChoiceIsKeptWhenTheLanguageInUseSpeaksItAlready) {
+  const char* was = std::getenv("LC_ALL");
+  const std::string saved = was != nullptr ? was : "";
+  const struct {
+    const char* locale;
+    Language language;
+    LanguageChoice choice;
+  } desktops[] = {{"ja_JP.UTF-8", Language::Japanese, LanguageChoice::Japanese},
+                  {"en_US.UTF-8", Language::English, LanguageChoice::English}};
+  for (const auto& d : desktops) {
+    SCOPED_TRACE(d.locale);
+    ::setenv("LC_ALL", d.locale, 1);
+    tk::UseLanguage(d.language);
+    game.reset();
+    TZashiki& z = Start();
+    tk::ShownBoxes().clear();
+    tk::MenuItem* same =
+        d.language == Language::Japanese ? z.language.JapaneseItem : z.language.EnglishItem;
+    same->Trigger();
+    EXPECT_EQ(StudyRecord(RecordPath(), nullptr, StudyRecord::Access::ReadOnly).LanguageChoice(),
+              static_cast<int>(d.choice));
+    z.language.DesktopItem->Trigger();
+    EXPECT_EQ(StudyRecord(RecordPath(), nullptr, StudyRecord::Access::ReadOnly).LanguageChoice(),
+              static_cast<int>(LanguageChoice::Desktop));
+    EXPECT_EQ(Checks(z), (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(tk::ShownBoxes().empty()) << "the language in use stays";
+  }
+  if (was != nullptr)
+    ::setenv("LC_ALL", saved.c_str(), 1);
+  else
+    ::unsetenv("LC_ALL");
 }
 
 // Without a record, or with one that cannot be read, the desktop decides; the window, not

@@ -93,6 +93,20 @@ TEST_F(PracticeWindowTest, TheSwitchIsOffAtFirstKeptInTheRecordAndStartsANewGame
 // The reader display writes the recited kana one syllable at a time where a reading by
 // phrases writes its characters, in its face and size, and marks the kimariji in red when
 // the reading ends, until the next one.
+// The results opened during a practice match and closed with 済み deal a new game: no match
+// plays, so the timer keeps the music going at the strength's pace, not the practice's.
+TEST_F(PracticeWindowTest, ReturnFromTheResultsDuringAMatchLeavesThePracticesTimer) {
+  z().study.KimarijiPracticeItem->Trigger();
+  z().side.BtnStartClick(nullptr);
+  ASSERT_EQ(z().timers.TimerP->Interval(), kPracticeTimerMs);
+  z().resultsScreen.SBtnResClick(nullptr);
+  tk::test::Click(z().resultsScreen.BtnReturn);
+  EXPECT_FALSE(M().Playing);
+  EXPECT_EQ(z().timers.TimerP->Interval(), z().match.Interval());
+  z().side.BtnStartClick(nullptr);
+  EXPECT_EQ(z().timers.TimerP->Interval(), kPracticeTimerMs) << "the next match is the practice's";
+}
+
 TEST_F(PracticeWindowTest, TheReaderWritesSyllableBySyllableAndMarksTheKimariji) {
   for (int form : {1, 2}) {
     SCOPED_TRACE("form " + std::to_string(form));

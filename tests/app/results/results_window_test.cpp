@@ -221,6 +221,17 @@ TEST_F(ResultsTest, ReturnStartsANewGame) {
   EXPECT_EQ(z().side.LabelN->Caption(), "1");
 }
 
+// 済み runs the timer at the match's period, which the forms that read the lower verse make
+// slower.
+TEST_F(ResultsTest, ReturnRunsTheTimerAtTheLowerVersesPace) {
+  z().menus.N7->Trigger();                  // form 2
+  tk::test::MouseDown(z().board.IG, 5, 5);  // a preview shows a verse at its pace
+  ASSERT_EQ(z().match.Interval(), 1200);
+  z().resultsScreen.SBtnResClick(nullptr);
+  tk::test::Click(z().resultsScreen.BtnReturn);
+  EXPECT_EQ(z().timers.TimerP->Interval(), 1200);
+}
+
 // A damaged file is told once, kept aside under a new name and never written over; the
 // screen opens with what could be read, and a save starts a new file.
 TEST_F(ResultsTest, DamagedRecordFileIsToldKeptAsideAndTheScreenOpens) {

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "tests/app/game_fixture.h"
 #include "tests/support/testing.h"
 #include "toolkit/file_dialog.h"
+#include "toolkit/media_player.h"
 #include "toolkit/random.h"
 
 namespace {
@@ -300,4 +303,42 @@ TEST_F(GameTest, SoundFilesThatAreNoPlainFilesLeaveTheGameSilent) {
     EXPECT_EQ(z.match.State().QuesNo, 2) << "the take counts";
     for (const char* name : {"yomu.wav", "こんぺいとう.rmi", "Ta.wav"}) std::filesystem::remove(sounds / name);
   }
+}
+
+// Only a sound's own trouble (its file unreadable or unplayable, a runtime error of the
+// player) is silence; any other error is a fault of the game and reaches the error box.
+TEST_F(GameTest, OnlyASoundsOwnTroubleIsSilence) {
+  // Plays as a player would, or throws what the test says.
+  class Failing final : public tk::MediaBackEnd {
+   public:
+    explicit Failing(int& fail) : fail_(fail) {}
+    void Open(const std::string&) override { mode_ = tk::MediaMode::Stopped; }
+    void Close() override { mode_ = tk::MediaMode::NotOpen; }
+    void Play() override {
+      if (fail_ == 1) throw std::runtime_error("the device is gone");
+      if (fail_ == 2) throw std::logic_error("a player asked out of turn");
+      mode_ = tk::MediaMode::Playing;
+    }
+    void Stop() override { mode_ = tk::MediaMode::Stopped; }
+    tk::MediaMode Mode() const override { return mode_; }
+    void WaitUntilReady() override {}
+
+   private:
+    int& fail_;
+    tk::MediaMode mode_ = tk::MediaMode::NotOpen;
+  };
+  int fail = 0;
+  tk::SetMediaBackEndMaker([&fail](tk::MediaKind) { return std::make_unique<Failing>(fail); });
+  TZashiki& z = Start();
+  FirstTick();
+  ASSERT_TRUE(tk::ShownBoxes().empty());
+  fail = 1;
+  tk::test::MouseDown(z.board.IG, 5, 5);  // a preview, with the reading cue
+  EXPECT_TRUE(tk::ShownBoxes().empty()) << "a player's trouble is silence";
+  fail = 2;
+  tk::test::MouseDown(z.board.IG, 5, 5);
+  ASSERT_EQ(tk::ShownBoxes().size(), 1u);
+  EXPECT_EQ(tk::ShownBoxes()[0].kind, tk::BoxKind::Error);
+  EXPECT_NE(tk::ShownBoxes()[0].text.find("a player asked out of turn"), std::string::npos)
+      << tk::ShownBoxes()[0].text;
 }
