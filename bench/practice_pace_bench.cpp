@@ -40,7 +40,7 @@ void PracticePaceDrift(benchmark::State& state) {
     Clock::time_point matchStart = Clock::now();
     for (int poem : deal) {
       PracticeReading reading = PracticeReadingOf(poem, 1, UnreadPoems(read));
-      const int takeAt = ComputerTakeAtMs(reading, Strength(tsuyosa));
+      const int takeAt = ComputerPlayOn(reading, Strength(tsuyosa), 1.0).takeAtMs;
       tk::Timer timer;
       Clock::time_point start = Clock::now();
       double lastTick = 0;

@@ -18,10 +18,11 @@ Text Tally(const MatchOptions& o, const MatchState& s) {
 }  // namespace
 
 Text BoardReadingState(const MatchOptions& o, const MatchState& s) {
+  // The empty places of a smaller match count as taken: the cards left are those laid.
   const int left = kSlots - CardsTaken(s);
   if (!s.Playing) {
-    if (left == kSlots)
-      return sj("試合の前です。札は ") + IntText(kSlots) +
+    if (left == s.Cards)
+      return sj("試合の前です。札は ") + IntText(s.Cards) +
              sj(" 枚。札を選ぶとその歌が読み手の欄に出ます。「開　始」で詠み始めます。");
     return sj("試合が終わりました。") + Tally(o, s);
   }

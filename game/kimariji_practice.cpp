@@ -16,6 +16,7 @@ void KimarijiPractice::Started(bool wasPlaying) {
   // The reading begins at the next tick, read afresh after the end too; Start during a
   // reading leaves its syllables where they are.
   if (wasPlaying) return;
+  knows_.Draw();  // the poems the computer knows better this match
   m_.ForgetFirstShowing();
   nextShowingAt_ = m_.Now();
   decoyShown_ = -1;
@@ -24,8 +25,7 @@ void KimarijiPractice::Started(bool wasPlaying) {
 const PracticeReading& KimarijiPractice::CurrentReading() const {
   const MatchState& s = m_.Position();
   if (readingPosition_ != s.QuesNo) {
-    reading_ = PracticeReadingOf(m_.CurrentPoem(), m_.Options().Keisiki,
-                                 UnreadPoems(m_.ReadPoems()));
+    reading_ = PracticeReadingOf(m_.CurrentPoem(), m_.Options().Keisiki, m_.StillReadable());
     readingPosition_ = s.QuesNo;
   }
   return reading_;
@@ -41,12 +41,16 @@ bool KimarijiPractice::Tick() {
     // The reading's first showing: its clock, its kimariji and the computer's moment.
     m_.MarkFirstShowing(now);
     practiceAt_ = now;
-    computerAtMs_ = ::ComputerTakeAtMs(CurrentReading(), m_.CurrentStrength());
+    play_ = ComputerPlayOn(CurrentReading(), m_.CurrentStrength(),
+                           knows_.FactorOf(m_.CurrentPoem()));
+    wrongTouched_ = false;
+    decisiveShownAt_ = -1;
     syllablesShown_ = 0;
     answerShown_ = false;
   }
   long long elapsed = Elapsed();
   ShowSyllables(elapsed);
+  TouchWronglyWhenDue(elapsed);
   int tick = static_cast<int>(std::min<long long>(60, 1 + elapsed / kPracticeTickMs));
   if (s.YomiTick < tick) {
     while (s.YomiTick < tick) m_.View().ShowGauge(++s.YomiTick);
@@ -57,7 +61,59 @@ bool KimarijiPractice::Tick() {
     answerShown_ = true;
     m_.View().ShowAnswer(m_.CurrentPoem());
   }
+  if (m_.DeadReading() && elapsed >= HeardAtMs(reading_) + kPracticeDeadWaitMs) {
+    m_.EndReading();  // a 空札 heard to its end: nobody could take it
+    return false;
+  }
   return true;
+}
+
+std::optional<long long> KimarijiPractice::SinceDecisive(long long elapsed) const {
+  if (reading_.decisive < 0) return elapsed;  // an empty reading: from its start
+  if (decisiveShownAt_ < 0) return std::nullopt;
+  return elapsed - decisiveShownAt_;
+}
+
+void KimarijiPractice::TouchWronglyWhenDue(long long elapsed) {
+  // A person's mistake: at its moment, the card on the board that begins most like the
+  // verse read (a 空札's too).
+  std::optional<long long> since = SinceDecisive(elapsed);
+  if (wrongTouched_ || play_.wrongAtMs < 0 || !since ||
+      *since < play_.wrongAtMs - reading_.decisiveAtMs)
+    return;
+  wrongTouched_ = true;
+  const MatchState& s = m_.Position();
+  std::vector<std::pair<int, Text>> cards;
+  for (int slot = 1; slot <= s.Cards; ++slot)
+    if (s.Torifuda[slot] == 0 && slot != m_.CurrentSlot())
+      cards.emplace_back(slot, ReadKana(s.HudaNo[slot], m_.Options().Keisiki));
+  if (int slot = ConfusableCard(reading_.verse, cards); slot > 0) m_.ComputerTouchesWrongly(slot);
+}
+
+int KimarijiPractice::TimerPeriodMs(int) const {
+  // The next moment something falls due, so that it is shown at its time rather than at
+  // the next tick of a grid; the pause stops the timer.
+  const MatchState& s = m_.Position();
+  const long long now = m_.Now();
+  long long next = now + kPracticeTimerMs;
+  auto consider = [&](long long at) { next = std::min(next, std::max(at, now + 1)); };
+  if (!m_.FirstShown()) {
+    if (decoyShown_ >= 0 && decoyShown_ < static_cast<int>(decoy_.syllables.size()))
+      consider(decoyAt_ + decoy_.syllables[static_cast<std::size_t>(decoyShown_)].shownAtMs);
+    else if (decoyShown_ < 0)
+      consider(nextShowingAt_);
+  } else {
+    const std::vector<Syllable>& all = reading_.syllables;
+    if (syllablesShown_ < static_cast<int>(all.size()))
+      consider(practiceAt_ + all[static_cast<std::size_t>(syllablesShown_)].shownAtMs);
+    if (decisiveShownAt_ >= 0) {
+      long long base = practiceAt_ + decisiveShownAt_ - reading_.decisiveAtMs;
+      consider(base + play_.takeAtMs);
+      if (!wrongTouched_ && play_.wrongAtMs >= 0) consider(base + play_.wrongAtMs);
+    }
+    consider(practiceAt_ + static_cast<long long>(s.YomiTick) * kPracticeTickMs);
+  }
+  return static_cast<int>(next - now);
 }
 
 bool KimarijiPractice::ReadDecoy(long long now) {
@@ -92,25 +148,34 @@ void KimarijiPractice::ShowSyllables(long long elapsed) {
   const std::vector<Syllable>& all = reading_.syllables;
   for (int i = syllablesShown_; i < shown; ++i)
     if (i == 0 || all[i].phrase != all[i - 1].phrase) m_.View().ReadingCue();
+  // Takes are timed from the decisive syllable as it was shown, not as it was due.
+  if (reading_.decisive >= syllablesShown_ && reading_.decisive < shown) decisiveShownAt_ = elapsed;
   syllablesShown_ = shown;
   m_.ShowSyllables(reading_, shown, false);
 }
 
 bool KimarijiPractice::ComputerMoves() {
-  // Its reaction after the decisive syllable, drawn when the reading was first shown.
-  return m_.FirstShown() && Elapsed() >= computerAtMs_;
+  // Its reaction after the decisive syllable as it was shown, drawn when the reading was
+  // first shown; a 空札 is no card to take.
+  if (!m_.FirstShown() || m_.DeadReading()) return false;
+  std::optional<long long> since = SinceDecisive(Elapsed());
+  return since && *since >= play_.takeAtMs - reading_.decisiveAtMs;
 }
 
 TakeValue KimarijiPractice::ValueOfTake() {
   // A take before the reading's first syllable (a guess in the lead-in or during a decoy)
-  // is timed as at its first syllable.
+  // is timed as at its first syllable; one before the decisive syllable was shown is a
+  // guess, negative even when a late tick had not yet shown a syllable that was due.
   long long elapsed = m_.FirstShown() ? Elapsed() : 0;
-  long long ms = MsFromDecisive(CurrentReading(), elapsed);
+  std::optional<long long> since;
+  if (m_.FirstShown()) since = SinceDecisive(elapsed);
+  long long ms = since ? *since : std::min<long long>(MsFromDecisive(CurrentReading(), elapsed), -1);
   int kimarijiMs = static_cast<int>(std::clamp<long long>(ms, INT_MIN + 1, INT_MAX));
   return {PracticeTakeScore(kimarijiMs), kimarijiMs};
 }
 
 void KimarijiPractice::ReadingEnds() {
+  decisiveShownAt_ = -1;
   // The kimariji stays marked until the next reading is shown.
   const PracticeReading& r = CurrentReading();
   m_.ShowSyllables(r, static_cast<int>(r.syllables.size()), true);

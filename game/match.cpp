@@ -60,13 +60,27 @@ MatchSetup Match::Setup() const {
   return setup;
 }
 
-void Match::DealBoard(int rangeItem, bool sorted) { DealCards(s_.HudaNo, rangeItem, sorted); }
+void Match::DealBoard(int rangeItem, bool sorted) {
+  s_.Cards = kSlots;
+  DealCards(s_.HudaNo, rangeItem, sorted);
+}
 
 void Match::DealBoardForReview(int rangeItem, bool sorted, const ReviewPlan& plan) {
+  s_.Cards = kSlots;
   DealForReview(s_.HudaNo, rangeItem, sorted, plan);
 }
 
-void Match::DealReadingOrder(bool sorted) { ::DealReadingOrder(s_.YomiNo, sorted); }
+void Match::DealBoardFromSet(const std::vector<int>& set, bool fill, bool sorted,
+                             const ReviewPlan* plan) {
+  s_.Cards = DealSet(s_.HudaNo, set, fill, sorted, plan);
+}
+
+void Match::DealReadingOrder(bool sorted) { DealReadingOrder(sorted, 0); }
+
+void Match::DealReadingOrder(bool sorted, int dead) {
+  ::DealReadingOrder(s_.YomiNo, sorted, s_.Cards);
+  s_.Dead = AddDeadReadings(s_.YomiNo, s_.Cards, dead);
+}
 
 void Match::Reset() { s_ = MatchState(); }
 
@@ -79,7 +93,7 @@ void Match::Undeal() {
 
 void Match::PrepareFirstGame() {
   s_.QuesNo = 1;
-  s_.QuesMax = 40;
+  s_.QuesMax = s_.Cards + s_.Dead;
 }
 
 void Match::NewGame() {
@@ -90,7 +104,9 @@ void Match::NewGame() {
   s_.HitA = s_.HitB = s_.HitCom = 0;
   s_.PointA = s_.PointB = s_.PointCom = 0;
   s_.MissA = s_.MissB = 0;
-  s_.Torifuda.Fill(0);
+  s_.Cards = std::clamp(s_.Cards, 1, kSlots);
+  for (int slot = 1; slot <= kSlots; ++slot) s_.Torifuda[slot] = slot > s_.Cards ? 1 : 0;
+  s_.QuesMax = s_.Cards + s_.Dead;
   s_.YomiTick = 0;
   s_.OteCount = 0;
   s_.Playing = false;
@@ -154,7 +170,12 @@ void Match::Start() {
   mode_->Started(wasPlaying);
 }
 
-bool Match::Tick() { return mode_->Tick(); }
+bool Match::Tick() {
+  const bool goesOn = mode_->Tick();
+  // A mode on its own clock wakes the timer when its next moment falls due.
+  if (s_.Playing && s_.Pause == 0 && mode_->OwnClock()) view_.RunTimer();
+  return goesOn;
+}
 
 void Match::ComputerTurn() {
   if (!mode_->ComputerMoves()) return;
@@ -177,7 +198,12 @@ void Match::Next() {
   int poem = s_.HudaNo[s_.YomiNo[s_.QuesNo]];
   if (std::find(readPoems_.begin(), readPoems_.end(), poem) == readPoems_.end())
     readPoems_.push_back(poem);
-  if (recording_) listener_->ReadingEnded(s_.QuesNo, poem);
+  if (recording_) {
+    if (DeadReading())
+      listener_->DeadReadingEnded(s_.QuesNo, poem);
+    else
+      listener_->ReadingEnded(s_.QuesNo, poem);
+  }
   if (s_.QuesNo < s_.QuesMax) {
     ++s_.QuesNo;
     s_.Logged = 0;
@@ -215,6 +241,7 @@ void Match::Click(int col, int row, bool onGrid) {
     Preview(slot);
     return;
   }
+  PlayerActed(Player::A);
   if (!onGrid) return;
   view_.TouchSound();
   // A click on the real last card while a decoy is read is a wrong touch.
@@ -230,7 +257,13 @@ void Match::Select(Player player, int col, int row) {
     Preview(SlotOfCell(col, row));
     return;
   }
+  PlayerActed(player);
   Touch(player, col, row);
+}
+
+void Match::PlayerActed(Player player) {
+  if (!s_.Playing || !Reported(player)) return;
+  if (std::optional<Side> side = SideOf(s_, player)) listener_->PlayerPresent(side->who);
 }
 
 void Match::Touch(Player player, int col, int row) {
@@ -280,7 +313,20 @@ void Match::TouchWrongly(Player player, int slot) {
 
 void Match::ShowAnswer() {
   view_.ShowAnswer(s_.HudaNo[s_.YomiNo[s_.QuesNo]]);
-  view_.MarkTaken(s_.YomiNo[s_.QuesNo], true);
+  // A 空札 has no card to mark.
+  if (!DeadReading()) view_.MarkTaken(s_.YomiNo[s_.QuesNo], true);
+}
+
+void Match::ComputerTouchesWrongly(int slot) {
+  if (!s_.Playing || s_.Torifuda[slot] == 1) return;
+  Mada(slot, 1);
+  view_.MarkWrongTouch(slot, Player::Nobody);
+  s_.HitCom -= 1;
+  s_.PointCom -= 10;
+  view_.ShowScore(Taker::Computer, s_.HitCom, s_.PointCom);
+  if (recording_)
+    listener_->WrongTouch(Taker::Computer, s_.QuesNo, s_.HudaNo[slot],
+                          s_.Decoy ? 0 : s_.HudaNo[s_.YomiNo[s_.QuesNo]]);
 }
 
 void Match::AnswerOnRequest() {
@@ -304,6 +350,7 @@ void Match::Mada(int slot, int kind) {
 }
 
 void Match::Preview(int slot) {
+  if (slot > s_.Cards) return;  // an empty place of a smaller match
   // With the tick at 30 the reader shows the card's whole verse at once.
   s_.YomiTick = 30;
   ShowVerse(slot);

@@ -79,13 +79,20 @@ class Match final : private ReadingContext {
   void DealBoard(int rangeItem, bool sorted);
   void DealBoardForReview(int rangeItem, bool sorted, const ReviewPlan& plan);
   void DealReadingOrder(bool sorted);
+  // With `dead` 空札 (0..60) read among the cards: poems on no board, drawn at random.
+  void DealReadingOrder(bool sorted, int dead);
+  // The board from a card set (game/card_sets.h): as many cards as DealSet lays, the review
+  // order choosing among the set when a plan is given.
+  void DealBoardFromSet(const std::vector<int>& set, bool fill, bool sorted,
+                        const ReviewPlan* plan);
   // Everything as at start-up: no match, the first reading, every counter 0, and the
   // tables undealt (slot n holds poem n and is read n-th).
   void Reset();
   void Undeal();
   // The first game of the run reads from its first reading to its fortieth.
   void PrepareFirstGame();
-  // A new game: every counter, the taken cards and the log's numbering back to the start.
+  // A new game: every counter, the taken cards and the log's numbering back to the start;
+  // a match reads as many poems as the deal laid cards, and the empty slots count as taken.
   void NewGame();
   // The results have taken the players' totals: a later merge of this match adds nothing.
   void ClearTotals();
@@ -122,6 +129,8 @@ class Match final : private ReadingContext {
   // A touch of the card at (col, row) judged: the card read is taken, any other is a wrong
   // touch. Refused when no match runs.
   void Touch(Player player, int col, int row);
+  // A key of the player pressed during a match (a cursor's step): the player is in it.
+  void PlayerActed(Player player);
   // The "正歌" button: the answer, and the computer's mark on the card read.
   void ShowAnswer();
   // A click on the score strip: the answer in learning mode.
@@ -140,6 +149,8 @@ class Match final : private ReadingContext {
   bool FirstShown() const override { return shownPosition_ == s_.QuesNo; }
   void ForgetFirstShowing() override { shownPosition_ = 0; }
   const std::vector<int>& ReadPoems() const override { return readPoems_; }
+  void ComputerTouchesWrongly(int slot) override;
+  void EndReading() override { Next(); }
 
   void SetReadingPace();
   void Preview(int slot);

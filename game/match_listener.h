@@ -39,10 +39,14 @@ class MatchListener {
                          int kimarijiMs = kNoKimarijiMs) = 0;
   // Every reading that ends, after its take when there was one. Decoys are not readings.
   virtual void ReadingEnded(int position, int poem) = 0;
+  // A reading of a 空札 (a poem on no board) that ended; nobody could take it.
+  virtual void DeadReadingEnded(int position, int poem) { (void)position, (void)poem; }
   // A touch on a card that was not the one read; readPoem is 0 while a decoy is read.
   virtual void WrongTouch(Taker who, int position, int cardPoem, int readPoem) = 0;
   // The last reading has ended.
   virtual void MatchEnded() = 0;
+  // A player pressed a key or touched a card in the match: the player is present in it.
+  virtual void PlayerPresent(Taker who) { (void)who; }
 };
 
 // Listens and keeps nothing: the match's listener before a record is open.

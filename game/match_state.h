@@ -33,11 +33,16 @@ struct MatchOptions {
 };
 
 // Where a match stands. A board slot's card is taken when Torifuda[slot] is 1; the deal
-// fills HudaNo (slot -> poem) and YomiNo (reading position -> slot).
+// fills HudaNo (slot -> poem) and YomiNo (reading position -> slot), and says how many cards
+// it laid: slots 1..Cards hold them, the others stay empty.
 struct MatchState {
   Array<int, 1, 100> HudaNo;
   Array<int, 1, 100> YomiNo;
   Array<int, 1, 40> Torifuda;
+  int Cards = kSlots;
+  // 空札: readings of poems on no board, their slots (past Cards) among YomiNo's, so that a
+  // match reads Cards + Dead poems.
+  int Dead = 0;
 
   bool Playing = false;
   int QuesNo = 1;

@@ -54,6 +54,15 @@ std::vector<int> UnreadPoems(const std::vector<int>& read) {
   return unread;
 }
 
+std::vector<int> StillToRead(const std::vector<int>& matchPoems, const std::vector<int>& read) {
+  std::vector<int> left;
+  for (int p : matchPoems)
+    if (std::find(read.begin(), read.end(), p) == read.end()) left.push_back(p);
+  std::sort(left.begin(), left.end());
+  left.erase(std::unique(left.begin(), left.end()), left.end());
+  return left;
+}
+
 Text PracticeKimariji(int poem, int keisiki, const std::vector<int>& stillReadable) {
   if (keisiki == 1 || keisiki == 3) return KimarijiAmong(poem, stillReadable);
   return LowerKimarijiAmong(poem, stillReadable);

@@ -38,6 +38,9 @@ std::vector<Syllable> SyllablesOf(const Text& verse);
 
 // The poems still to be read when `read` have been: the hundred less those, in order.
 std::vector<int> UnreadPoems(const std::vector<int>& read);
+// The same among the poems a match reads (its cards and its 空札): those not yet read,
+// ascending, each once.
+std::vector<int> StillToRead(const std::vector<int>& matchPoems, const std::vector<int>& read);
 
 // The kimariji of poem n in form `keisiki` among `stillReadable` (n itself may be among
 // them or not): the recited upper verse heard among the others, or the lower verse as

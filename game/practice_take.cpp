@@ -2,8 +2,14 @@
 
 #include <algorithm>
 
-int ComputerTakeAtMs(const PracticeReading& reading, const Strength& strength) {
-  return reading.decisiveAtMs + strength.DrawPracticeReactionMs();
+int HeardAtMs(const PracticeReading& reading) {
+  return reading.syllables.empty() ? 0 : reading.syllables.back().shownAtMs + kSyllableMs;
+}
+
+ComputerPlay ComputerPlayOn(const PracticeReading& reading, const Strength& strength,
+                            double factor) {
+  return PlanComputerPlay(strength.PracticeReaction(), factor, reading.decisiveAtMs,
+                          HeardAtMs(reading));
 }
 
 long long MsFromDecisive(const PracticeReading& reading, long long elapsedMs) {

@@ -4,10 +4,13 @@
 #include "game/practice_reading.h"
 #include "game/strength.h"
 
-// When the computer takes the card of `reading`, in ms after its first showing: the
-// decisive syllable's time and one reaction of the strength drawn (an empty reading counts
-// from its start).
-int ComputerTakeAtMs(const PracticeReading& reading, const Strength& strength);
+// What the computer does on `reading`, in ms after its first showing: a reaction of the
+// strength after the decisive syllable (an empty reading counts from its start), the poem
+// known by `factor`; a miss waits until the whole verse has been heard.
+ComputerPlay ComputerPlayOn(const PracticeReading& reading, const Strength& strength,
+                            double factor);
+// When the whole verse has been heard: a syllable's length after its last one.
+int HeardAtMs(const PracticeReading& reading);
 
 // A take this long after the decisive syllable was shown (negative: a guess before it).
 long long MsFromDecisive(const PracticeReading& reading, long long elapsedMs);

@@ -36,10 +36,19 @@ class ReadingContext {
   virtual void ForgetFirstShowing() = 0;
   // The poems whose readings have ended in this match.
   virtual const std::vector<int>& ReadPoems() const = 0;
+  // The computer touches the card in `slot` by mistake: the penalty of a wrong touch, as a
+  // player's, and the reading goes on.
+  virtual void ComputerTouchesWrongly(int slot) = 0;
+  // The reading ends with no take (a reading of a card on no board, once it is heard).
+  virtual void EndReading() = 0;
 
   Strength CurrentStrength() const;
   int CurrentSlot();  // the slot read at QuesNo
   int CurrentPoem();  // the poem in that slot
+  // Whether the poem read is on no board: a 空札, past the cards dealt.
+  bool DeadReading();
+  // The poems this match can still read: those of its reading order not yet read.
+  std::vector<int> StillReadable();
 
  protected:
   ~ReadingContext() = default;
@@ -74,6 +83,9 @@ class ReadingMode {
   virtual void PauseChanged(bool paused) { (void)paused; }
   // The reading timer's period while a match plays, given the strength's.
   virtual int TimerPeriodMs(int strengthPeriodMs) const { return strengthPeriodMs; }
+  // A mode on a clock of its own has the timer set afresh after every tick, for its next
+  // moment.
+  virtual bool OwnClock() const { return false; }
 };
 
 // Half the time a decoy is read before the last card: any slot of 0..99 but the last

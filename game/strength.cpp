@@ -33,20 +33,16 @@ int Strength::DrawComputerTick(int position) const {
   return tk::Random(40 - position) + 40 - position / 2;
 }
 
-Reaction Strength::PracticeReaction() const {
+HumanReaction Strength::PracticeReaction() const {
   // A practised player reacts in about a quarter second; a beginner needs a couple of
-  // seconds to recognise the poem and find its card.
-  static constexpr Reaction table[] = {
-      {250, 50},    // 神様
-      {550, 100},   // 宿敵
-      {1000, 150},  // 平凡
-      {2000, 250},  // 初心者
-      {3000, 300},  // 赤ちゃん
+  // seconds to recognise the poem and find its card. Means of 250, 550, 1000, 2000 and
+  // 3000 ms, each an ex-Gaussian: mu + tau is the mean, tau the tail of late takes.
+  static constexpr HumanReaction table[] = {
+      {190, 20, 60, 0, 0},         // 神様: never misses, never touches wrongly
+      {420, 50, 130, 10, 10},      // 宿敵
+      {760, 90, 240, 30, 30},      // 平凡
+      {1500, 200, 500, 80, 60},    // 初心者
+      {2200, 300, 800, 150, 100},  // 赤ちゃん
   };
   return table[std::clamp(tsuyosa_, 1, 5) - 1];
-}
-
-int Strength::DrawPracticeReactionMs() const {
-  Reaction r = PracticeReaction();
-  return r.meanMs - r.spreadMs + tk::Random(2 * r.spreadMs + 1);
 }

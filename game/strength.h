@@ -3,14 +3,8 @@
 // form, and the computer's timing in the plain reading and in the kimariji practice. Every
 // part that depends on the strength reads it here.
 
+#include "game/human_opponent.h"
 #include "toolkit/text.h"
-
-// The computer's reaction after the decisive syllable of a practice reading: meanMs, give
-// or take spreadMs.
-struct Reaction {
-  int meanMs, spreadMs;
-  bool operator==(const Reaction&) const = default;
-};
 
 class Strength {
  public:
@@ -37,10 +31,10 @@ class Strength {
   // The same at every strength: the strength speeds the reading, not the computer.
   int DrawComputerTick(int position) const;
 
-  // The kimariji practice's reaction after the decisive syllable (楽勝 reacts as 赤ちゃん).
-  Reaction PracticeReaction() const;
-  // One reaction drawn for a practice reading: uniform in mean ± spread, one draw.
-  int DrawPracticeReactionMs() const;
+  // The kimariji practice's computer, as a person plays (game/human_opponent.h): its
+  // reactions after the decisive syllable and how often it misses a card or touches a
+  // wrong one (楽勝 plays as 赤ちゃん).
+  HumanReaction PracticeReaction() const;
 
  private:
   int tsuyosa_;

@@ -1,7 +1,11 @@
 #include "game/weak_poems.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
+
+#include "toolkit/random.h"
 
 double MeanTick(const PoemHistory& h) {
   return h.taken > 0 ? static_cast<double>(h.tickSum) / h.taken : 0.0;
@@ -22,27 +26,82 @@ double RetrievabilityOn(const PoemMemory& m, int day) {
   return Retrievability(day - m.lastDay, m.state.stability);
 }
 
-ReviewPlan PlanReviews(const PoemMemories& memories, int today) {
-  std::vector<int> due, fresh, rest;
+PoemMemory AfterReview(const PoemMemory& m, int day, Grade g) {
+  PoemMemory after = m;
+  after.state = m.met ? NextReview(m.state, day - m.lastDay, g) : FirstReview(g);
+  if (m.met && g == Grade::Again) ++after.lapses;
+  after.met = true;
+  after.lastDay = day;
+  after.lastGrade = static_cast<int>(g);
+  ++after.reviews;
+  return after;
+}
+
+namespace {
+
+double MetWeight(const PoemMemory& m, int today) {
+  double forgetting = 1 - Retrievability(std::max(today - m.lastDay, 1), m.state.stability);
+  double grade = m.lastGrade == static_cast<int>(Grade::Again)  ? 2.0
+                 : m.lastGrade == static_cast<int>(Grade::Hard) ? 1.5
+                                                                : 1.0;
+  double lapses = 1 + 0.5 * std::min(m.lapses, 6);
+  return std::max(forgetting * grade * lapses, 1e-6);
+}
+
+// The due poems, then the rest, each as poem numbers with their weights.
+struct Parts {
+  std::vector<std::pair<int, double>> due, rest;
+  int fresh = 0;
+};
+
+Parts Weighed(const PoemMemories& memories, int today) {
+  Parts parts;
   for (int p = 1; p <= 100; ++p) {
     const PoemMemory& m = memories[p];
-    if (!m.met)
-      fresh.push_back(p);
-    else if (DueDay(m) <= today)
-      due.push_back(p);
-    else
-      rest.push_back(p);
+    if (!m.met) ++parts.fresh;
+    auto& part = m.met && DueDay(m) <= today ? parts.due : parts.rest;
+    part.emplace_back(p, ReviewWeight(m, today));
   }
-  auto weakestFirst = [&](int a, int b) {
-    return RetrievabilityOn(memories[a], today) < RetrievabilityOn(memories[b], today);
-  };
-  std::stable_sort(due.begin(), due.end(), weakestFirst);
-  std::stable_sort(rest.begin(), rest.end(), weakestFirst);
+  return parts;
+}
+
+ReviewPlan Ordered(Parts& parts, bool drawn) {
+  for (auto* part : {&parts.due, &parts.rest}) {
+    if (drawn) {
+      // Each poem's turn comes after an exponential wait of mean 1 / weight; the order of
+      // the turns is a weighted draw without replacement. Kept negated, so that the
+      // soonest sorts first as the heaviest does.
+      for (auto& entry : *part) {
+        double u = (tk::Random(1 << 30) + 0.5) / (1 << 30);
+        entry.second = std::log(u) / entry.second;
+      }
+    }
+    std::stable_sort(part->begin(), part->end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+  }
   ReviewPlan plan;
-  plan.due = static_cast<int>(due.size());
-  plan.fresh = static_cast<int>(fresh.size());
+  plan.due = static_cast<int>(parts.due.size());
+  plan.fresh = parts.fresh;
   int k = 1;
-  for (const auto* part : {&due, &fresh, &rest})
-    for (int p : *part) plan.order[k++] = p;
+  for (const auto* part : {&parts.due, &parts.rest})
+    for (const auto& entry : *part) plan.order[k++] = entry.first;
   return plan;
+}
+
+}  // namespace
+
+double ReviewWeight(const PoemMemory& m, int today) {
+  if (m.met) return MetWeight(m, today);
+  PoemMemory hardYesterday = AfterReview(PoemMemory(), today - 1, Grade::Hard);
+  return MetWeight(hardYesterday, today);
+}
+
+ReviewPlan PlanReviews(const PoemMemories& memories, int today) {
+  Parts parts = Weighed(memories, today);
+  return Ordered(parts, false);
+}
+
+ReviewPlan DrawReviews(const PoemMemories& memories, int today) {
+  Parts parts = Weighed(memories, today);
+  return Ordered(parts, true);
 }

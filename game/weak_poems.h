@@ -1,6 +1,7 @@
 #pragma once
 // A player's history with each poem from the study record, the memory the record keeps of
-// it, and the order in which weak-poem practice brings poems back: the most due first.
+// it, and the order in which weak-poem practice brings poems back: the due first, then the
+// weakest, drawn afresh for every deal so that successive boards differ.
 
 #include "game/array.h"
 #include "game/memory_model.h"
@@ -35,18 +36,34 @@ struct PoemMemory {
   MemoryState state;
   int lastDay = 0;   // the day of the last review (days since 1970-01-01, local)
   int reviews = 0;
+  int lapses = 0;     // reviews graded Again once the poem had been met
+  int lastGrade = 0;  // the last review's Grade, 0 when the record does not know it
 };
 using PoemMemories = Array<PoemMemory, 1, 100>;
+
+// The memory after a review on `day` with grade g.
+PoemMemory AfterReview(const PoemMemory& m, int day, Grade g);
 
 // The day a met poem falls due (its retrievability reaches 90 %).
 int DueDay(const PoemMemory& m);
 double RetrievabilityOn(const PoemMemory& m, int day);
 
-// The hundred poems in review order on `today`: the due ones, lowest retrievability first;
-// then the new ones (by number); then the rest, lowest retrievability first.
+// How much a poem needs reviewing on `today`: the chance of forgetting it, counted at least
+// a day after its last review so that poems reviewed today still differ by stability,
+// raised by a last answer of Again or Hard and by every lapse. A new poem weighs as one
+// answered Hard the day before. Always above zero.
+double ReviewWeight(const PoemMemory& m, int today);
+
+// The hundred poems in review order on `today`: the due ones, then the others and the new
+// ones together.
 struct ReviewPlan {
   Array<int, 1, 100> order;
   int due = 0;    // order[1..due] are due
-  int fresh = 0;  // order[due+1..due+fresh] are new
+  int fresh = 0;  // how many of the poems are new
 };
+// Each part heaviest first (the statistics window's order).
 ReviewPlan PlanReviews(const PoemMemories& memories, int today);
+// Each part in a weighted random order drawn from the game's generator: a poem comes
+// before another with the odds of their weights, so the weak come most but every deal
+// differs.
+ReviewPlan DrawReviews(const PoemMemories& memories, int today);

@@ -1,22 +1,34 @@
 // The study record as CSV text.
 #include "records/study_record.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "records/csv_field.h"
 
-std::string StudyCsv(const std::vector<std::pair<Text, PoemHistories>>& players) {
-  std::string out = "player,poem,read,taken,other,mean_tick,wrong\n";
-  for (const auto& [name, histories] : players) {
-    std::string field = CsvField(ToUtf8(name));
+namespace {
+
+// A mean in whole milliseconds, halves away from zero; empty without a timed take.
+std::string MeanMs(long long sum, int count) {
+  if (count <= 0) return "";
+  return std::to_string(std::llround(static_cast<double>(sum) / count));
+}
+
+}  // namespace
+
+std::string StudyCsv(const std::vector<PlayerStudy>& players) {
+  std::string out = kStudyHeader;
+  for (const PlayerStudy& player : players) {
+    std::string field = CsvField(ToUtf8(player.name));
     for (int p = 1; p <= 100; ++p) {
-      const PoemHistory& h = histories[p];
-      char mean[32] = "";
-      if (h.taken > 0) std::snprintf(mean, sizeof mean, "%.2f", MeanTick(h));
+      const PoemHistory& h = player.histories[p];
+      const PoemMemory& m = player.memories[p];
       out += field + "," + std::to_string(p) + "," + std::to_string(h.read) + "," +
-             std::to_string(h.taken) + "," + std::to_string(h.other) + "," + mean + "," +
-             std::to_string(h.wrong) + "\n";
+             std::to_string(h.taken) + "," + std::to_string(h.other) + "," +
+             MeanMs(h.takeMsSum, h.timed) + "," + std::to_string(h.wrong) + "," +
+             MeanMs(h.kimarijiMsSum, h.kimarijiTimed) + "," +
+             (m.met ? DayText(DueDay(m)) : "") + "\n";
     }
   }
   return out;
@@ -51,5 +63,5 @@ std::string ReadingCsvLine(const ReadingLine& r) {
          "," + PracticeName(r.practice) + "," + std::to_string(r.poem) + "," +
          std::to_string(r.position) + "," + CsvField(takenBy) + "," + Known(r.takeMs) + "," +
          (r.kimarijiMs ? std::to_string(*r.kimarijiMs) : "") + "," + std::to_string(r.wrongA) + "," + std::to_string(r.wrongB) +
-         "\n";
+         "," + (r.dead ? "1" : "0") + "\n";
 }

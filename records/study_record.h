@@ -7,6 +7,7 @@
 
 #include <ctime>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,7 @@ struct ReadingLine {
   long long takeMs = -1;  // -1: not known
   std::optional<long long> kimarijiMs;  // the kimariji practice's takes only; negative a guess
   long long wrongA = 0, wrongB = 0;
+  bool dead = false;  // a 空札: a poem on no board
 };
 
 // The days of the memory model: days since 1970-01-01 of the local calendar.
@@ -72,7 +74,7 @@ std::string DayText(int day);               // "YYYY-MM-DD"
 
 class StudyRecord final : public MatchListener {
  public:
-  static constexpr int kSchemaVersion = 2;
+  static constexpr int kSchemaVersion = 3;
   enum class Access { ReadWrite, ReadOnly };
   using Trouble = std::function<void(const std::string& utf8Message)>;
 
@@ -93,10 +95,19 @@ class StudyRecord final : public MatchListener {
   void SetClock(Clock clock) { clock_ = std::move(clock); }
   int Today() const;
 
+  // Nothing of a match is kept until its first reading ends, so a match that never read a
+  // poem leaves no trace. A player is absent from a match until pressing a key or touching
+  // a card: what the match tells of the player waits until then, and is dropped with the
+  // match's end if it never comes (the match is then that of the players who played, and
+  // one nobody played is not kept).
   void MatchStarted(const MatchSetup& setup) override;
+  void PlayerPresent(Taker who) override;
   void CardTaken(Taker who, int position, int poem, int tick, int points, int takeMs,
                  int kimarijiMs = kNoKimarijiMs) override;
   void ReadingEnded(int position, int poem) override;
+  // A 空札 is kept as a reading of no card (`dead`): no totals, no memory, and it is no
+  // reading of the match's count.
+  void DeadReadingEnded(int position, int poem) override;
   void WrongTouch(Taker who, int position, int cardPoem, int readPoem) override;
   void MatchEnded() override;
 
@@ -106,6 +117,13 @@ class StudyRecord final : public MatchListener {
   // The kimariji practice switch, kept beside it.
   bool KimarijiPractice();
   void SetKimarijiPractice(bool on);
+  // An option of the additions kept in the record's options table by name; `fallback` when
+  // the record holds none or cannot say.
+  int IntOption(const char* name, int fallback);
+  void SetIntOption(const char* name, int value);
+  // The poems the player lost (taken by another side or by nobody) or touched wrongly today,
+  // ascending: a card touched and the poem then being read.
+  std::vector<int> MissedToday(const Text& name);
   // The screen size 画面に合わせる (the 松 layout scaled to fill the screen), kept beside
   // them; off at first, so that a first run keeps 松.
   bool FitToScreen();
@@ -151,16 +169,40 @@ class StudyRecord final : public MatchListener {
   // Reads a poem's history row (poem, read, taken, other, tick sum, wrong, ...) into h; false
   // for a row of no poem.
   bool ReadHistoryRow(Statement& s, PoemHistories& h);
-  // A met poem's memory from a row's columns `first` .. `first` + 3: stability, difficulty,
-  // the last day and the reviews.
+  // A met poem's memory from a row's columns `first` .. `first` + 5: stability, difficulty,
+  // the last day, the reviews, the lapses and the last grade.
   static PoemMemory MemoryAt(Statement& s, int first);
   // Runs `body` inside one transaction; false (rolled back) when a step fails.
   bool Transaction(const std::function<bool()>& body);
   bool AddToPoem(const std::string& name, int poem, int read, int taken, int other,
                  int tick, int wrong);
   bool AddToSide(int side, int cards, int points, int takes, int tick, int takeMs = -1);
+  // One player's per-day totals of one poem, and what this match added to them.
+  struct DayRow {
+    int read = 0, taken = 0, other = 0;
+    long long tick = 0;
+    int timed = 0;
+    long long takeMs = 0;
+    int wrong = 0;
+  };
   bool AddToDay(const std::string& name, int poem, int read, int taken, int other, int tick,
                 int takeMs, int wrong);
+  bool AddDayRow(const std::string& name, int poem, const DayRow& row, bool twoPlayers);
+  // The open match's first rows, inside the transaction of its first reading's end.
+  bool KeepMatch();
+  bool KeepWrongTouch(Taker who, int position, int cardPoem, int readPoem, bool reviewRead);
+  // A transaction of the open match's events: its rows are kept first when they are not yet.
+  bool MatchTransaction(const std::function<bool()>& body);
+  bool Present(const std::string& name) const;
+  // A reading's end the player did not take (`other`: another side did), written when the
+  // player is present, else waiting; `review` unless a wrong touch graded it already.
+  bool EndReadingFor(const std::string& name, int poem, bool other, bool review);
+  bool WriteMissed(const std::string& name, int poem, bool other, bool review);
+  void MarkPresent(const std::string& name);
+  // At the end of the open match (or when another starts, or the record closes): the
+  // absent players are left out of it.
+  void SettleMatch();
+  bool MoveDaysToSolo(const std::string& name);
   // The memory model's review of a poem by one player, from a reading's outcome.
   bool Review(const std::string& name, int poem, Grade grade);
   // The version the open file's tables and columns are of, whatever its label says: 0 when
@@ -194,8 +236,11 @@ class StudyRecord final : public MatchListener {
   int languageChoice_ = 0;
   Clock clock_;
 
+  // The id of a match being recorded whose rows are not kept yet.
+  static constexpr long long kNotYetKept = -1;
   struct OpenMatch {
-    long long id = 0;  // 0: no match is being recorded
+    long long id = 0;  // 0: no match is being recorded; kNotYetKept: nothing kept yet
+    std::string started;
     std::string nameA, nameB;  // UTF-8; nameB empty against the computer
     int endedPosition = 0;     // the last reading written
     MatchSetup setup;
@@ -203,18 +248,45 @@ class StudyRecord final : public MatchListener {
     // The players already graded Again for the reading at againPosition (a wrong touch).
     int againPosition = 0;
     std::vector<std::string> again;
+    std::vector<std::string> present;  // the players who pressed a key or touched a card
+    // The ends of readings of players not present yet: whether another side took the poem.
+    struct Missed {
+      std::string name;
+      int poem;
+      bool other;
+    };
+    std::vector<Missed> waiting;
+    // Wrong touches before the first reading ended, and whether each grades the poem read.
+    struct HeldTouch {
+      Taker who;
+      int position, cardPoem, readPoem;
+      bool reviewRead;
+    };
+    std::vector<HeldTouch> held;
+    std::map<std::pair<std::string, int>, DayRow> days;  // this match's per-day totals
   } match_;
 };
 
+// One player's poems as `--stats` prints them.
+struct PlayerStudy {
+  Text name;
+  PoemHistories histories;  // with their take and kimariji times
+  PoemMemories memories;
+};
 // The record as CSV text, a header and one line per player and poem (all hundred poems of
-// every player): player,poem,read,taken,other,mean_tick,wrong. Names are UTF-8, quoted when
-// they hold a comma, a quote or a line end.
-std::string StudyCsv(const std::vector<std::pair<Text, PoemHistories>>& players);
+// every player): player,poem,read,taken,other,mean_ms,wrong,mean_kimariji_ms,next_review.
+// Means are whole milliseconds, empty when no take was timed; the next review is the day
+// the poem falls due, empty for a new one. Names are UTF-8, quoted when they hold a comma,
+// a quote or a line end.
+inline constexpr const char* kStudyHeader =
+    "player,poem,read,taken,other,mean_ms,wrong,mean_kimariji_ms,next_review\n";
+std::string StudyCsv(const std::vector<PlayerStudy>& players);
 
 // `--readings`: the header line, and one reading's line. `started` is written in ISO 8601
 // (local time), `taken_by` as a player's name, "computer" or nothing, unknown times as
-// nothing, the practice as "plain", "weak-poem" or "kimariji".
+// nothing, the practice as "plain", "weak-poem" or "kimariji", dead as 1 for a 空札 (a
+// poem on no board), else 0.
 inline constexpr const char* kReadingsHeader =
     "match,started,player_a,player_b,form,strength,practice,poem,position,taken_by,take_ms,"
-    "kimariji_ms,wrong_a,wrong_b\n";
+    "kimariji_ms,wrong_a,wrong_b,dead\n";
 std::string ReadingCsvLine(const ReadingLine& r);

@@ -13,6 +13,7 @@
 enum Stmt {
   kInsertMatch,
   kInsertReading,
+  kInsertDeadReading,
   kInsertWrong,
   kAddToPoem,
   kAddToDay,
@@ -33,6 +34,13 @@ enum Stmt {
   kConfusedPairs,
   kMemories,
   kReadings,
+  kMissedToday,
+  kForgetReadings,
+  kForgetMatch,
+  kMatchWithoutB,
+  kMatchOfBAlone,
+  kReadingsOfBAlone,
+  kTouchesOfBAlone,
   kBegin,
   kCommit,
   kRollback,
@@ -51,6 +59,7 @@ inline constexpr const char* kStatements[kStatementCount] = {
     "practice) VALUES(?6, ?1, ?2, ?3, ?4, ?5, ?7)",
     "INSERT INTO readings(match, position, poem, taker, tick, points, take_ms, kimariji_ms) "
     "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+    "INSERT INTO readings(match, position, poem, dead) VALUES(?1, ?2, ?3, 1)",
     "INSERT INTO wrong_touches(match, position, toucher, card_poem, read_poem) "
     "VALUES(?1, ?2, ?3, ?4, ?5)",
     "INSERT INTO poem_totals(player, poem, read, taken, other, tick_sum, wrong) "
@@ -73,11 +82,13 @@ inline constexpr const char* kStatements[kStatementCount] = {
     "take_ms_b = take_ms_b + ?7 WHERE id = ?1",
     "UPDATE matches SET readings = readings + 1 WHERE id = ?1",
     "UPDATE matches SET finished = 1 WHERE id = ?1",
-    "SELECT stability, difficulty, last_day, reviews FROM memory WHERE player = ?1 AND poem = ?2",
-    "INSERT INTO memory(player, poem, stability, difficulty, last_day, reviews) "
-    "VALUES(?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT(player, poem) DO UPDATE SET "
+    "SELECT stability, difficulty, last_day, reviews, lapses, last_grade FROM memory "
+    "WHERE player = ?1 AND poem = ?2",
+    "INSERT INTO memory(player, poem, stability, difficulty, last_day, reviews, lapses, "
+    "last_grade) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) ON CONFLICT(player, poem) DO UPDATE SET "
     "stability = excluded.stability, difficulty = excluded.difficulty, "
-    "last_day = excluded.last_day, reviews = excluded.reviews",
+    "last_day = excluded.last_day, reviews = excluded.reviews, lapses = excluded.lapses, "
+    "last_grade = excluded.last_grade",
     "SELECT value FROM options WHERE name = ?1",
     "INSERT INTO options(name, value) VALUES(?1, ?2) "
     "ON CONFLICT(name) DO UPDATE SET value = excluded.value",
@@ -110,14 +121,37 @@ inline constexpr const char* kStatements[kStatementCount] = {
     UTA_STUDY_FILTER("m.", "substr(m.started, 1, 10)")
     " GROUP BY w.read_poem, w.card_poem ORDER BY times DESC, w.read_poem, w.card_poem "
     "LIMIT ?7",
-    "SELECT poem, stability, difficulty, last_day, reviews FROM memory WHERE player = ?1",
+    "SELECT poem, stability, difficulty, last_day, reviews, lapses, last_grade FROM memory "
+    "WHERE player = ?1",
     "SELECT m.id, m.started, m.player_a, m.player_b, m.quiz_form, m.strength, m.practice, "
     "r.poem, r.position, r.taker, r.take_ms, r.kimariji_ms, "
     "(SELECT count(*) FROM wrong_touches w WHERE w.match = r.match AND "
     "w.position = r.position AND w.toucher = 1), "
     "(SELECT count(*) FROM wrong_touches w WHERE w.match = r.match AND "
-    "w.position = r.position AND w.toucher = 2) "
+    "w.position = r.position AND w.toucher = 2), r.dead "
     "FROM readings r JOIN matches m ON m.id = r.match ORDER BY r.id",
+    "SELECT r.poem FROM readings r JOIN matches m ON m.id = r.match "
+    "WHERE substr(m.started, 1, 10) = ?2 AND NOT r.dead AND "
+    "(m.player_a = ?1 OR (m.two_players AND m.player_b = ?1)) AND "
+    "coalesce(CASE r.taker WHEN 1 THEN m.player_a WHEN 2 THEN m.player_b END, '') <> ?1 "
+    "UNION SELECT w.card_poem FROM wrong_touches w JOIN matches m ON m.id = w.match "
+    "WHERE substr(m.started, 1, 10) = ?2 AND "
+    "((w.toucher = 1 AND m.player_a = ?1) OR (w.toucher = 2 AND m.player_b = ?1)) "
+    "UNION SELECT w.read_poem FROM wrong_touches w JOIN matches m ON m.id = w.match "
+    "WHERE substr(m.started, 1, 10) = ?2 AND w.read_poem IS NOT NULL AND "
+    "((w.toucher = 1 AND m.player_a = ?1) OR (w.toucher = 2 AND m.player_b = ?1)) ORDER BY 1",
+    // A match nobody played: a match with a player's touch always has a player.
+    "DELETE FROM readings WHERE match = ?1",
+    "DELETE FROM matches WHERE id = ?1",
+    // Player B was absent: A played against the computer.
+    "UPDATE matches SET two_players = 0, player_b = NULL WHERE id = ?1",
+    // Player A was absent: B played against the computer, and stands as side A.
+    "UPDATE matches SET player_a = player_b, player_b = NULL, two_players = 0, "
+    "cards_a = cards_b, points_a = points_b, takes_a = takes_b, tick_sum_a = tick_sum_b, "
+    "timed_a = timed_b, take_ms_a = take_ms_b, cards_b = 0, points_b = 0, takes_b = 0, "
+    "tick_sum_b = 0, timed_b = 0, take_ms_b = 0 WHERE id = ?1",
+    "UPDATE readings SET taker = 1 WHERE match = ?1 AND taker = 2",
+    "UPDATE wrong_touches SET toucher = 1 WHERE match = ?1 AND toucher = 2",
     "BEGIN IMMEDIATE",
     "COMMIT",
     "ROLLBACK",

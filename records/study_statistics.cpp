@@ -63,6 +63,18 @@ std::vector<ConfusedPair> StudyRecord::ConfusedPairsOf(const Text& name,
   return out;
 }
 
+std::vector<int> StudyRecord::MissedToday(const Text& name) {
+  std::vector<int> poems;
+  if (!Open(false)) return poems;
+  Statement s(*this, kMissedToday);
+  s.Str(1, ToUtf8(name)).Str(2, DayText(Today()));
+  while (ReadRows(s)) {
+    long long poem = s.Column(0);
+    if (poem >= 1 && poem <= 100) poems.push_back(static_cast<int>(poem));
+  }
+  return poems;
+}
+
 PoemMemories StudyRecord::MemoriesOf(const Text& name) {
   PoemMemories m;
   if (!Open(false)) return m;
@@ -96,6 +108,7 @@ bool StudyRecord::ForEachReading(const std::function<void(const ReadingLine&)>& 
     if (!s.IsNull(11)) r.kimarijiMs = s.Column(11);
     r.wrongA = s.Column(12);
     r.wrongB = s.Column(13);
+    r.dead = s.Column(14) != 0;
     line(r);
   }
   if (rc == SQLITE_DONE) return true;

@@ -1,6 +1,8 @@
-// The study record's second version, made from the first in place: take times beside the
-// ticks, the practice of each match, per-day totals for the filters, and the memory model's
-// state of every poem, replayed from the readings already kept.
+// The study record's later versions, made from the first in place. The second: take times
+// beside the ticks, the practice of each match, per-day totals for the filters, and the
+// memory model's state of every poem. The third: each poem's lapses and last grade in that
+// memory, and whether a reading was of a card on no board. The memory is replayed from the
+// readings already kept.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -72,6 +74,13 @@ INSERT INTO poem_days(player, day, quiz_form, strength, two_players, practice, p
   ON CONFLICT DO UPDATE SET wrong = wrong + excluded.wrong;
 )sql";
 
+const char* const kVersion3 = R"sql(
+ALTER TABLE memory ADD COLUMN lapses INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE memory ADD COLUMN last_grade INTEGER;
+ALTER TABLE readings ADD COLUMN dead INTEGER NOT NULL DEFAULT 0;
+DELETE FROM memory;
+)sql";
+
 // One statement of the replay, finalized however it ends.
 struct Query {
   Query(sqlite3* db, const char* sql) { rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
@@ -99,6 +108,7 @@ constexpr Mark kMarks[] = {
     {2, "matches", "readings"},    {2, "matches", "timed_a"},    {2, "matches", "take_ms_a"},
     {2, "matches", "timed_b"},     {2, "matches", "take_ms_b"},  {2, "readings", "take_ms"},
     {2, "readings", "kimariji_ms"}, {2, "poem_days", nullptr},    {2, "memory", nullptr},
+    {3, "memory", "lapses"},        {3, "memory", "last_grade"},  {3, "readings", "dead"},
 };
 
 }  // namespace
@@ -134,28 +144,28 @@ int StudyRecord::HeldVersion(int& rc) {
 bool StudyRecord::Upgrade(int version) {
   if (version < 2 && sqlite3_exec(db_, kVersion2, nullptr, nullptr, nullptr) != SQLITE_OK)
     return false;
-  return version >= 2 || ReplayMemories();
+  if (version < 3 && sqlite3_exec(db_, kVersion3, nullptr, nullptr, nullptr) != SQLITE_OK)
+    return false;
+  return version >= 3 || ReplayMemories();
 }
 
-// The readings and wrong touches of the first version, in the order they happened, graded
-// as the events grade them; a first-version take has no time, and counts as a fast one.
+// The readings and wrong touches kept, in the order they happened, graded as the events
+// grade them, each on its match's day; a first-version take has no time, and counts as a
+// fast one.
 bool StudyRecord::ReplayMemories() {
   Query events(db_,
                "SELECT m.id, m.started, m.player_a, CASE WHEN m.two_players THEN m.player_b END, "
                "e.position, e.kind, e.who, e.poem, e.read_poem FROM ("
                "SELECT match, position, 0 AS kind, toucher AS who, card_poem AS poem, "
                "read_poem, id FROM wrong_touches UNION ALL "
-               "SELECT match, position, 1, taker, poem, NULL, id FROM readings) e "
+               "SELECT match, position, 1, taker, poem, take_ms, id FROM readings WHERE NOT dead) e "
                "JOIN matches m ON m.id = e.match ORDER BY m.id, e.position, e.kind, e.id");
   if (events.rc != SQLITE_OK) return false;
   std::map<std::pair<std::string, int>, PoemMemory> memory;
   auto review = [&](const std::string& name, int poem, Grade g, int day) {
     if (name.empty() || poem < 1 || poem > 100) return;
     PoemMemory& m = memory[{name, poem}];
-    m.state = m.met ? NextReview(m.state, day - m.lastDay, g) : FirstReview(g);
-    m.met = true;
-    m.lastDay = day;
-    ++m.reviews;
+    m = AfterReview(m, day, g);
   };
   long long againMatch = 0;
   int againPosition = 0;
@@ -169,13 +179,15 @@ bool StudyRecord::ReplayMemories() {
     bool reading = sqlite3_column_int(events.s, 5) == 1;
     int who = sqlite3_column_int(events.s, 6);  // 0: nobody took it
     int poem = sqlite3_column_int(events.s, 7);
+    // A wrong touch's poem read, or a take's time.
+    bool eighth = sqlite3_column_type(events.s, 8) != SQLITE_NULL;
     if (againMatch != match || againPosition != position) again.clear();
     againMatch = match;
     againPosition = position;
     if (!reading) {
       std::string toucher = who == 1 ? a : b;
       review(toucher, poem, Grade::Again, day);
-      if (sqlite3_column_type(events.s, 8) != SQLITE_NULL) {
+      if (eighth) {
         review(toucher, sqlite3_column_int(events.s, 8), Grade::Again, day);
         again.push_back(toucher);
       }
@@ -186,13 +198,16 @@ bool StudyRecord::ReplayMemories() {
     std::string taker = who == 1 ? a : who == 2 ? b : "";
     for (const std::string& name : names) {
       if (std::find(again.begin(), again.end(), name) != again.end()) continue;
-      review(name, poem, name == taker ? Grade::Good : Grade::Again, day);
+      Grade g = name != taker ? GradeOf(Outcome::TakenByOther)
+                : eighth        ? GradeOf(TakeOutcome(sqlite3_column_int(events.s, 8)))
+                                : Grade::Good;
+      review(name, poem, g, day);
     }
   }
   if (rc != SQLITE_DONE) return false;
   Query insert(db_,
-               "INSERT INTO memory(player, poem, stability, difficulty, last_day, reviews) "
-               "VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+               "INSERT INTO memory(player, poem, stability, difficulty, last_day, reviews, "
+               "lapses, last_grade) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
   if (insert.rc != SQLITE_OK) return false;
   for (const auto& [key, m] : memory) {
     sqlite3_bind_text(insert.s, 1, key.first.data(), static_cast<int>(key.first.size()),
@@ -202,6 +217,8 @@ bool StudyRecord::ReplayMemories() {
     sqlite3_bind_double(insert.s, 4, m.state.difficulty);
     sqlite3_bind_int(insert.s, 5, m.lastDay);
     sqlite3_bind_int(insert.s, 6, m.reviews);
+    sqlite3_bind_int(insert.s, 7, m.lapses);
+    sqlite3_bind_int(insert.s, 8, m.lastGrade);
     if (sqlite3_step(insert.s) != SQLITE_DONE) return false;
     sqlite3_reset(insert.s);
   }

@@ -33,6 +33,7 @@ void DrawBoard(TZashiki& z) {
   for (int i = 0; i <= 3; ++i) {
     for (int j = 0; j <= 9; ++j) {
       int s = i * 10 + j + 1;
+      if (s > z.match.State().Cards) continue;  // a smaller match leaves its places empty
       const Text& verse = z.Uta[z.match.State().HudaNo[s]][columns.verse];
       std::vector<Glyph> glyphs = CardGlyphs(verse, j * z.board.CellW, i * z.board.CellH + 4,
                                              columns, z.board.LineStep, z.board.Col2Drop);

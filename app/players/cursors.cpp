@@ -14,6 +14,8 @@ void CursorSprites::FormKeyPress(Object* Sender, char& Key) {
   int k = Instr(z.options.KeyMap, Key);
   if (k == 0 || k > kKeyCount) return;
   KeyAction action = ActionFor(k);
+  // A cursor's step shows the player is at the board, as a touch does.
+  if (!action.select) z.match.PlayerActed(PlayerOfTag(action.player));
   if (action.select) {
     Hantei(Sender, action.player);
   } else if (action.player == 'b') {
@@ -39,7 +41,9 @@ void CursorSprites::Move(tk::Bitmap* A, tk::Bitmap* B) {
   tk::Canvas& c = z.board.IG->GetCanvas();
   auto erase = [&](int col, int row, Offset at) {
     int x = col * z.board.CellW + at.dx, y = row * z.board.CellH + at.dy;
-    if (z.options.ToriSign < 0 && z.match.State().Torifuda[row * 10 + col + 1] == 1) {
+    const int slot = row * 10 + col + 1;
+    if (z.options.ToriSign < 0 && z.match.State().Torifuda[slot] == 1 &&
+        slot <= z.match.State().Cards) {
       // On a card marked as taken the white tile would cut into the marks: a plain block.
       c.SetBrushStyle(tk::BrushStyle::Solid);
       c.SetBrushColor(tk::clBtnFace);

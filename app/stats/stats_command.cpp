@@ -26,12 +26,13 @@ bool Write(const std::string& text) {
 }  // namespace
 
 int PrintStudyRecord() {
-  std::vector<std::pair<Text, PoemHistories>> players;
+  std::vector<PlayerStudy> players;
   std::string trouble;
   if (FileExists(RecordPath())) {
     StudyRecord record(RecordPath(), [&trouble](const std::string& m) { trouble = m; },
                        StudyRecord::Access::ReadOnly);
-    for (const Text& name : record.Players()) players.emplace_back(name, record.HistoriesOf(name));
+    for (const Text& name : record.Players())
+      players.push_back({name, record.HistoriesOf(name, StudyFilter()), record.MemoriesOf(name)});
   }
   if (!trouble.empty()) {
     std::fprintf(stderr, "%s\n", trouble.c_str());

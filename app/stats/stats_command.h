@@ -8,5 +8,5 @@
 int PrintStudyRecord();
 // One line per recorded reading, under the header
 // match,started,player_a,player_b,form,strength,practice,poem,position,taken_by,take_ms,
-// kimariji_ms,wrong_a,wrong_b.
+// kimariji_ms,wrong_a,wrong_b,dead.
 int PrintReadings();

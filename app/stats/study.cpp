@@ -5,6 +5,7 @@
 
 #include "app/common/build.h"
 #include "app/main.h"
+#include "app/options/card_set_window.h"
 #include "app/stats/stats_window.h"
 #include "game/weak_poems.h"
 #include "toolkit/dialogs.h"
@@ -28,6 +29,8 @@ void OpenStudyRecord(TZashiki& z) {
   z.study.KimarijiPractice = z.study.Study->KimarijiPractice();
   if (z.study.KimarijiPracticeItem != nullptr)
     z.study.KimarijiPracticeItem->SetChecked(z.study.KimarijiPractice);
+  z.study.CardSet = KeptCardSet(z);
+  z.study.DeadCards = KeptDeadCards(z);
   if (z.language.JapaneseItem != nullptr) z.language.ShowChoice(z.study.Study->LanguageChoice());
 }
 
@@ -41,7 +44,9 @@ void CreateStudyMenuItems(TZashiki& z) {
   z.study.WeakPracticeItem = add(z.menus.N2, "苦手な歌を多く出題ＯＮ／ＯＦＦ",
                                  On(z.study, &StudyParts::WeakPracticeItemClick));
   z.study.WeakPracticeItem->SetChecked(z.study.WeakPractice);
-  // The two practices stand together after the one separator.
+  // The two practices stand together after the one separator, the card sets between them.
+  z.study.CardSetItem = z.Own<tk::MenuItem>(z.menus.MainMenu, z.menus.N2, sj("札の組…"));
+  z.study.CardSetItem->OnClick = On(z.study, &StudyParts::CardSetItemClick);
   z.study.KimarijiPracticeItem =
       z.Own<tk::MenuItem>(z.menus.MainMenu, z.menus.N2, sj("決まり字練習ＯＮ／ＯＦＦ"));
   z.study.KimarijiPracticeItem->OnClick = On(z.study, &StudyParts::KimarijiPracticeItemClick);
@@ -70,6 +75,12 @@ void StudyParts::KimarijiPracticeItemClick(Object* Sender) {
   KimarijiPracticeItem->SetChecked(KimarijiPractice);
   z.match.SetPractice(PracticeOf(z));
   z.side.BtnHudaClick(Sender);
+}
+
+void StudyParts::CardSetItemClick(Object*) {
+  if (CardSetWindow == nullptr) CardSetWindow = z.Own<TCardSetWindow>(z);
+  CardSetWindow->Refresh();
+  CardSetWindow->Show();
 }
 
 void StudyParts::StatsItemClick(Object*) {

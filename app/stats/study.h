@@ -3,13 +3,16 @@
 // take and wrong touch, read back by the statistics window and the weak-poem deal.
 
 #include <memory>
+#include <vector>
 
 #include "game/array.h"
+#include "game/card_sets.h"
 #include "game/match_listener.h"
 #include "records/study_record.h"
 
 class TZashiki;
 class TStatsWindow;
+class TCardSetWindow;
 namespace tk {
 class MenuItem;
 class Object;
@@ -23,15 +26,20 @@ class StudyParts {
   TStatsWindow* StatsWindow = nullptr;  // made when first asked for
   tk::MenuItem* StatsItem = nullptr;         // "成績表", last in "対戦"
   tk::MenuItem* WeakPracticeItem = nullptr;  // "苦手な歌を多く出題ＯＮ／ＯＦＦ", in "形式"
+  tk::MenuItem* CardSetItem = nullptr;  // "札の組…", between the two practices
   tk::MenuItem* KimarijiPracticeItem = nullptr;  // "決まり字練習ＯＮ／ＯＦＦ", last in "形式"
+  TCardSetWindow* CardSetWindow = nullptr;  // made when first asked for
   bool WeakPractice = false;
   bool KimarijiPractice = false;
+  CardSetChoice CardSet;  // what the deal takes its poems from, kept in the record
+  int DeadCards = 0;      // 空札 the kimariji practice reads among the cards, 0..60
   bool FitToScreen = false;  // the control panel's 画面に合わせる, kept in the record
 
   // app/stats/study.cpp.
   void StatsItemClick(tk::Object* Sender);
   void WeakPracticeItemClick(tk::Object* Sender);
   void KimarijiPracticeItemClick(tk::Object* Sender);
+  void CardSetItemClick(tk::Object* Sender);
 
  private:
   TZashiki& z;
@@ -48,5 +56,12 @@ void CreateStudyMenuItems(TZashiki& z);
 int PracticeOf(const TZashiki& z);
 // A statistics window left open shows the match just ended.
 void RefreshShownStats(TZashiki& z);
-// The review order of the poems for player A (甲), the mouse and first keyboard player.
+// The card set and the 空札 kept in the record, and keeping a new choice of them there.
+CardSetChoice KeptCardSet(TZashiki& z);
+int KeptDeadCards(TZashiki& z);
+void KeepCardSet(TZashiki& z);
+// The poems player A (甲) missed today, for the deal of today's misses.
+std::vector<int> TodaysMisses(TZashiki& z);
+// The review order of the poems for player A (甲), the mouse and first keyboard player,
+// drawn afresh for each deal.
 ReviewPlan WeakPoemPlan(TZashiki& z);

@@ -186,14 +186,14 @@ TEST(Strength, OneValueHoldsTheNameTheTicksAndTheComputersTiming) {
     int tsuyosa;
     const char* name;
     int upper, lower, chosenUpper, chosenLower, leadIn;
-    Reaction reaction;
+    int reactionMs;
   } rows[] = {
-      {1, "神様", 300, 400, 300, 500, 5, {250, 50}},
-      {2, "宿敵", 600, 800, 600, 1000, 4, {550, 100}},
-      {3, "平凡", 900, 1200, 900, 1500, 3, {1000, 150}},
-      {4, "初心者", 1200, 1600, 1200, 2000, 2, {2000, 250}},
-      {5, "赤ちゃん", 1500, 2000, 1500, 2500, 1, {3000, 300}},
-      {6, "楽勝", 1800, 2400, 1800, 3000, 0, {3000, 300}},
+      {1, "神様", 300, 400, 300, 500, 5, 250},
+      {2, "宿敵", 600, 800, 600, 1000, 4, 550},
+      {3, "平凡", 900, 1200, 900, 1500, 3, 1000},
+      {4, "初心者", 1200, 1600, 1200, 2000, 2, 2000},
+      {5, "赤ちゃん", 1500, 2000, 1500, 2500, 1, 3000},
+      {6, "楽勝", 1800, 2400, 1800, 3000, 0, 3000},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.tsuyosa);
@@ -209,12 +209,9 @@ TEST(Strength, OneValueHoldsTheNameTheTicksAndTheComputersTiming) {
     }
     EXPECT_EQ(s.ReadingTickMs(5, 77), 77) << "an unknown form keeps the period";
     EXPECT_EQ(s.LeadInTicks(), r.leadIn);
-    EXPECT_EQ(s.PracticeReaction(), r.reaction);
+    EXPECT_EQ(s.PracticeReaction().MeanMs(), r.reactionMs);
     tk::RandSeed(3);
     for (int n = 0; n < 200; ++n) {
-      int ms = s.DrawPracticeReactionMs();
-      EXPECT_GE(ms, r.reaction.meanMs - r.reaction.spreadMs);
-      EXPECT_LE(ms, r.reaction.meanMs + r.reaction.spreadMs);
       int tick = s.DrawComputerTick(10);
       EXPECT_GE(tick, 35);
       EXPECT_LT(tick, 65);
@@ -243,10 +240,10 @@ TEST_F(MatchModeTest, TheReadingPeriodHasOneWriter) {
   match.SetPractice(kKimarijiPractice);
   match.NewGame();
   match.Start();
-  EXPECT_EQ(match.TimerPeriodMs(), kPracticeTimerMs) << "the practice's own clock while it plays";
+  EXPECT_EQ(match.TimerPeriodMs(), 1) << "the practice's own clock: its first syllable is due";
   EXPECT_EQ(match.Interval(), 1600) << "nothing shown yet";
   match.TogglePause();
-  EXPECT_EQ(match.TimerPeriodMs(), kPracticeTimerMs);
+  EXPECT_LE(match.TimerPeriodMs(), kPracticeTimerMs);
 }
 
 TEST(PracticeFor, TheKimarijiPracticeWinsOverTheWeakPoemDeal) {

@@ -50,9 +50,20 @@ class MatchPracticeTest : public MatchFixture {
     ASSERT_GT(S().YomiTick, 0) << "the reading is shown";
     shownAt = now;
   }
-  // The reading shown this long ago, after a tick of the timer then.
-  void At(long long ms) {
+  // One tick this long after the reading was shown, however late for what fell due before.
+  void LateTickAt(long long ms) {
     now = shownAt + ms;
+    Tick();
+  }
+  // The reading shown this long ago, after a tick of the timer then and at every moment the
+  // match set the timer for on the way, as the timer would fire.
+  void At(long long ms) {
+    const long long target = shownAt + ms;
+    while (S().Playing && S().Pause == 0 && now + match.TimerPeriodMs() < target) {
+      now += match.TimerPeriodMs();
+      Tick();
+    }
+    now = target;
     Tick();
   }
   std::string LastTake() const {
@@ -68,8 +79,8 @@ class MatchPracticeTest : public MatchFixture {
   }
 };
 
-// The decisive syllable is that of the kimariji among the poems not yet read in this match,
-// in the verse the form reads.
+// The decisive syllable is that of the kimariji among the poems this match can still read
+// (its cards not yet read), in the verse the form reads.
 TEST_F(MatchPracticeTest, TheDecisiveSyllableAmongThePoemsStillToBeRead) {
   Read(1, kSlot64);
   Read(2, kSlot39);
@@ -83,7 +94,7 @@ TEST_F(MatchPracticeTest, TheDecisiveSyllableAmongThePoemsStillToBeRead) {
       {1, "あさぼらけう", 5, 5 * 180 + 300},  // poem 64, with 31 still to come
       {2, "あさじ", 2, 360},                 // poem 39, as recited: あさぼらけ is left only in 31
       {3, "あさ", 1, 180},                   // poem 31 with 64 and 39 read
-      {4, "きみがためは", 5, 5 * 180 + 300},  // poem 15: 50 きみがためを is still to come
+      {4, "きみ", 1, 180},  // poem 15: 50 きみがためを lies on no board, 91 きりぎりす does
   };
   match.Start();
   for (const Case& c : cases) {
@@ -193,18 +204,18 @@ TEST_F(MatchPracticeTest, TheComputerTakesItsReactionAfterTheDecisiveSyllable) {
       tk::RandSeed(seed);
       match.Start();
       TickUntilShown();
-      int reaction = PracticeMode(match).ComputerTakeAtMs() - 1200;
-      Reaction r = Strength(tsuyosa).PracticeReaction();
-      EXPECT_GE(reaction, r.meanMs - r.spreadMs);
-      EXPECT_LE(reaction, r.meanMs + r.spreadMs);
+      const ComputerPlay play = PracticeMode(match).ComputerPlayShown();
+      const int reaction = play.takeAtMs - 1200;
+      EXPECT_GE(reaction, 100);
+      const int wrong = play.wrongAtMs >= 0 ? 1 : 0;  // a wrong touch first, at the lower strengths
       At(PracticeMode(match).ComputerTakeAtMs() - 1);
-      EXPECT_EQ(S().HitCom, 0);
+      EXPECT_EQ(S().HitCom, -wrong);
       At(PracticeMode(match).ComputerTakeAtMs());
-      EXPECT_EQ(S().HitCom, 1);
+      EXPECT_EQ(S().HitCom, 1 - wrong);
       int points = PracticeTakeScore(reaction);
-      EXPECT_EQ(S().PointCom, points);
+      EXPECT_EQ(S().PointCom, points - 10 * wrong);
       EXPECT_NE(LastTake().find("taken C 1 poem 31 tick " +
-                                std::to_string(1 + PracticeMode(match).ComputerTakeAtMs() / kPracticeTickMs) +
+                                std::to_string(std::min(60, 1 + PracticeMode(match).ComputerTakeAtMs() / kPracticeTickMs)) +
                                 " points " + std::to_string(points) + " ms " +
                                 std::to_string(PracticeMode(match).ComputerTakeAtMs()) + " kimariji " +
                                 std::to_string(reaction)),
@@ -214,8 +225,8 @@ TEST_F(MatchPracticeTest, TheComputerTakesItsReactionAfterTheDecisiveSyllable) {
   }
   // 神様 can be beaten only at the kimariji; a player who waits for the whole verse loses to
   // every strength.
-  EXPECT_LT(Strength(1).PracticeReaction().meanMs + Strength(1).PracticeReaction().spreadMs, 400);
-  EXPECT_LT(1200 + Strength(5).PracticeReaction().meanMs + Strength(5).PracticeReaction().spreadMs, 5000);
+  EXPECT_LT(Strength(1).PracticeReaction().MeanMs(), 400);
+  EXPECT_LT(1200 + Strength(5).PracticeReaction().MeanMs(), 5000);
 }
 
 // The syllables follow the clock, not the ticks: a late tick shows all that are due at once,
@@ -233,7 +244,7 @@ TEST_F(MatchPracticeTest, SyllablesAreShownByTheClockAndAPauseHoldsThem) {
   At(180);
   EXPECT_TRUE(view.Saw("syllables 31 2"));
   Forget();
-  At(1200);  // one late tick: syllables 3 to 6 at once, the second phrase's cue with them
+  LateTickAt(1200);  // one late tick: syllables 3 to 6 at once, the second phrase's cue with them
   EXPECT_EQ(view.calls.front(), "cue");
   EXPECT_TRUE(view.Saw("syllables 31 6"));
   EXPECT_FALSE(view.Saw("syllables 31 3"));
@@ -278,6 +289,7 @@ TEST_F(MatchPracticeTest, APauseHoldsTheLeadInAndADecoy) {
   match.TogglePause();  // 1500 ms of the lead-in are left
   Forget();
   for (now = ended + 10500; now < ended + 12000; now += kPracticeTimerMs) Tick();
+  std::erase(view.calls, "run timer");  // the timer set for the lead-in's end
   EXPECT_TRUE(view.calls.empty()) << "the lead-in goes on after the pause";
   now = ended + 12000;
   Tick();
@@ -326,6 +338,7 @@ TEST_F(MatchPracticeTest, TheKimarijiIsMarkedFromTheEndOfAReadingToTheNext) {
   Forget();
   for (now = ended + kPracticeTimerMs; now < ended + kPracticeLeadInMs; now += kPracticeTimerMs)
     Tick();
+  std::erase(view.calls, "run timer");  // the timer set for the lead-in's end
   EXPECT_TRUE(view.calls.empty()) << "the mark stays through the lead-in";
   now = ended + kPracticeLeadInMs;
   Tick();
@@ -424,6 +437,7 @@ TEST_F(MatchPracticeTest, ADecoyReadsTheCardInTheSlotDrawn) {
     Forget();
     now += kPracticeTimerMs;
     Tick();
+    std::erase(view.calls, "run timer");  // the timer set for the next moment
     if (b >= 0 && b != kSlot31) {
       ++decoys;
       EXPECT_TRUE(S().Decoy);
@@ -452,6 +466,83 @@ TEST_F(MatchPracticeTest, ThePracticeIsToldAndOnlyItsTakesAreTimedFromTheKimarij
   Touch('m', Slot());
   EXPECT_EQ(LastTake().find("kimariji"), std::string::npos) << LastTake();
   EXPECT_EQ(listener.setup.practice, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The timer is set for the next syllable's moment, at least every kPracticeTimerMs, so a
+// syllable is shown at its time and not at the next tick of a grid.
+TEST_F(MatchPracticeTest, TheTimerIsSetForTheNextSyllable) {
+  Read(1, kSlot31);
+  match.Start();
+  EXPECT_EQ(match.TimerPeriodMs(), 1) << "the lead-in after Start is over at once";
+  TickUntilShown();
+  EXPECT_EQ(match.TimerPeriodMs(), kPracticeTimerMs);
+  LateTickAt(170);
+  EXPECT_EQ(match.TimerPeriodMs(), 10);  // the second syllable at 180
+  LateTickAt(180);
+  EXPECT_TRUE(view.Saw("syllables 31 2"));
+  // The second phrase's first syllable comes after the breath: 5 × 180 + 300 ms.
+  LateTickAt(1195);
+  EXPECT_EQ(match.TimerPeriodMs(), 5);
+}
+
+// A take is timed from the decisive syllable as it was shown: a tick 15 ms late shows it
+// late, and a take 100 ms after that showing is 100 ms after it.
+TEST_F(MatchPracticeTest, TakesAreTimedFromTheDecisiveSyllableAsShown) {
+  Read(1, kSlot31);
+  Read(2, kSlot64);  // 31 decided at its sixth syllable, 1200 ms
+  match.Start();
+  TickUntilShown();
+  At(1100);
+  LateTickAt(1215);
+  ASSERT_TRUE(view.Saw("syllables 31 6"));
+  LateTickAt(1315);
+  Touch('m', kSlot31);
+  EXPECT_NE(LastTake().find(" ms 1315 kimariji 100"), std::string::npos) << LastTake();
+  // A take before the decisive syllable was shown is a guess, even after its moment.
+  match.NewGame();
+  Read(1, kSlot31);
+  Read(2, kSlot64);
+  match.Start();
+  TickUntilShown();
+  At(1100);
+  now = shownAt + 1205;  // due, but no tick has shown it
+  Touch('m', kSlot31);
+  EXPECT_NE(LastTake().find(" kimariji -1"), std::string::npos) << LastTake();
+}
+
+// At the lower strengths the computer sometimes touches a card that begins like the verse
+// first: the penalty of a wrong touch, logged and framed, and then it takes the right one.
+TEST_F(MatchPracticeTest, TheComputerSometimesTouchesAWrongCardFirst) {
+  options.Tsuyosa = 5;
+  bool seen = false;
+  for (unsigned seed = 1; seed <= 200 && !seen; ++seed) {
+    match.NewGame();
+    Read(1, kSlot31);
+    Read(2, kSlot64);
+    tk::RandSeed(seed);
+    match.Start();
+    TickUntilShown();
+    const ComputerPlay play = PracticeMode(match).ComputerPlayShown();
+    if (play.wrongAtMs < 0 || play.missed) continue;
+    seen = true;
+    At(play.wrongAtMs - 1);
+    EXPECT_EQ(S().PointCom, 0);
+    Forget();
+    At(play.wrongAtMs);
+    // 64 あさぼらけ うぢの begins most like 31 あさぼらけ ありあけの.
+    EXPECT_TRUE(view.Saw("wrong " + std::to_string(kSlot64) + " x")) << seed;
+    EXPECT_EQ(S().HitCom, -1);
+    EXPECT_EQ(S().PointCom, -10);
+    EXPECT_EQ(S().QuesNo, 1) << "the reading goes on";
+    At(play.takeAtMs);
+    EXPECT_EQ(S().HitCom, 0);
+    EXPECT_EQ(S().QuesNo, 2);
+  }
+  EXPECT_TRUE(seen) << "赤ちゃん touches wrongly on one reading in ten";
 }
 
 }  // namespace

@@ -86,6 +86,9 @@ class RecordingListener final : public MatchListener {
   void ReadingEnded(int position, int poem) override {
     events.push_back("ended " + std::to_string(position) + " poem " + std::to_string(poem));
   }
+  void DeadReadingEnded(int position, int poem) override {
+    events.push_back("dead ended " + std::to_string(position) + " poem " + std::to_string(poem));
+  }
   void WrongTouch(Taker who, int position, int cardPoem, int readPoem) override {
     events.push_back("wrong " + Who(who) + " " + std::to_string(position) + " card " +
                      std::to_string(cardPoem) + " read " + std::to_string(readPoem));

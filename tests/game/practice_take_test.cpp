@@ -16,56 +16,38 @@ TEST(PracticeTake, ReactionByStrength) {
   struct Case {
     int tsuyosa;
     const char* name;
-    Reaction want;
+    int meanMs;
   } cases[] = {
-      {1, "神様", {250, 50}},      {2, "宿敵", {550, 100}},  {3, "平凡", {1000, 150}},
-      {4, "初心者", {2000, 250}},  {5, "赤ちゃん", {3000, 300}},
-      {0, "神様", {250, 50}},      {6, "楽勝", {3000, 300}},  // only a damaged setting
+      {1, "神様", 250},      {2, "宿敵", 550},  {3, "平凡", 1000},
+      {4, "初心者", 2000},   {5, "赤ちゃん", 3000},
+      {0, "神様", 250},      {6, "楽勝", 3000},  // only a damaged setting
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("strength " + std::to_string(c.tsuyosa));
     EXPECT_EQ(ToUtf8(TsuyosaName(c.tsuyosa)), c.name);
-    EXPECT_EQ(Strength(c.tsuyosa).PracticeReaction(), c.want);
+    EXPECT_EQ(Strength(c.tsuyosa).PracticeReaction().MeanMs(), c.meanMs);
   }
-}
-
-// Drawn reactions stay inside mean ± spread, reach both ends and centre on the mean.
-TEST(PracticeTake, ReactionsDrawnSpreadAroundTheMean) {
-  tk::RandSeed(20261225);
-  for (int tsuyosa = 1; tsuyosa <= 5; ++tsuyosa) {
-    SCOPED_TRACE("strength " + std::to_string(tsuyosa));
-    Reaction r = Strength(tsuyosa).PracticeReaction();
-    int least = INT_MAX, most = INT_MIN;
-    long long sum = 0;
-    const int draws = 4000;
-    for (int i = 0; i < draws; ++i) {
-      int ms = Strength(tsuyosa).DrawPracticeReactionMs();
-      least = std::min(least, ms), most = std::max(most, ms), sum += ms;
-    }
-    EXPECT_EQ(least, r.meanMs - r.spreadMs);
-    EXPECT_EQ(most, r.meanMs + r.spreadMs);
-    EXPECT_NEAR(static_cast<double>(sum) / draws, r.meanMs, r.spreadMs / 10.0);
-  }
+  EXPECT_EQ(Strength(6).PracticeReaction(), Strength(5).PracticeReaction());
 }
 
 TEST(PracticeTake, TheComputerTakesAReactionAfterTheDecisiveSyllable) {
   PracticeReading r = PracticeReadingOf(31, 1, UnreadPoems({}));  // decided at 1200 ms
   ASSERT_EQ(r.decisiveAtMs, 1200);
-  for (int tsuyosa = 1; tsuyosa <= 5; ++tsuyosa) {
-    tk::RandSeed(7);
-    int take = ComputerTakeAtMs(r, Strength(tsuyosa));
-    tk::RandSeed(7);
-    EXPECT_EQ(take, 1200 + Strength(tsuyosa).DrawPracticeReactionMs());
-  }
+  ASSERT_EQ(HeardAtMs(r), r.syllables.back().shownAtMs + kSyllableMs);
   // A seed gives the same computer whatever the run.
   tk::RandSeed(42);
-  int first = ComputerTakeAtMs(r, Strength(3));
+  ComputerPlay first = ComputerPlayOn(r, Strength(3), 1.0);
   tk::RandSeed(42);
-  EXPECT_EQ(ComputerTakeAtMs(r, Strength(3)), first);
-  // 神様 always beats the whole verse by far; 初心者 is beaten by one who knows the kimariji.
+  EXPECT_EQ(ComputerPlayOn(r, Strength(3), 1.0), first);
+  // 神様 always beats the whole verse by far and never errs; 初心者 is beaten by one who
+  // knows the kimariji.
   for (int i = 0; i < 200; ++i) {
-    EXPECT_LT(ComputerTakeAtMs(r, Strength(1)), r.syllables.back().shownAtMs);
-    EXPECT_GT(ComputerTakeAtMs(r, Strength(4)), r.decisiveAtMs + kFullScoreMs);
+    ComputerPlay god = ComputerPlayOn(r, Strength(1), 1.0);
+    EXPECT_LT(god.takeAtMs, r.syllables.back().shownAtMs);
+    EXPECT_GT(god.takeAtMs, r.decisiveAtMs);
+    EXPECT_FALSE(god.missed);
+    EXPECT_LT(god.wrongAtMs, 0);
+    EXPECT_GT(ComputerPlayOn(r, Strength(4), 1.0).takeAtMs, r.decisiveAtMs + kFullScoreMs);
   }
 }
 

@@ -87,6 +87,7 @@ TEST_F(NotAFile, EveryFileTheGameOpensRefusesWhatIsNoFile) {
     std::string said;
     StudyRecord r(folder + "/Data/学習記録.db", [&](const std::string& m) { said += m; });
     r.MatchStarted(MatchSetup{});
+    r.ReadingEnded(1, 1);  // the first thing a match keeps
     return r.IsOpen() ? "opened: " + said : said;
   };
   const Path paths[] = {

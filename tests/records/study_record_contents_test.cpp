@@ -29,7 +29,7 @@ class StudyRecordContentsTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  // A version-2 record of one match: 業平 takes poems 7 and 9.
+  // A record of this version, of one match: 業平 takes poems 7 and 9.
   void MakeRecord() {
     StudyRecord r(path_, {});
     MatchSetup setup;
@@ -55,12 +55,13 @@ TEST_F(StudyRecordContentsTest, AWrongLabelIsReadPastAndPutRight) {
   const fs::path v1 = fs::path(UTA_RECORD_FIXTURES) / "study_record_v1.db";
   struct Case {
     const char* name;
-    bool first;  // the first version's fixture, else a second-version record
+    bool first;  // the first version's fixture, else a record of this version
     int label;
   } cases[] = {
-      {"second version labelled 0", false, 0},   {"second version labelled -1", false, -1},
-      {"second version labelled -9", false, -9}, {"second version labelled 1", false, 1},
-      {"first version labelled 0", true, 0},     {"first version labelled 2", true, 2},
+      {"this version labelled 0", false, 0},   {"this version labelled -1", false, -1},
+      {"this version labelled -9", false, -9}, {"this version labelled 1", false, 1},
+      {"this version labelled 2", false, 2},   {"first version labelled 0", true, 0},
+      {"first version labelled 2", true, 2},   {"first version labelled 3", true, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -109,8 +110,8 @@ TEST_F(StudyRecordContentsTest, AFileOfNoVersionIsLeftAloneAndToldAlike) {
     const char* name;
     const char* change;
   } cases[] = {
-      {"second version without its memory", "DROP TABLE memory"},
-      {"first version with a second-version table",
+      {"this version without its memory", "DROP TABLE memory"},
+      {"first version with a later version's table",
        "CREATE TABLE memory(player TEXT, poem INTEGER)"},
       {"another program's database", "CREATE TABLE notes(body TEXT)"},
   };
@@ -120,7 +121,7 @@ TEST_F(StudyRecordContentsTest, AFileOfNoVersionIsLeftAloneAndToldAlike) {
     fs::create_directories(folder_);
     if (std::string(c.name).find("first") == 0)
       fs::copy_file(fs::path(UTA_RECORD_FIXTURES) / "study_record_v1.db", path_);
-    else if (std::string(c.name).find("second") == 0)
+    else if (std::string(c.name).find("this") == 0)
       MakeRecord();
     Run(c.change);
     const std::string before = FileBytes(path_);

@@ -160,6 +160,7 @@ TEST_F(StudyRecordTest, AnUnfinishedMatchKeepsItsReadingsButIsNoProgressPoint) {
   r->CardTaken(Taker::PlayerA, 1, 11, 5, 22, 5 * 100);
   r->ReadingEnded(1, 11);
   r->MatchStarted(Setup(false));  // a new game before the end
+  r->PlayerPresent(Taker::PlayerA);
   r->CardTaken(Taker::Computer, 1, 12, 40, 5, 40 * 100);
   r->ReadingEnded(1, 12);
   r->MatchEnded();
@@ -199,18 +200,25 @@ TEST_F(StudyRecordTest, FitToScreenIsKeptInTheRecord) {
   EXPECT_FALSE(Open()->FitToScreen());
 }
 
-TEST_F(StudyRecordTest, CsvHasEveryPoemOfEveryPlayerAndQuotesNames) {
+TEST_F(StudyRecordTest, CsvHasEveryPoemOfEveryPlayerInMillisecondsAndQuotesNames) {
   PoemHistories h;
-  h[1] = {3, 2, 1, 25, 1};
-  std::string csv = StudyCsv({{sj("a,\"b\""), h}});
+  h[1] = {3, 2, 1, 25, 1, 2, 2501, 2, -301};  // two takes timed: 1250.5 ms; kimariji -150.5
+  h[3] = {1, 1, 0, 9, 0, 0, 0};               // a first-version take: no time
+  PoemMemories m;
+  m[1] = AfterReview(PoemMemory(), DayNumber(2026, 12, 20), Grade::Good);
+  std::string csv = StudyCsv({{sj("a,\"b\""), h, m}});
   std::vector<std::string> lines;
   for (std::size_t at = 0, end; (end = csv.find('\n', at)) != std::string::npos; at = end + 1)
     lines.push_back(csv.substr(at, end - at));
   ASSERT_EQ(lines.size(), 101u);
-  EXPECT_EQ(lines[0], "player,poem,read,taken,other,mean_tick,wrong");
-  EXPECT_EQ(lines[1], "\"a,\"\"b\"\"\",1,3,2,1,12.50,1");
-  EXPECT_EQ(lines[2], "\"a,\"\"b\"\"\",2,0,0,0,,0");  // no take: no mean
-  EXPECT_EQ(StudyCsv({}), "player,poem,read,taken,other,mean_tick,wrong\n");
+  EXPECT_EQ(lines[0],
+            "player,poem,read,taken,other,mean_ms,wrong,mean_kimariji_ms,next_review");
+  EXPECT_EQ(lines[1], "\"a,\"\"b\"\"\",1,3,2,1,1251,1,-151," +
+                          DayText(DueDay(m[1])));
+  EXPECT_EQ(lines[2], "\"a,\"\"b\"\"\",2,0,0,0,,0,,");  // never met: no mean, no review
+  EXPECT_EQ(lines[3], "\"a,\"\"b\"\"\",3,1,1,0,,0,,");
+  EXPECT_EQ(StudyCsv({}),
+            "player,poem,read,taken,other,mean_ms,wrong,mean_kimariji_ms,next_review\n");
 }
 
 // ---- Trouble with the file ----
@@ -304,6 +312,7 @@ TEST_F(StudyRecordTest, LockedFileLosesOnlyTheEventsWhileLocked) {
 TEST_F(StudyRecordTest, AnEventRefusedHalfwayLeavesNoRowsAndTheNextIsRecorded) {
   auto r = Open();
   r->MatchStarted(Setup(false));
+  r->CardTaken(Taker::PlayerA, 1, 8, 5, 20, 1000);  // the match is kept from here
   {
     sqlite3* db = nullptr;
     sqlite3_open(path_.c_str(), &db);
@@ -314,12 +323,12 @@ TEST_F(StudyRecordTest, AnEventRefusedHalfwayLeavesNoRowsAndTheNextIsRecorded) {
               SQLITE_OK);
     sqlite3_close(db);
   }
-  r->WrongTouch(Taker::PlayerA, 1, 3, 9);  // its wrong_touches row is written, then refused
-  r->CardTaken(Taker::PlayerA, 1, 9, 5, 20, 1000);
+  r->WrongTouch(Taker::PlayerA, 2, 3, 9);  // its wrong_touches row is written, then refused
+  r->CardTaken(Taker::PlayerA, 2, 9, 5, 20, 1000);
   r->MatchEnded();
   r.reset();
   EXPECT_EQ(Query("SELECT count(*) FROM wrong_touches"), 0);
-  EXPECT_EQ(Query("SELECT count(*) FROM readings"), 1);
+  EXPECT_EQ(Query("SELECT count(*) FROM readings"), 2);
   EXPECT_EQ(Query("SELECT finished FROM matches"), 1);
   EXPECT_EQ(told.size(), 1u);
 }

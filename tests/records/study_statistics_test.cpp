@@ -111,6 +111,7 @@ TEST_F(StudyStatisticsTest, EachFilterChoosesItsMatches) {
   r->CardTaken(Taker::PlayerB, 2, 3, 5, 20, 2500);
   now = Noon(20);
   r->MatchStarted(Setup(1, false, 2));
+  r->PlayerPresent(Taker::PlayerA);
   r->CardTaken(Taker::Computer, 1, 5, 5, 20, 3000);
   auto readOf = [&](StudyFilter f) {
     PoemHistories h = r->HistoriesOf(kNarihira, f);
@@ -172,6 +173,7 @@ TEST_F(StudyStatisticsTest, ConfusedPairsComeMostFrequentFirst) {
   for (const auto& t : touches) r->WrongTouch(Taker::PlayerA, t[0], t[2], t[1]);
   r->WrongTouch(Taker::PlayerA, 8, 60, 0);  // during a decoy: no poem was read
   r->WrongTouch(Taker::PlayerB, 9, 30, 31);  // the other player's
+  r->ReadingEnded(9, 31);  // kept with the first reading's end
   std::vector<ConfusedPair> pairs = r->ConfusedPairsOf(kNarihira, {}, 3);
   ASSERT_EQ(pairs.size(), 3u);
   EXPECT_EQ(pairs[0].readPoem, 30);
@@ -186,6 +188,7 @@ TEST_F(StudyStatisticsTest, ConfusedPairsComeMostFrequentFirst) {
 TEST_F(StudyStatisticsTest, EveryOutcomeReviewsThePoemAndNeverMetIsNew) {
   auto r = Open();
   r->MatchStarted(Setup(3, true));
+  r->PlayerPresent(Taker::PlayerB);                   // B plays, a cursor moved
   r->CardTaken(Taker::PlayerA, 1, 11, 3, 20, 1200);   // A fast; B: taken by the other side
   r->CardTaken(Taker::PlayerA, 2, 12, 30, 5, 8000);   // A late
   r->WrongTouch(Taker::PlayerA, 3, 14, 13);           // A touches 14 while 13 is read
@@ -267,6 +270,7 @@ TEST_F(StudyStatisticsTest, KimarijiTimesAreKeptShownPerPoemAndPrinted) {
   r->CardTaken(Taker::PlayerA, 4, 8, 15, 20, 2000, 750);
   r->MatchEnded();
   r->MatchStarted(Setup(3, true, kKimarijiPractice));
+  r->PlayerPresent(Taker::PlayerB);
   r->CardTaken(Taker::PlayerA, 1, 7, 8, 25, 1200, 150);
   r->ReadingEnded(2, 9);
   r->MatchStarted(Setup(3, false));
@@ -290,10 +294,10 @@ TEST_F(StudyStatisticsTest, KimarijiTimesAreKeptShownPerPoemAndPrinted) {
   std::vector<std::string> lines;
   r->ForEachReading([&](const ReadingLine& l) { lines.push_back(ReadingCsvLine(l)); });
   ASSERT_EQ(lines.size(), 7u);
-  EXPECT_EQ(lines[0], "1,2026-12-20T09:00:00,業平,小町,1,3,kimariji,7,1,業平,950,-250,0,0\n");
-  EXPECT_EQ(lines[2], "1,2026-12-20T09:00:00,業平,小町,1,3,kimariji,8,3,computer,3100,1000,0,0\n");
-  EXPECT_EQ(lines[5], "2,2026-12-20T09:00:00,業平,小町,1,3,kimariji,9,2,,,,0,0\n");
-  EXPECT_EQ(lines[6], "3,2026-12-20T09:00:00,業平,,1,3,plain,7,1,業平,1200,,0,0\n");
+  EXPECT_EQ(lines[0], "1,2026-12-20T09:00:00,業平,小町,1,3,kimariji,7,1,業平,950,-250,0,0,0\n");
+  EXPECT_EQ(lines[2], "1,2026-12-20T09:00:00,業平,小町,1,3,kimariji,8,3,computer,3100,1000,0,0,0\n");
+  EXPECT_EQ(lines[5], "2,2026-12-20T09:00:00,業平,小町,1,3,kimariji,9,2,,,,0,0,0\n");
+  EXPECT_EQ(lines[6], "3,2026-12-20T09:00:00,業平,,1,3,plain,7,1,業平,1200,,0,0,0\n");
 }
 
 TEST_F(StudyStatisticsTest, ReadingsAsCsvLines) {
@@ -309,13 +313,13 @@ TEST_F(StudyStatisticsTest, ReadingsAsCsvLines) {
   std::vector<std::string> lines;
   EXPECT_TRUE(r->ForEachReading([&](const ReadingLine& l) { lines.push_back(ReadingCsvLine(l)); }));
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], "1,2026-12-20T09:00:00,業平,小町,2,4,weak-poem,7,1,業平,2345,,0,2\n");
-  EXPECT_EQ(lines[1], "1,2026-12-20T09:00:00,業平,小町,2,4,weak-poem,9,2,computer,6000,,0,0\n");
-  EXPECT_EQ(lines[2], "1,2026-12-20T09:00:00,業平,小町,2,4,weak-poem,50,3,,,,0,0\n");
-  EXPECT_EQ(lines[3], "1,2026-12-20T09:00:00,業平,小町,2,4,weak-poem,11,4,小町,1500,,0,0\n");
+  EXPECT_EQ(lines[0], "1,2026-12-20T09:00:00,業平,小町,2,4,weak-poem,7,1,業平,2345,,0,2,0\n");
+  EXPECT_EQ(lines[1], "1,2026-12-20T09:00:00,業平,小町,2,4,weak-poem,9,2,computer,6000,,0,0,0\n");
+  EXPECT_EQ(lines[2], "1,2026-12-20T09:00:00,業平,小町,2,4,weak-poem,50,3,,,,0,0,0\n");
+  EXPECT_EQ(lines[3], "1,2026-12-20T09:00:00,業平,小町,2,4,weak-poem,11,4,小町,1500,,0,0,0\n");
   EXPECT_EQ(std::string(kReadingsHeader),
             "match,started,player_a,player_b,form,strength,practice,poem,position,taken_by,"
-            "take_ms,kimariji_ms,wrong_a,wrong_b\n");
+            "take_ms,kimariji_ms,wrong_a,wrong_b,dead\n");
 }
 
 // The fixture was made by the first version's code: two matches of 業平, one with 小町
@@ -365,7 +369,7 @@ TEST_F(StudyStatisticsTest, AFirstVersionRecordIsUpgradedInPlaceKeepingEveryRow)
     r->MatchStarted(Setup(2, false));
     r->CardTaken(Taker::PlayerA, 1, 1, 3, 20, 1500);
   }
-  EXPECT_EQ(Query("PRAGMA user_version"), 2);
+  EXPECT_EQ(Query("PRAGMA user_version"), StudyRecord::kSchemaVersion);
   EXPECT_EQ(Query("SELECT count(*) FROM readings"), 7);
   EXPECT_EQ(Query("SELECT count(*) FROM wrong_touches"), 3);
   EXPECT_EQ(Query("SELECT count(*) FROM matches"), 3);
@@ -416,6 +420,55 @@ TEST_F(StudyStatisticsTest, AReaderUpgradesACopyAndLeavesTheFileAlone) {
   EXPECT_EQ(lines, 6);
   r.reset();
   EXPECT_TRUE(Bytes(path_) == before);
+}
+
+}  // namespace
+
+namespace {
+
+class StudyUpgradeTest : public StudyStatisticsTest {};
+
+// A record of the second version, made by stripping what the third added from one recorded
+// now: the memory then has no lapses or grades, and the upgrade replays them.
+TEST_F(StudyUpgradeTest, ASecondVersionRecordGainsLapsesAndLastGradesReplayed) {
+  {
+    auto r = Open();
+    now = Noon(18);
+    r->MatchStarted(Setup(3, false));
+    r->CardTaken(Taker::PlayerA, 1, 7, 5, 20, 900);   // Good
+    r->CardTaken(Taker::Computer, 2, 9, 40, 5, 6000);  // Again, a first answer
+    r->MatchEnded();
+    now = Noon(20);
+    r->MatchStarted(Setup(3, false));
+    r->CardTaken(Taker::Computer, 1, 7, 40, 5, 6000);  // Again once met: a lapse
+    r->CardTaken(Taker::PlayerA, 2, 9, 30, 8, 4500);   // Hard
+    r->MatchEnded();
+  }
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "ALTER TABLE memory DROP COLUMN lapses; "
+                           "ALTER TABLE memory DROP COLUMN last_grade; "
+                           "ALTER TABLE readings DROP COLUMN dead; PRAGMA user_version=2;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  auto r = Open();
+  EXPECT_TRUE(told.empty()) << told.front();
+  PoemMemories m = r->MemoriesOf(kNarihira);
+  EXPECT_EQ(m[7].lapses, 1);
+  EXPECT_EQ(m[7].lastGrade, static_cast<int>(Grade::Again));
+  EXPECT_EQ(m[9].lapses, 0);
+  EXPECT_EQ(m[9].lastGrade, static_cast<int>(Grade::Hard));
+  EXPECT_EQ(m[9].reviews, 2);
+  PoemMemory expected = AfterReview(AfterReview(PoemMemory(), m[9].lastDay - 2, Grade::Again),
+                                    m[9].lastDay, Grade::Hard);
+  EXPECT_DOUBLE_EQ(m[9].state.stability, expected.state.stability);
+  r.reset();
+  EXPECT_EQ(Query("PRAGMA user_version"), StudyRecord::kSchemaVersion);
+  EXPECT_EQ(Query("SELECT count(*) FROM readings WHERE dead = 0"), 4);
 }
 
 }  // namespace

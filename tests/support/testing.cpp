@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QFontInfo>
 #include <QImage>
 #include <QKeyEvent>
@@ -274,6 +275,12 @@ int CaptionOverflow(RadioGroup* group, int item) {
 
 void RunEventsFor(int ms) { QTest::qWait(ms); }
 
+void RunEventLoopFor(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
 void UseDarkDesktop(bool dark) {
   static const QPalette light = QApplication::palette();
   if (!dark) {
@@ -317,6 +324,13 @@ Color ShownPixel(Control* control, int x, int y) {
   QImage shot = ShownImage(control, x, y, 1, 1);
   if (shot.isNull()) return clBlack;
   return FromQColor(QColor(shot.pixel(0, 0)));
+}
+
+NativePlace NativePlaceOf(Control* control) {
+  QWidget* w = control->Widget();
+  QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+  return {static_cast<unsigned long>(w->window()->winId()), at.x(), at.y(), w->width(),
+          w->height()};
 }
 
 int PaintsFromKeptPictures() { return keptPaints; }

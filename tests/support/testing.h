@@ -86,6 +86,9 @@ void UseDarkDesktop(bool dark);
 
 // Runs the event loop for a while, as a message box does while the player reads it.
 void RunEventsFor(int ms);
+// The application's event loop itself for `ms`, as the game runs it: timers fire on time,
+// where RunEventsFor may sleep between its rounds.
+void RunEventLoopFor(int ms);
 
 }  // namespace tk::test
 
@@ -99,6 +102,13 @@ void PaintPending();
 Color ShownPixel(Control* control, int x, int y);
 // What the screen shows over the whole of a control.
 Screenshot Shown(Control* control);
+// Where a control lies for the window system: its top-level window's native id and its
+// rectangle in that window, for watching the screen from outside the toolkit.
+struct NativePlace {
+  unsigned long window;
+  int x, y, width, height;
+};
+NativePlace NativePlaceOf(Control* control);
 // What the whole screen shows, every window on it.
 Screenshot WholeScreen();
 // Paints so far that a widget served from its kept picture of an unchanged look.

@@ -32,14 +32,23 @@ class PracticeWindowTest : public DealtGameTest {
     tk::test::MouseDown(z().board.IG, (slot - 1) % 10 * z().board.CellW + z().board.CellW / 2,
                         (slot - 1) / 10 * z().board.CellH + z().board.CellH / 2);
   }
+  // One tick of the reading timer when it falls due: the practice sets it for its next
+  // moment.
+  void Step() {
+    now += std::max(1, z().timers.TimerP->Interval());
+    z().timers.TimerP->Fire();
+  }
   // The reading timer at its period until the reading at QuesNo shows its first syllable.
   long long FireUntilShown() {
     int q = M().QuesNo;
-    for (int n = 0; n < 3000 && !(M().YomiTick > 0 && !M().Decoy) && M().QuesNo == q; ++n) {
-      now += kPracticeTimerMs;
-      z().timers.TimerP->Fire();
-    }
+    for (int n = 0; n < 3000 && !(M().YomiTick > 0 && !M().Decoy) && M().QuesNo == q; ++n) Step();
     return now;
+  }
+  // Ticks as they fall due up to `at`, then one at `at`.
+  void StepTo(long long at) {
+    while (M().Playing && now + std::max(1, z().timers.TimerP->Interval()) < at) Step();
+    now = at;
+    z().timers.TimerP->Fire();
   }
   std::vector<tk::DrawCall> Texts() {
     std::vector<tk::DrawCall> t;
@@ -68,11 +77,12 @@ TEST_F(PracticeWindowTest, TheSwitchIsOffAtFirstKeptInTheRecordAndStartsANewGame
   EXPECT_FALSE(M().Playing);
   z().side.BtnStartClick(nullptr);
   EXPECT_TRUE(z().match.Practice() == kKimarijiPractice);
-  EXPECT_EQ(z().timers.TimerP->Interval(), kPracticeTimerMs);
+  EXPECT_EQ(z().timers.TimerP->Interval(), 1) << "set for the practice's next moment: now";
   z().menus.N3->Trigger();  // a strength chosen mid-match keeps the practice's timer
   tk::test::ClickItem(z().Cpanel->RGrpFight, 4);
   ASSERT_EQ(z().options.Tsuyosa, 5);
-  EXPECT_EQ(z().timers.TimerP->Interval(), kPracticeTimerMs);
+  EXPECT_GE(z().timers.TimerP->Interval(), 1);
+  EXPECT_LE(z().timers.TimerP->Interval(), kPracticeTimerMs);
   for (int k = M().QuesNo; k <= 40; ++k) Take(Slot());
   ASSERT_FALSE(M().Playing);
   EXPECT_EQ(z().timers.TimerP->Interval(), z().match.Interval()) << "after the match, the music's pace";
@@ -98,13 +108,13 @@ TEST_F(PracticeWindowTest, TheSwitchIsOffAtFirstKeptInTheRecordAndStartsANewGame
 TEST_F(PracticeWindowTest, ReturnFromTheResultsDuringAMatchLeavesThePracticesTimer) {
   z().study.KimarijiPracticeItem->Trigger();
   z().side.BtnStartClick(nullptr);
-  ASSERT_EQ(z().timers.TimerP->Interval(), kPracticeTimerMs);
+  ASSERT_EQ(z().timers.TimerP->Interval(), 1) << "the practice's timer, set for its first syllable";
   z().resultsScreen.SBtnResClick(nullptr);
   tk::test::Click(z().resultsScreen.BtnReturn);
   EXPECT_FALSE(M().Playing);
   EXPECT_EQ(z().timers.TimerP->Interval(), z().match.Interval());
   z().side.BtnStartClick(nullptr);
-  EXPECT_EQ(z().timers.TimerP->Interval(), kPracticeTimerMs) << "the next match is the practice's";
+  EXPECT_EQ(z().timers.TimerP->Interval(), 1) << "the next match is the practice's";
 }
 
 TEST_F(PracticeWindowTest, TheReaderWritesSyllableBySyllableAndMarksTheKimariji) {
@@ -206,19 +216,14 @@ TEST_F(PracticeWindowTest, TheRecordsTimesFollowTheReadingsClock) {
       Take(Slot());
       takes.push_back({poem, 0, -r.decisiveAtMs});
     } else if (after < 100000) {
-      now = shown + r.decisiveAtMs + after;
-      z().timers.TimerP->Fire();
+      StepTo(shown + r.decisiveAtMs + after);
       Take(Slot());
       takes.push_back({poem, r.decisiveAtMs + after, after});
     } else {
       int at = PracticeMode(z().match).ComputerTakeAtMs();
-      while (M().QuesNo == position) {
-        now += kPracticeTimerMs;
-        z().timers.TimerP->Fire();
-      }
+      while (M().QuesNo == position) Step();
       long long tookAt = now - shown;
-      EXPECT_GE(tookAt, at);
-      EXPECT_LT(tookAt, at + kPracticeTimerMs) << "at the first tick of its moment";
+      EXPECT_EQ(tookAt, at) << "the timer set for its moment";
       takes.push_back({poem, tookAt, tookAt - r.decisiveAtMs});
     }
   }
@@ -254,12 +259,12 @@ TEST_F(PracticeWindowTest, TheRecordsTimesFollowTheReadingsClock) {
   std::string out = Readings(status);
   EXPECT_EQ(status, 0);
   std::string line1 = std::to_string(takes[0].poem) + ",1,業平,0," +
-                      std::to_string(takes[0].kimarijiMs) + ",0,0\n";
+                      std::to_string(takes[0].kimarijiMs) + ",0,0,0\n";
   std::string line2 = std::to_string(takes[1].poem) + ",2,業平," +
-                      std::to_string(takes[1].takeMs) + ",450,0,0\n";
+                      std::to_string(takes[1].takeMs) + ",450,0,0,0\n";
   std::string line3 = std::to_string(takes[2].poem) + ",3,computer," +
                       std::to_string(takes[2].takeMs) + "," +
-                      std::to_string(takes[2].kimarijiMs) + ",0,0\n";
+                      std::to_string(takes[2].kimarijiMs) + ",0,0,0\n";
   for (const std::string& line : {line1, line2, line3})
     EXPECT_NE(out.find(",kimariji," + line), std::string::npos) << line << out;
 }
@@ -278,7 +283,7 @@ TEST_F(PracticeWindowTest, AFullMatchOfThePractice) {
   };
   z().options.NameA = sj("業平");
   z().options.Taisen = 1;   // two players, and the computer as in every match
-  z().options.Tsuyosa = 2;  // 宿敵: 450..650 ms after the decisive syllable
+  z().options.Tsuyosa = 2;  // 宿敵: 550 ms after the decisive syllable on average
   z().study.KimarijiPracticeItem->Trigger();
   z().side.BtnStartClick(nullptr);
   int takenA = 0, takenB = 0, takenComputer = 0;
@@ -294,8 +299,7 @@ TEST_F(PracticeWindowTest, AFullMatchOfThePractice) {
     ASSERT_EQ(M().QuesNo, position);
     int q = M().QuesNo;
     while (!(M().YomiTick > 0 && !M().Decoy) && M().QuesNo == q) {
-      now += kPracticeTimerMs;
-      z().timers.TimerP->Fire();
+      Step();
       if (M().Decoy && M().QuesNo == 40 && !sawDecoy && inked()) {
         sawDecoy = true;
         shoot("40-decoy");
@@ -305,10 +309,7 @@ TEST_F(PracticeWindowTest, AFullMatchOfThePractice) {
     const PracticeReading r = PracticeMode(z().match).CurrentReading();
     int slot = Slot();
     auto at = [&](long long ms) {
-      while (now < shown + ms && M().QuesNo == q) {
-        now += kPracticeTimerMs;
-        z().timers.TimerP->Fire();
-      }
+      while (now < shown + ms && M().QuesNo == q) Step();
     };
     if (position == 1) {
       shoot("01-first-syllable");
@@ -338,7 +339,9 @@ TEST_F(PracticeWindowTest, AFullMatchOfThePractice) {
   EXPECT_FALSE(M().Playing);
   EXPECT_TRUE(z().resultsScreen.PanelResult->Visible());
   EXPECT_EQ(M().HitA, takenA - (M().MissA));
-  EXPECT_EQ(M().HitCom, takenComputer);
+  // A computer's wrong touch costs it a card, as a player's does.
+  EXPECT_LE(M().HitCom, takenComputer);
+  EXPECT_GE(M().HitCom, takenComputer - 3);
   EXPECT_EQ(takenA + takenB + takenComputer, 40);
   std::vector<ReadingLine> lines;
   z().study.Study->ForEachReading([&](const ReadingLine& l) { lines.push_back(l); });
@@ -352,8 +355,7 @@ TEST_F(PracticeWindowTest, AFullMatchOfThePractice) {
       EXPECT_LT(*l.kimarijiMs, 0);
     }
     if (l.taker == 3) {
-      EXPECT_GE(*l.kimarijiMs, 450);
-      EXPECT_LT(*l.kimarijiMs, 650 + kPracticeTimerMs);
+      EXPECT_GE(*l.kimarijiMs, 100) << "no person answers sooner";
     }
   }
   std::vector<MatchRecord> matches = z().study.Study->MatchesOf(z().options.NameA, StudyFilter());

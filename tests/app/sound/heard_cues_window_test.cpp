@@ -94,7 +94,9 @@ TEST_F(HeardCuesTest, WithASavedSettingsFileTheMusicIsHeardBeforeTheFirstTick) {
     ASSERT_TRUE(tk::AudioDeviceOpen());
     z.sounds.MPly4->WaitUntilReady();
     tk::StartCapture();
-    const listening::Heard heard = HeardFor(std::chrono::milliseconds(400));
+    // A long window: on a loaded machine the mixer thread may start late, and the main
+    // thread runs no events while it sleeps, so no reading tick can come meanwhile.
+    const listening::Heard heard = HeardFor(std::chrono::milliseconds(1500));
     EXPECT_GT(heard.seconds, 0.2) << "the music sounds with no tick of the reading timer";
     game.reset();
   }

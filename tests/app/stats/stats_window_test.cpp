@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include "app/stats/stats_window.h"
@@ -242,12 +243,16 @@ TEST_F(StudyWindowTest, StatsCommandPrintsTheRecordAsCsv) {
   Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
   std::string csv = Stats();
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(csv.rfind("player,poem,read,taken,other,mean_tick,wrong\n", 0), 0u) << csv;
-  std::string line = U8(z().options.NameA) + "," + std::to_string(poem) + ",1,1,0,3.00,0\n";
-  EXPECT_NE(csv.find(line), std::string::npos) << csv;
-  // A hundred lines for each player of the match (two on one keyboard, or one).
-  int players = z().options.Taisen == 1 ? 2 : 1;
-  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 100 * players);
+  EXPECT_EQ(csv.rfind(
+                "player,poem,read,taken,other,mean_ms,wrong,mean_kimariji_ms,next_review\n", 0),
+            0u)
+      << csv;
+  // The take's time in whole milliseconds, and the day the poem is due again.
+  std::regex line("\n" + U8(z().options.NameA) + "," + std::to_string(poem) +
+                  ",1,1,0,[0-9]+,0,,[0-9]{4}-[0-9]{2}-[0-9]{2}\n");
+  EXPECT_TRUE(std::regex_search(csv, line)) << csv;
+  // A hundred lines for each player who played: 乙 never pressed a key, so only 甲.
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 100);
 }
 
 TEST_F(StudyWindowTest, StatsCommandNamesANewerRecordAndFails) {
@@ -255,7 +260,7 @@ TEST_F(StudyWindowTest, StatsCommandNamesANewerRecordAndFails) {
   fs::remove(Folder() / "Data" / "学習記録.db");
   fs::remove(Folder() / "Data" / "学習記録.db-wal");
   fs::remove(Folder() / "Data" / "学習記録.db-shm");
-  EXPECT_EQ(Stats(), "player,poem,read,taken,other,mean_tick,wrong\n");
+  EXPECT_EQ(Stats(), "player,poem,read,taken,other,mean_ms,wrong,mean_kimariji_ms,next_review\n");
   EXPECT_EQ(status, 0);
   std::ofstream(Folder() / "Data" / "学習記録.db", std::ios::binary) << "garbage";
   std::string out = Stats();

@@ -36,7 +36,8 @@ class StudyHistoryWindowTest : public DealtGameTest {
  protected:
   StudyRecord& Record() { return *z().study.Study; }
   // One match of 業平 against the computer `daysAgo`: `takes` of its `readings` taken by
-  // the player in `ms` each, the rest by the computer, finished unless said.
+  // the player in `ms` each, the rest by the computer, finished unless said. The player is
+  // at the board from the start, taking or not.
   void Match(int daysAgo, int strength, int readings, int takes, int ms, bool finished = true,
              int hour = 12) {
     Record().SetClock([=] { return DaysAgo(daysAgo, hour); });
@@ -44,6 +45,7 @@ class StudyHistoryWindowTest : public DealtGameTest {
     s.strength = strength;
     s.nameA = sj("業平");
     Record().MatchStarted(s);
+    Record().PlayerPresent(Taker::PlayerA);
     for (int k = 1; k <= readings; ++k)
       Record().CardTaken(k <= takes ? Taker::PlayerA : Taker::Computer, k, k, 5, 10, ms);
     if (finished) Record().MatchEnded();
@@ -148,6 +150,7 @@ TEST_F(StudyHistoryWindowTest, ConfusedPairsListTheMostFrequentFirstWithBothVers
   Record().WrongTouch(Taker::PlayerA, 1, 2, 1);
   Record().WrongTouch(Taker::PlayerA, 2, 4, 3);
   Record().WrongTouch(Taker::PlayerA, 3, 4, 3);
+  Record().ReadingEnded(3, 3);  // the match is kept with its first reading's end
   TStatsWindow* w = OpenWindow();
   ASSERT_EQ(w->PairsTable->RowCount(), 2);
   EXPECT_EQ(U8(w->PairsTable->CellText(0, 0)), "2");
@@ -236,7 +239,7 @@ TEST_F(StudyHistoryWindowTest, ReadingsCommandPrintsEveryReadingAsCsv) {
   std::string out = Readings(status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(out.rfind("match,started,player_a,player_b,form,strength,practice,poem,position,"
-                      "taken_by,take_ms,kimariji_ms,wrong_a,wrong_b\n",
+                      "taken_by,take_ms,kimariji_ms,wrong_a,wrong_b,dead\n",
                       0),
             0u)
       << out;
