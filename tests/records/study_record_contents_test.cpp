@@ -149,11 +149,12 @@ TEST_F(StudyRecordContentsTest, AFileOfNoVersionIsLeftAloneAndToldAlike) {
 TEST_F(StudyRecordContentsTest, NumbersArePrintedAsStored) {
   MakeRecord();
   const std::string big = "9223372036854775807";
-  Run("UPDATE poem_totals SET read = " + big + ", wrong = -" + big + " - 1 WHERE poem = 7");
+  Run("UPDATE poem_days SET read = " + big + ", wrong = -" + big + " - 1 WHERE poem = 7");
   Run("UPDATE readings SET position = " + big + ", poem = 4294967298 WHERE poem = 9");
   StudyRecord r(path_, {}, StudyRecord::Access::ReadOnly);
-  const std::string csv = StudyCsv({{sj("業平"), r.HistoriesOf(sj("業平"))}});
-  EXPECT_NE(csv.find("業平,7," + big + ",1,0,12.00,-" + big.substr(0, big.size() - 1) + "8\n"),
+  const std::string csv =
+      StudyCsv({{sj("業平"), r.HistoriesOf(sj("業平"), StudyFilter()), r.MemoriesOf(sj("業平"))}});
+  EXPECT_NE(csv.find("業平,7," + big + ",1,0,1200,-" + big.substr(0, big.size() - 1) + "8,"),
             std::string::npos)
       << csv;
   std::string lines;
