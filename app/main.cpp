@@ -22,6 +22,7 @@ void CreateWindow(TZashiki& z) {
   z.IsPlayerKey = [&z](char key) { return z.options.KeyMap.find(key) != std::string::npos; };
   CreateMenuBar(z);
   CreateStudyMenuItems(z);
+  CreateVoiceMenuItems(z);
   CreateLanguageMenu(z);
   z.SetTopAligned(true);
   z.SetClientSize(994, 722);

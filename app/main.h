@@ -21,6 +21,7 @@
 #include "app/results/results_panel.h"
 #include "app/sound/sound.h"
 #include "app/stats/study.h"
+#include "app/voice/voice_parts.h"
 #include "game/array.h"
 #include "game/match.h"
 #include "game/options.h"
@@ -63,6 +64,7 @@ class TZashiki : public tk::Form {
   RangePanel range{*this};
   MatchTimers timers{*this};
   SoundPlayers sounds{*this};
+  VoiceParts voice{*this};
   CursorSprites sprites{*this};
   LanguageMenu language{*this};
   TCpanel* Cpanel = nullptr;  // the only control panel of the run, a window of its own

@@ -117,13 +117,15 @@ study, and a ranking keeps the best results.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The shared libraries the program and its audio module link (Qt, SDL2, SDL2_mixer,
-# FluidSynth, the C++ runtime) come with their versions from dpkg-shlibdeps. Listed here is
+# FluidSynth, espeak-ng, the C++ runtime) come with their versions from dpkg-shlibdeps. Listed here is
 # only what no binary links: the platform plugins that show the window, the soundfont for
 # the tune and the fonts the verses are written in; a library named in both lists would be
 # listed twice.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "qt6-qpa-plugins, timgm6mb-soundfont, fonts-ipafont, fonts-kouzan-mouhitsu, fonts-aoyagi-soseki, fonts-klee")
+# The default voice's Japanese data: without it reading aloud is unavailable, said once.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "espeak-ng-data")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_CMAKE_PROJECTS
   "${CMAKE_BINARY_DIR};uta_garuta;ALL;/" "${CMAKE_BINARY_DIR};uta_garuta;debian;/")

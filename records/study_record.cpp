@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/study_record_sql.h"
@@ -159,6 +160,28 @@ void StudyRecord::SetKimarijiPractice(bool on) {
 }
 bool StudyRecord::FitToScreen() { return Switch(kFitToScreenOption, fitToScreen_); }
 void StudyRecord::SetFitToScreen(bool on) { SetSwitch(kFitToScreenOption, on, fitToScreen_); }
+
+// A text is kept behind a mark, so that the column's number affinity never turns one that
+// looks like a number ("1e3") into another text.
+namespace {
+constexpr std::string_view kTextMark = "text:";
+}
+
+std::string StudyRecord::TextOption(const char* name) {
+  if (!Open(false)) return {};
+  Statement s(*this, kGetOption);
+  s.Str(1, name);
+  if (!ReadRows(s)) return {};
+  std::string kept = s.ColumnText(0);
+  return kept.rfind(kTextMark, 0) == 0 ? kept.substr(kTextMark.size()) : std::string();
+}
+
+void StudyRecord::SetTextOption(const char* name, const std::string& utf8) {
+  if (access_ == Access::ReadOnly) return;
+  Transaction([&] {
+    return Statement(*this, kSetOption).Str(1, name).Str(2, std::string(kTextMark) + utf8).Step() == SQLITE_DONE;
+  });
+}
 
 int StudyRecord::LanguageChoice() {
   if (!Open(false)) return languageChoice_;

@@ -124,6 +124,9 @@ class StudyRecord final : public MatchListener {
   // The poems the player lost (taken by another side or by nobody) or touched wrongly today,
   // ascending: a card touched and the poem then being read.
   std::vector<int> MissedToday(const Text& name);
+  // A text option kept beside them (UTF-8), empty when the record holds none.
+  std::string TextOption(const char* name);
+  void SetTextOption(const char* name, const std::string& utf8);
   // The screen size 画面に合わせる (the 松 layout scaled to fill the screen), kept beside
   // them; off at first, so that a first run keeps 松.
   bool FitToScreen();

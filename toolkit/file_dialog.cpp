@@ -18,7 +18,22 @@ QString& LastFolder() {
   return folder;
 }
 
+OpenFileResponder& FolderResponder() {
+  static OpenFileResponder responder;
+  return responder;
+}
+
 }  // namespace
+
+void SetFolderResponder(OpenFileResponder responder) { FolderResponder() = std::move(responder); }
+
+std::optional<std::string> RunFolderDialog(const std::string& startFolder) {
+  if (FolderResponder()) return FolderResponder()(startFolder);
+  const QString path = QFileDialog::getExistingDirectory(QApplication::activeWindow(), QString(),
+                                                         QString::fromStdString(startFolder));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
 
 void SetOpenFileResponder(OpenFileResponder responder) { Responder() = std::move(responder); }
 

@@ -18,4 +18,9 @@ std::optional<std::string> RunOpenFileDialog(const std::string& startFolder = {}
 using OpenFileResponder = std::function<std::optional<std::string>(const std::string& folder)>;
 void SetOpenFileResponder(OpenFileResponder responder);
 
+// Runs the folder dialog, opening in `startFolder`; the chosen folder (UTF-8), or nothing on
+// cancel. Tests answer it through a responder of its own, given the start folder.
+std::optional<std::string> RunFolderDialog(const std::string& startFolder);
+void SetFolderResponder(OpenFileResponder responder);
+
 }  // namespace tk

@@ -60,6 +60,7 @@ void StartCapture() {
   c.samples.clear();
   c.kept.store(0);
   c.ends.clear();
+  c.times.clear();
   c.on = true;
 }
 
@@ -68,6 +69,12 @@ std::vector<std::int16_t> TakeCapture() {
   std::lock_guard<std::mutex> lock(c.lock);
   c.on = false;
   return std::move(c.samples);
+}
+
+std::vector<std::pair<std::size_t, long long>> CaptureTimes() {
+  audio::Capture& c = audio::DeviceThread::Get().Captured();
+  std::lock_guard<std::mutex> lock(c.lock);
+  return c.times;
 }
 
 int AudioRate() { return AudioDeviceOpen() ? audio::DeviceThread::Get().Rate() : 44100; }

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/object.h"
@@ -105,6 +106,9 @@ int MusicSynthesisers();
 // sound is really heard. Capturing starts empty; TakeCapture returns what was mixed.
 void StartCapture();
 std::vector<std::int16_t> TakeCapture();
+// When each buffer of the capture so far was mixed: the index of its first sample in the
+// capture and the steady clock's nanoseconds then (the disk driver writes it out at once).
+std::vector<std::pair<std::size_t, long long>> CaptureTimes();
 // The device's frame rate (waits, as AudioDeviceOpen does, until the device was tried).
 int AudioRate();
 

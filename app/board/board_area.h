@@ -43,6 +43,9 @@ void DrawBoardQuietly(TZashiki& z);
 void DrawBoard(TZashiki& z);
 // The reader display and the time gauge, blank.
 void ClearReader(TZashiki& z);
+// The reader display with the whole verse of poem n that the quiz form reads, drawn as the
+// third stage shows it, without the reading cue.
+void DrawWholeVerse(TZashiki& z, int poem);
 // 決まり字練習: the first `shown` syllables of the reading in the reader display's columns,
 // faces and sizes, the kimariji in kKimarijiColor when `markKimariji`.
 void DrawPracticeReader(TZashiki& z, const PracticeReading& reading, int shown,

@@ -46,7 +46,15 @@ void SidePanel::Ques(int slot) {
   const Text& verse = z.Uta[poem][l.verse];
   int stages = StagesFor(z.match.State().YomiTick);
   for (int s = 2; s <= stages; ++s) z.sounds.song1();  // the cue sounds once per phrase
+  if (HidesReader(z)) return;  // 声だけ: heard, not shown
   for (const Glyph& g : ReaderGlyphs(verse, stages, l)) DrawGlyph(c, g, l);
+}
+
+void DrawWholeVerse(TZashiki& z, int poem) {
+  const ReaderLayout l = PrepareReader(z);
+  if (!Array<int, 1, 100>::InRange(poem)) return;
+  tk::Canvas& c = z.side.IU->GetCanvas();
+  for (const Glyph& g : ReaderGlyphs(z.Uta[poem][l.verse], 3, l)) DrawGlyph(c, g, l);
 }
 
 void DrawPracticeReader(TZashiki& z, const PracticeReading& reading, int shown,

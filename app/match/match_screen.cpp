@@ -33,7 +33,11 @@ void DrawTakenMark(TZashiki& z, int slot, tk::Color color, const char* first, co
 
 }  // namespace
 
-void MatchScreen::ShowVerse(int slot) { z_.side.Ques(slot); }
+void MatchScreen::ShowVerse(int slot) {
+  z_.voice.HiddenReading.reset();
+  z_.side.Ques(slot);
+  SpeakShownVerse(z_, slot);
+}
 
 void MatchScreen::ShowGauge(int tick) { z_.strip.Life(tick); }
 
@@ -44,6 +48,7 @@ void MatchScreen::ShowTick(int tick) { z_.strip.LTime->SetCaption(CounterText(ti
 void MatchScreen::ShowAnswer(int poem) {
   z_.strip.LblKaitou->SetCaption(z_.Uta[poem][z_.options.AnsIdx]);
   z_.strip.LblQues->SetCaption(z_.Uta[poem][z_.options.QuesIdx]);
+  ShowHiddenVerse(z_, poem);
 }
 
 void MatchScreen::MarkTaken(int slot, bool byComputer) {
@@ -105,7 +110,13 @@ void MatchScreen::MatchRecorded() { RefreshShownStats(z_); }
 void MatchScreen::ShowResults() { z_.resultsScreen.SBtnResClick(nullptr); }
 
 void MatchScreen::ShowSyllables(const PracticeReading& reading, int shown, bool markKimariji) {
-  DrawPracticeReader(z_, reading, shown, markKimariji);
+  z_.voice.HiddenReading.reset();
+  if (!markKimariji && HidesReader(z_)) {
+    z_.voice.HiddenReading = reading;
+    ClearReader(z_);
+  } else {
+    DrawPracticeReader(z_, reading, shown, markKimariji);
+  }
 }
 
 void MatchScreen::ReadingCue() { z_.sounds.song1(); }

@@ -1,6 +1,7 @@
 // The reading timer's handlers: the tick, Start, the next reading and the pause.
 #include "app/main.h"
 #include "app/sound/sound.h"
+#include "app/voice/practice_voice.h"
 
 void MatchTimers::TimerPTimer(Object* Sender) {
   if (z.FirstTick) {
@@ -12,6 +13,7 @@ void MatchTimers::TimerPTimer(Object* Sender) {
     TimerP->SetInterval(0);
   }
   KeepMusicGoing(z);
+  z.voice.TellTrouble();
   if (!z.match.Tick()) return;
   KeepMusicGoing(z);
   z.match.ComputerTurn();
@@ -20,7 +22,8 @@ void MatchTimers::TimerPTimer(Object* Sender) {
 void SidePanel::BtnNextClick(Object*) { z.match.Next(); }
 
 void SidePanel::BtnStartClick(Object*) {
-  z.match.SetPractice(PracticeOf(z));
+  z.voice.LastSaid = {};  // the reading Start shows is said afresh
+  ChoosePractice(z);
   z.match.Start();
 }
 

@@ -96,6 +96,7 @@ void TZashiki::FormCreate(Object*) {
     label->SetCaption(kZeroCaption);
   side.LabelN->SetCaption("  1");
   Step([this] { OpenStudyRecord(*this); });
+  Step([this] { LoadVoiceChoices(*this); });
   board.SQZ();
 }
 

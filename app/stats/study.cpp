@@ -7,6 +7,7 @@
 #include "app/main.h"
 #include "app/options/card_set_window.h"
 #include "app/stats/stats_window.h"
+#include "app/voice/practice_voice.h"
 #include "game/weak_poems.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/idle_error.h"
@@ -73,7 +74,7 @@ void StudyParts::KimarijiPracticeItemClick(Object* Sender) {
   KimarijiPractice = !KimarijiPractice;
   if (Study) Study->SetKimarijiPractice(KimarijiPractice);
   KimarijiPracticeItem->SetChecked(KimarijiPractice);
-  z.match.SetPractice(PracticeOf(z));
+  ChoosePractice(z);
   z.side.BtnHudaClick(Sender);
 }
 

@@ -189,6 +189,25 @@ TEST_F(StudyRecordTest, WeakPracticeSwitchIsKeptInTheRecord) {
   EXPECT_FALSE(Open()->WeakPractice());
 }
 
+TEST_F(StudyRecordTest, NumberAndTextOptionsAreKeptUnderTheirNames) {
+  EXPECT_EQ(Open()->IntOption("voice_volume", 80), 80);
+  EXPECT_EQ(Open()->TextOption("voice_folder"), "");
+  {
+    auto r = Open();
+    r->SetIntOption("voice_volume", 35);
+    r->SetIntOption("read_aloud", 1);
+    r->SetTextOption("voice_folder", "1e3");  // would be a number, were it kept bare
+  }
+  auto r = Open();
+  EXPECT_EQ(r->IntOption("voice_volume", 80), 35);
+  EXPECT_EQ(r->IntOption("read_aloud", 0), 1);
+  EXPECT_EQ(r->TextOption("voice_folder"), "1e3");
+  r->SetTextOption("voice_folder", "/声/録音 'a'; DROP TABLE options;--");
+  EXPECT_EQ(Open()->TextOption("voice_folder"), "/声/録音 'a'; DROP TABLE options;--");
+  EXPECT_EQ(Open()->IntOption("voice_folder", 7), 0);  // a text asked for as a number
+  EXPECT_TRUE(told.empty());
+}
+
 // 画面に合わせる is off at first and kept apart from the practice switches.
 TEST_F(StudyRecordTest, FitToScreenIsKeptInTheRecord) {
   EXPECT_FALSE(Open()->FitToScreen());

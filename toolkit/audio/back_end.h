@@ -7,6 +7,7 @@
 // Module and game are built together by one compiler, so C++ types cross the boundary.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -39,6 +40,9 @@ struct Capture {
   const Progress* watched = nullptr;  // (lock)
   unsigned watchedEnded = 0;          // the last end seen of it (lock)
   std::vector<std::size_t> ends;      // (lock)
+  // When each mixed buffer went out: its first sample's index in `samples` and the steady
+  // clock's nanoseconds at its mixing (lock); a check of the voice's stamps reads it.
+  std::vector<std::pair<std::size_t, long long>> times;
 
   void Watch(const Progress* progress) {
     std::lock_guard<std::mutex> held(lock);
@@ -53,6 +57,9 @@ struct Capture {
       watchedEnded = watched->ended.load();
       ends.push_back(samples.size());
     }
+    times.emplace_back(samples.size(), std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                           std::chrono::steady_clock::now().time_since_epoch())
+                                           .count());
     samples.insert(samples.end(), mixed, mixed + count);
     kept.store(samples.size());
   }
@@ -63,6 +70,41 @@ struct MusicFile {
   std::string path;
   std::string bytes;
   std::optional<MidiTune> tune;
+};
+
+// A verse's voice made ready to play: frames in the device's own format (16-bit, its
+// channels, its rate), and the frame at which each syllable begins.
+struct VoiceClip {
+  std::vector<std::int16_t> samples;  // interleaved
+  int channels = 2;
+  int rate = 44100;
+  std::vector<long long> marks;  // frames from the clip's first, one a syllable, in order
+  long long leadAt = -1;         // a led verse's: where the lead's anchor begins (else -1)
+  long long Frames() const { return channels > 0 ? static_cast<long long>(samples.size()) / channels : 0; }
+};
+
+// When a voice is heard, stamped by the audio thread as it mixes: the steady clock's
+// nanoseconds (std::chrono::steady_clock) at which the clip's first frame, each mark and
+// its end reach the device's output, the device's latency counted; 0 until mixed.
+struct VoiceProgress {
+  explicit VoiceProgress(std::size_t marks) : markHeardNs(marks) {}
+  std::atomic<long long> startHeardNs{0};
+  std::vector<std::atomic<long long>> markHeardNs;
+  std::atomic<long long> endHeardNs{0};
+  std::atomic<unsigned> ended{0};  // the last play that reached its end
+};
+
+// The speech library and the decoders, for the speech thread alone (never the device's):
+// what they make is handed to the device thread to play.
+class VoiceMaker {
+ public:
+  virtual ~VoiceMaker() = default;
+  // The default voice: espeak-ng's Japanese speaking SSML (UTF-8) whose marks are named
+  // 0, 1, 2, ... in order. False, and why, when it cannot.
+  virtual bool Speak(const std::string& ssml, VoiceClip& clip, std::string& error) = 0;
+  // A recording (wave, Ogg Vorbis, FLAC), its marks left to the caller.
+  virtual bool Decode(const std::string& path, const std::string& bytes, VoiceClip& clip,
+                      std::string& error) = 0;
 };
 
 // One open file on the device.
@@ -95,10 +137,19 @@ class BackEnd {
   virtual bool QuietenSome() = 0;
   // MIDI synthesisers made so far (at most one); any thread.
   virtual int Synthesisers() const = 0;
+
+  // A voice on the voice's own channel: one sounds at a time, a new play cutting the one
+  // before; while it sounds the music plays lower.
+  virtual std::unique_ptr<Sound> OpenVoice(std::shared_ptr<const VoiceClip> clip,
+                                           std::shared_ptr<VoiceProgress> progress) = 0;
+  virtual void SetVoiceVolume(int percent) = 0;  // 0..100
+  // The speech library, set up on the first call (on the speech thread); nullptr, and why
+  // once, when it or its Japanese data is missing.
+  virtual VoiceMaker* Voices(std::string& error) = 0;
 };
 
 // The module's one exported function; nullptr when it was built for another version.
-constexpr int kBackEndVersion = 1;
+constexpr int kBackEndVersion = 2;
 using BackEndEntry = BackEnd* (*)(int version);
 inline constexpr char kBackEndEntry[] = "uta_audio_back_end";
 inline constexpr char kModuleName[] = "uta-garuta-audio.so";

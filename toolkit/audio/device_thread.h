@@ -36,6 +36,7 @@ class DeviceThread {
   // Waits until the device has been tried; true when it is open.
   bool WaitTried();
   int Rate() const { return rate_; }  // once open
+  BackEnd* Loaded() const { return Now() == State::Open ? backEnd_ : nullptr; }
   // True once the program is ending: what is handed over now is dropped, and a sound let
   // go of then is past freeing.
   bool Ending() const { return ending_.load(); }

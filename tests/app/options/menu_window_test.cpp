@@ -56,7 +56,7 @@ TEST_F(MenuTest, EveryMenuAndItemInOrderAsCaptioned) {
       {z().menus.N14, {"コンピュータ の強さ", "人間相手", "-", "成績表", "-", "新歌会", "開始"}},
       {z().menus.N16, {"挿し絵", "フォント ", "漢字／ひらかな", "決まり字", "サウンド"}},
       {z().menus.N21, {"キーボード", "マウス", "両方"}},
-      {z().menus.N25, {"ＯＮ／ＯＦＦ"}},
+      {z().menus.N25, {"ＯＮ／ＯＦＦ", "-", "読み上げＯＮ／ＯＦＦ", "声だけＯＮ／ＯＦＦ", "読み上げの声…"}},
       {z().menus.N26, {"説明", "-", "Language / 言語"}},
   };
   for (const auto& m : menus) EXPECT_EQ(U8s(m.menu->EntryCaptions()), m.items);

@@ -1,5 +1,6 @@
 #include "toolkit/audio/module/cue_channels.h"
 #include "toolkit/audio/module/mixer_lock.h"
+#include "toolkit/audio/module/voice_channel.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -68,6 +69,7 @@ std::array<Channel, kCueChannels>& Channels() {
 
 // The audio thread, with the device locked: the channel's sound reached its end.
 void Finished(int channel) {
+  if (channel == kCueChannels) VoiceFinished();
   if (channel < 0 || channel >= kCueChannels) return;
   Channel& c = Channels()[std::size_t(channel)];
   if (c.progress) c.progress->ended.store(c.play.load());
@@ -113,7 +115,7 @@ class CueSound : public Sound {
 }  // namespace
 
 void SetUpCueChannels() {
-  Mix_AllocateChannels(kCueChannels);
+  Mix_AllocateChannels(kCueChannels + 1);  // and the voice's, after them
   Mix_Volume(-1, kCueVolume);
   Mix_ChannelFinished(Finished);
 }

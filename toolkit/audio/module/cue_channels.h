@@ -12,7 +12,7 @@ namespace tk::audio {
 
 constexpr int kCueChannels = 16;
 
-// Sets the channels up once the device is open.
+// Sets the channels up once the device is open, with one more after them for the voice.
 void SetUpCueChannels();
 // Frees every converted wave, before the device closes.
 void ForgetConvertedWaves();

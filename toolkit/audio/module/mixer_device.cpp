@@ -8,10 +8,13 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <string>
 
 #include "toolkit/audio/module/cue_channels.h"
 #include "toolkit/audio/module/mixer_lock.h"
 #include "toolkit/audio/module/music_stream.h"
+#include "toolkit/audio/module/speech.h"
+#include "toolkit/audio/module/voice_channel.h"
 
 namespace tk::audio {
 
@@ -48,6 +51,15 @@ void LoadSamplesOnThisThreadAlone() {
   if (auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) set(1);
 }
 
+// How long a buffer the mixer has filled waits before it is heard: a sound card plays the
+// buffer before it meanwhile; the disk and dummy drivers hand it out at once.
+long long LatencyNs(int frequency) {
+  const char* driver = SDL_GetCurrentAudioDriver();
+  const std::string name = driver != nullptr ? driver : "";
+  if (name == "disk" || name == "dummy") return 0;
+  return 1000000000LL * kBufferFrames / std::max(1, frequency);
+}
+
 class MixerBackEnd : public BackEnd {
  public:
   bool OpenDevice(Capture& capture, int& rate) override {
@@ -70,6 +82,7 @@ class MixerBackEnd : public BackEnd {
     Mix_QuerySpec(&frequency, &format, &channels);
     rate = frequency;
     SetUpCueChannels();
+    SetUpVoiceChannel(frequency, LatencyNs(frequency));
     SetUpMusicStream(frequency, std::max(1, channels));
     Mix_SetPostMix(CaptureMixed, &capture);
     open_ = true;
@@ -78,6 +91,7 @@ class MixerBackEnd : public BackEnd {
   void CloseDevice() override {
     if (open_) {
       CloseMusicStream();
+      ForgetVoice();
       ForgetConvertedWaves();
       Mix_SetPostMix(nullptr, nullptr);
       Mix_CloseAudio();
@@ -96,6 +110,12 @@ class MixerBackEnd : public BackEnd {
   }
   bool QuietenSome() override { return QuietenMusic(); }
   int Synthesisers() const override { return MusicSynthesisers(); }
+  std::unique_ptr<Sound> OpenVoice(std::shared_ptr<const VoiceClip> clip,
+                                   std::shared_ptr<VoiceProgress> progress) override {
+    return OpenVoiceSound(std::move(clip), std::move(progress));
+  }
+  void SetVoiceVolume(int percent) override { SetVoicePercent(percent); }
+  VoiceMaker* Voices(std::string& error) override { return SpeechVoices(error); }
 
  private:
   bool open_ = false;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "toolkit/audio/module/mixer_lock.h"
+#include "toolkit/audio/module/music_gain.h"
 #include "toolkit/audio/module/synthesiser.h"
 
 namespace tk::audio {
@@ -67,6 +68,12 @@ Synth* MidiSynth(std::string& error) {
   return s.synth.get();
 }
 
+// The synthesiser's rendering, at the music's volume of the moment.
+void RenderMusic(void* synth, Uint8* stream, int bytes) {
+  Synth::Render(synth, stream, bytes);
+  ScaleMusic(reinterpret_cast<std::int16_t*>(stream), bytes / int(sizeof(std::int16_t)));
+}
+
 // The stream is the synthesiser's for MIDI, SDL_mixer's own music for a wave; this hands
 // it to the kind of piece `m` is.
 void TakeStream(const LoadedMusic& m) {
@@ -76,7 +83,7 @@ void TakeStream(const LoadedMusic& m) {
       SetWave(nullptr, 0);
       Mix_HaltMusic();
     }
-    if (!s.hooked) Mix_HookMusic(&Synth::Render, s.synth.get());
+    if (!s.hooked) Mix_HookMusic(&RenderMusic, s.synth.get());
     s.hooked = true;
   } else if (s.hooked) {
     s.synth->Put(nullptr, nullptr);
@@ -210,7 +217,7 @@ void SetUpMusicStream(int rate, int channels) {
   S().rate = rate;
   S().channels = channels;
   Mix_HookMusicFinished(WaveFinished);
-  Mix_VolumeMusic(MIX_MAX_VOLUME / 2);  // the cues' headroom (cue_channels.cpp)
+  Mix_VolumeMusic(WaveMusicVolume());  // the cues' headroom (cue_channels.cpp)
 }
 
 void CloseMusicStream() {
