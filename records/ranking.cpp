@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "toolkit/translation.h"
+
 int PlaceOf(const SeisekiTable& t, int total) {
   int i = 1;
   while (i < SeisekiTable::kHigh && t[i].Point > total) ++i;
@@ -132,13 +134,24 @@ Text ResDateText(int month, int day, int hour, int minute, int second) {
 }
 
 Text LabelDayText(int year, int month, int day, int weekday0Sunday) {
-  static const char* const kWeekdays[] = {"日曜日", "月曜日", "火曜日", "水曜日",
-                                          "木曜日", "金曜日", "土曜日"};
+  static const char* const kWeekdays[] = {TrNoop("Dates", "日曜日"), TrNoop("Dates", "月曜日"),
+                                          TrNoop("Dates", "火曜日"), TrNoop("Dates", "水曜日"),
+                                          TrNoop("Dates", "木曜日"), TrNoop("Dates", "金曜日"),
+                                          TrNoop("Dates", "土曜日")};
+  // The month by its number in Japanese and by its name in English.
+  static const char* const kMonths[] = {
+      TrNoop("Dates", "1 月"),  TrNoop("Dates", "2 月"),  TrNoop("Dates", "3 月"),
+      TrNoop("Dates", "4 月"),  TrNoop("Dates", "5 月"),  TrNoop("Dates", "6 月"),
+      TrNoop("Dates", "7 月"),  TrNoop("Dates", "8 月"),  TrNoop("Dates", "9 月"),
+      TrNoop("Dates", "10 月"), TrNoop("Dates", "11 月"), TrNoop("Dates", "12 月")};
   if (weekday0Sunday < 0 || weekday0Sunday > 6)
     throw std::out_of_range("曜日の番号 " + std::to_string(weekday0Sunday) +
                             " は 0 (日曜日) から 6 (土曜日) までではありません。");
-  return Fmt("%d ", year) + sj("年 ") + Fmt("%d ", month) + sj("月 ") + Fmt("%d ", day) +
-         sj("日 (") + sj(kWeekdays[weekday0Sunday]) + ")";
+  const std::string monthText =
+      month >= 1 && month <= 12 ? Tr("Dates", kMonths[month - 1]) : std::to_string(month) + " 月";
+  return sj(FillIn(Tr("Dates", "%1 年 %2 %3 日 (%4)"),
+                   {std::to_string(year), monthText, std::to_string(day),
+                    Tr("Dates", kWeekdays[weekday0Sunday])}));
 }
 
 void RankingLines(const SeisekiTable& table, Array<Text, 1, 101>& lines) {

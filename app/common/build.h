@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,15 +13,29 @@
 #include "toolkit/font.h"
 #include "toolkit/form.h"
 
+// A control's caption (UTF-8): a literal, a text translated by Tr, or null to leave the
+// control's own caption.
+class Caption {
+ public:
+  Caption(const char* text) : given_(text != nullptr), text_(text != nullptr ? text : "") {}
+  Caption(std::string text) : given_(true), text_(std::move(text)) {}
+  bool Given() const { return given_; }
+  const std::string& Utf8() const { return text_; }
+
+ private:
+  bool given_;
+  std::string text_;
+};
+
 struct ControlDesign {
   ControlDesign(int left, int top, int width, int height, std::optional<tk::Font> f = {},
-              const char* text = nullptr, std::optional<tk::Color> colour = {},
-              tk::Notify click = {})
-      : x(left), y(top), w(width), h(height), font(std::move(f)), caption(text),
+                Caption text = nullptr, std::optional<tk::Color> colour = {},
+                tk::Notify click = {})
+      : x(left), y(top), w(width), h(height), font(std::move(f)), caption(std::move(text)),
         color(colour), onClick(std::move(click)) {}
   int x, y, w, h;
   std::optional<tk::Font> font;
-  const char* caption;  // UTF-8; null leaves the control's own caption
+  Caption caption;
   std::optional<tk::Color> color;
   tk::Notify onClick;
 };
@@ -38,10 +53,10 @@ T* Build(tk::Form& owner, tk::Control* parent, const ControlDesign& design, Extr
   if (design.font) c->SetFont(*design.font);
   if (design.color) c->SetColor(*design.color);
   if constexpr (requires { c->SetCaption(Text()); }) {
-    if (design.caption != nullptr) c->SetCaption(sj(design.caption));
+    if (design.caption.Given()) c->SetCaption(sj(design.caption.Utf8()));
   } else if constexpr (requires { c->SetText(Text()); }) {
-    if (design.caption != nullptr) c->SetText(sj(design.caption));
-  } else if (design.caption != nullptr) {
+    if (design.caption.Given()) c->SetText(sj(design.caption.Utf8()));
+  } else if (design.caption.Given()) {
     throw std::logic_error("this kind of control has no caption");
   }
   if constexpr (requires { c->OnClick = design.onClick; }) {
@@ -56,10 +71,10 @@ T* Build(tk::Form& owner, tk::Control* parent, const ControlDesign& design, Extr
 // is set afterwards, so that creating the group runs nothing.
 inline tk::RadioGroup* BuildRadioGroup(tk::Form& owner, tk::Control* parent,
                                        const ControlDesign& design,
-                                       const std::vector<const char*>& items, int selected) {
+                                       const std::vector<std::string>& items, int selected) {
   auto* group = Build<tk::RadioGroup>(owner, parent, design);
   std::vector<Text> texts;
-  for (const char* item : items) texts.push_back(sj(item));
+  for (const std::string& item : items) texts.push_back(sj(item));
   group->SetItems(texts);
   group->SetItemIndex(selected);
   return group;

@@ -7,6 +7,7 @@
 #include "app/instructions/instructions_text.h"
 #include "app/main.h"
 #include "game/board_layout.h"
+#include "toolkit/translation.h"
 
 using tk::MakeFont;
 
@@ -37,7 +38,7 @@ void CreateKeyTab(TZashiki& z) {
   };
 
   z.instructions.StaticText3 =
-      Build<tk::StaticText>(z, t, {12, 56, 123, 20, label, "キャラクタ　１"});
+      Build<tk::StaticText>(z, t, {12, 56, 123, 20, label, Tr("Instructions", "キャラクタ　１")});
   z.instructions.ImgC1 = icon(136, 56);
   z.instructions.EditU1 = edit(240, 8, "[");
   z.instructions.StaticText7 = arrowLabel(244, 36, "↑");
@@ -47,11 +48,12 @@ void CreateKeyTab(TZashiki& z) {
   z.instructions.EditR1 = edit(292, 48, "]");
   z.instructions.StaticText9 = arrowLabel(244, 76, "↓");
   z.instructions.EditD1 = edit(244, 96, "\\");
-  z.instructions.StaticText15 = Build<tk::StaticText>(z, t, {28, 100, 38, 20, label, "決定"});
+  z.instructions.StaticText15 =
+      Build<tk::StaticText>(z, t, {28, 100, 38, 20, label, Tr("Instructions", "決定")});
   z.instructions.EditKet1 = edit(80, 96, ";");
 
   z.instructions.StaticText4 =
-      Build<tk::StaticText>(z, t, {4, 192, 123, 20, label, "キャラクタ　２"});
+      Build<tk::StaticText>(z, t, {4, 192, 123, 20, label, Tr("Instructions", "キャラクタ　２")});
   z.instructions.ImgC2 = icon(132, 192);
   z.instructions.EditU2 = edit(244, 144, "s");
   z.instructions.StaticText12 = arrowLabel(248, 176, "↑");
@@ -61,7 +63,8 @@ void CreateKeyTab(TZashiki& z) {
   z.instructions.EditR2 = edit(296, 188, "c");
   z.instructions.StaticText14 = arrowLabel(248, 220, "↓");
   z.instructions.EditD2 = edit(248, 240, "x");
-  z.instructions.StaticText16 = Build<tk::StaticText>(z, t, {32, 232, 38, 20, label, "決定"});
+  z.instructions.StaticText16 =
+      Build<tk::StaticText>(z, t, {32, 232, 38, 20, label, Tr("Instructions", "決定")});
   z.instructions.EditKet2 = edit(76, 228, " ");
 }
 
@@ -76,14 +79,24 @@ void CreateInstructionsPanel(TZashiki& z) {
   tk::Panel* p = z.instructions.PanelKey;
   const tk::Font button = MakeFont("ＤＦＰ行書体", 16, false, false, tk::clSilver);
 
-  z.instructions.StaticText1 = Build<tk::StaticText>(
-      z, p,
-      {20, 8, 268, 37, MakeFont("ＭＳ 明朝", 32, true, true, tk::clWhite), "いらっしゃいませ"});
-  z.instructions.PLblTitle = Build<tk::Label>(
-      z, p, {332, 36, 48, 12, MakeFont("ＭＳ 明朝", 12, false, false, tk::clRed), "各種説明"});
-  z.instructions.SBtnKPrn = Build<tk::SpeedButton>(
-      z, p,
-      {294, 8, 61, 22, button, "印刷", {}, On(z.instructions, &InstructionsPanel::SBtnKPrnClick)});
+  z.instructions.StaticText1 =
+      Build<tk::StaticText>(z, p,
+                            {20, 8, 268, 37, MakeFont("ＭＳ 明朝", 32, true, true, tk::clWhite),
+                             Tr("Instructions", "いらっしゃいませ")});
+  z.instructions.PLblTitle =
+      Build<tk::Label>(z, p,
+                       {332, 36, 48, 12, MakeFont("ＭＳ 明朝", 12, false, false, tk::clRed),
+                        Tr("Instructions", "各種説明")});
+  z.instructions.SBtnKPrn =
+      Build<tk::SpeedButton>(z, p,
+                             {294,
+                              8,
+                              61,
+                              22,
+                              button,
+                              Tr("Instructions", "印刷"),
+                              {},
+                              On(z.instructions, &InstructionsPanel::SBtnKPrnClick)});
   z.instructions.SBtnKPrn->SetFlat(true);
   SetPrinterGlyph(z.instructions.SBtnKPrn);
   z.instructions.SpeedButton3 =
@@ -93,7 +106,7 @@ void CreateInstructionsPanel(TZashiki& z) {
                               85,
                               22,
                               button,
-                              "さよなら",
+                              Tr("Instructions", "さよなら"),
                               {},
                               On(z.instructions, &InstructionsPanel::SpeedButton3Click)});
   z.instructions.SpeedButton3->SetFlat(true);
@@ -101,11 +114,14 @@ void CreateInstructionsPanel(TZashiki& z) {
 
   z.instructions.PageKEY =
       Build<tk::PageControl>(z, p, {11, 50, 468, 356, MakeFont("ＭＳ 明朝", 15, false, true)});
-  z.instructions.KTabSheetKEY = z.Own<tk::TabSheet>(z.instructions.PageKEY, sj("キー操作"));
-  z.instructions.TabSheetMY = z.Own<tk::TabSheet>(z.instructions.PageKEY, sj("基本操作"));
-  z.instructions.KTabSheetCon = z.Own<tk::TabSheet>(z.instructions.PageKEY, sj("このソフト"));
+  z.instructions.KTabSheetKEY =
+      z.Own<tk::TabSheet>(z.instructions.PageKEY, sj(Tr("Instructions", "キー操作")));
+  z.instructions.TabSheetMY =
+      z.Own<tk::TabSheet>(z.instructions.PageKEY, sj(Tr("Instructions", "基本操作")));
+  z.instructions.KTabSheetCon =
+      z.Own<tk::TabSheet>(z.instructions.PageKEY, sj(Tr("Instructions", "このソフト")));
   z.instructions.TabSheetFeatures =
-      z.Own<tk::TabSheet>(z.instructions.PageKEY, sj("練習と記録"));
+      z.Own<tk::TabSheet>(z.instructions.PageKEY, sj(Tr("Instructions", "練習と記録")));
   z.instructions.PageKEY->SetActivePage(z.instructions.KTabSheetKEY);
   z.instructions.PageKEY->OnChange = On(z.instructions, &InstructionsPanel::PageKEYChange);
 

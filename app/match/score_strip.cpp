@@ -6,6 +6,7 @@
 #include "app/common/build.h"
 #include "app/common/glyphs.h"
 #include "app/main.h"
+#include "toolkit/translation.h"
 
 using tk::MakeFont;
 
@@ -26,10 +27,12 @@ void CreateScoreStrip(TZashiki& z) {
   z.strip.IT = Build<tk::Image>(z, g, {44, 8, 245, 9});
   // 6 pixels right of its given place: the strip stands 6 pixels left of the window's
   // edge (the board panel at -14, the strip at 8), which cut the first stroke of 時.
-  z.strip.StaticText2 = Build<tk::StaticText>(z, g, {6, 26, 42, 23, gyosho, "時間"});
+  z.strip.StaticText2 =
+      Build<tk::StaticText>(z, g, {6, 26, 42, 23, gyosho, Tr("Score strip", "時間")});
   z.strip.LTime = Build<tk::Label>(z, g, {48, 30, 30, 13, strip, "０　"});
-  z.strip.LblQues = Build<tk::Label>(z, g, {68, 20, 40, 15, maroon15, "出題 "});
-  z.strip.LblKaitou = Build<tk::Label>(z, g, {84, 36, 32, 15, maroon15, "正解"});
+  z.strip.LblQues =
+      Build<tk::Label>(z, g, {68, 20, 40, 15, maroon15, Tr("Score strip", "出題") + " "});
+  z.strip.LblKaitou = Build<tk::Label>(z, g, {84, 36, 32, 15, maroon15, Tr("Score strip", "正解")});
   // The strength's name stands 5 pixels above its given place, clear of the question line
   // below it, and the answer lines stand above it; each text is condensed where it would
   // run into player B's box (赤ちゃん, a long upper verse).
@@ -58,7 +61,8 @@ void CreateScoreStrip(TZashiki& z) {
   z.strip.STextMVS = Build<tk::StaticText>(z, g, {540, 18, 20, 17, strip, "VS"});
 
   z.strip.BevelM = Build<tk::Bevel>(z, g, {564, 4, 81, 53});
-  z.strip.STextOut = Build<tk::StaticText>(z, g, {572, 6, 42, 23, gyosho, "召上"});
+  z.strip.STextOut =
+      Build<tk::StaticText>(z, g, {572, 6, 42, 23, gyosho, Tr("Score strip", "召上")});
   z.strip.LblC = Build<tk::Label>(z, g, {584, 30, 32, 13, strip, "LblB"});
   z.strip.LabelTC = Build<tk::Label>(z, g, {626, 6, 17, 15, mincho15, "０"});
 }

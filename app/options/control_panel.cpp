@@ -7,19 +7,25 @@
 #include "app/main.h"
 #include "app/options/fit_screen.h"
 #include "toolkit/key_shortcut.h"
-
+#include "toolkit/translation.h"
 
 TCpanel::TCpanel(TZashiki& owner) : Zashiki(owner) {
   SetOwner(&owner);
-  SetCaption(sj("操作盤"));
+  SetCaption(sj(Tr("Control panel", "操作盤")));
   SetColor(tk::clBtnFace);
   SetFont(tk::MakeFont("ＭＳ Ｐゴシック", 12));
   SetOuterSize(124, 231);  // the size group holds 画面に合わせる too
   SetScreenCentred(true);
-  RGrpFight = BuildRadioGroup(*this, this, {0, 0, 113, 105, {}, "コンピュータの強さ"},
-                                  {"神様", "宿敵", "平凡", "初心者", "赤ちゃん"}, 2);
-  RGrpsize = BuildRadioGroup(*this, this, {0, 104, 113, 97, {}, "画面サイズ"},
-                             {"640x480（梅）", "800x600（竹）", "1024x768（松）", "画面に合わせる"}, 2);
+  RGrpFight = BuildRadioGroup(
+      *this, this, {0, 0, 113, 105, {}, Tr("Control panel", "コンピュータの強さ")},
+      {Tr("Control panel", "神様"), Tr("Control panel", "宿敵"), Tr("Control panel", "平凡"),
+       Tr("Control panel", "初心者"), Tr("Control panel", "赤ちゃん")},
+      2);
+  RGrpsize = BuildRadioGroup(
+      *this, this, {0, 104, 113, 97, {}, Tr("Control panel", "画面サイズ")},
+      {Tr("Control panel", "640x480（梅）"), Tr("Control panel", "800x600（竹）"),
+       Tr("Control panel", "1024x768（松）"), Tr("Control panel", "画面に合わせる")},
+      2);
   RGrpFight->OnClick = On(*this, &TCpanel::RGrpFightClick);
   RGrpsize->OnClick = On(*this, &TCpanel::RGrpsizeClick);
   // Esc closes it as it closes a panel of the main window: hidden, as its close box does.

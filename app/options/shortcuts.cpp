@@ -3,6 +3,7 @@
 #include "app/common/build.h"
 #include "app/main.h"
 #include "toolkit/key_shortcut.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -32,11 +33,11 @@ void CreateShortcuts(TZashiki& z) {
 
   z.menus.N14->AddSeparator();
   auto*& newGame = z.menus.NewGameItem;
-  newGame = z.Own<tk::MenuItem>(z.menus.MainMenu, z.menus.N14, sj("新歌会"));
+  newGame = z.Own<tk::MenuItem>(z.menus.MainMenu, z.menus.N14, sj(Tr("Menus", "新歌会")));
   newGame->OnClick = On(z.side, &SidePanel::BtnHudaClick);
   newGame->SetShortcut("Ctrl+N");
   auto*& start = z.menus.StartItem;
-  start = z.Own<tk::MenuItem>(z.menus.MainMenu, z.menus.N14, sj("開始"));
+  start = z.Own<tk::MenuItem>(z.menus.MainMenu, z.menus.N14, sj(Tr("Menus", "開始")));
   start->OnClick = On(z.side, &SidePanel::BtnStartClick);
   start->SetShortcut("F5");
 

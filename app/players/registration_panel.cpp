@@ -4,6 +4,8 @@
 #include "app/common/build.h"
 #include "app/main.h"
 #include "app/options/control_panel.h"
+#include "toolkit/translation.h"
+#include "toolkit/translator.h"
 
 using tk::MakeFont;
 
@@ -36,37 +38,57 @@ void CreateRegistrationPanel(TZashiki& z) {
   tk::Panel* p = z.registration.PanelEnt;
   const tk::Font title = MakeFont("ＤＦ行書体", 29, false, false, tk::clWhite);
   const tk::Font button = MakeFont("ＤＦ祥南行書体W5", 15);
+  // "Erase" is wider than its given width: the English buttons grow into the room before
+  // the frame's right edge.
+  const int eraseWider = tk::LanguageInUse() == Language::English ? 12 : 0;
 
   z.registration.Bevel1 = Build<tk::Bevel>(z, p, {16, 60, 233, 161});
-  z.registration.STextEnt = Build<tk::StaticText>(z, p, {40, 20, 178, 33, title, "対戦者の登録"});
-  z.registration.STextA = Build<tk::StaticText>(z, p, {32, 72, 33, 33, title, "南"});
+  z.registration.STextEnt =
+      Build<tk::StaticText>(z, p, {40, 20, 178, 33, title, Tr("Registration", "対戦者の登録")});
+  z.registration.STextA =
+      Build<tk::StaticText>(z, p, {32, 72, 33, 33, title, Tr("Registration", "南")});
   z.registration.CBoxA = BuildNameBox(z, 76, 72);
-  z.registration.BtnEntA = Build<tk::Button>(
-      z, p,
-      {80, 108, 53, 18, button, "追加", {}, On(z.registration, &RegistrationPanel::BtnEntAClick)});
+  z.registration.BtnEntA =
+      Build<tk::Button>(z, p,
+                        {80,
+                         108,
+                         53,
+                         18,
+                         button,
+                         Tr("Registration", "追加"),
+                         {},
+                         On(z.registration, &RegistrationPanel::BtnEntAClick)});
   z.registration.BtnEraseA =
       Build<tk::Button>(z, p,
                         {184,
                          108,
-                         37,
+                         37 + eraseWider,
                          18,
                          button,
-                         "消去",
+                         Tr("Registration", "消去"),
                          {},
                          On(z.registration, &RegistrationPanel::BtnEraseAClick)});
-  z.registration.STextB = Build<tk::StaticText>(z, p, {32, 156, 33, 33, title, "北"});
+  z.registration.STextB =
+      Build<tk::StaticText>(z, p, {32, 156, 33, 33, title, Tr("Registration", "北")});
   z.registration.CBoxB = BuildNameBox(z, 76, 152);
-  z.registration.BtnEntB = Build<tk::Button>(
-      z, p,
-      {80, 188, 53, 18, button, "追加", {}, On(z.registration, &RegistrationPanel::BtnEntBClick)});
+  z.registration.BtnEntB =
+      Build<tk::Button>(z, p,
+                        {80,
+                         188,
+                         53,
+                         18,
+                         button,
+                         Tr("Registration", "追加"),
+                         {},
+                         On(z.registration, &RegistrationPanel::BtnEntBClick)});
   z.registration.BtnEraseB =
       Build<tk::Button>(z, p,
                         {188,
                          188,
-                         41,
+                         41 + eraseWider,
                          18,
                          button,
-                         "消去",
+                         Tr("Registration", "消去"),
                          {},
                          On(z.registration, &RegistrationPanel::BtnEraseBClick)});
   z.registration.BBtnOK = Build<tk::OkButton>(

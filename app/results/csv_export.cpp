@@ -3,9 +3,11 @@
 #include "records/file_io.h"
 #include "records/poem_csv.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/translation.h"
 
 void ResultsScreen::SBtextClick(Object*) {
   WriteFileAtomically(z.Dir("\\Data\\百人一首.csv"),
                       FormatPoemCsv([this](int n, int v) -> const Text& { return z.Uta[n][v]; }));
-  tk::ShowInformation(sj("起動場所のフォルダに\n\n百人一首の\n\nＣＳＶデータを保存しました。"));
+  tk::ShowInformation(
+      sj(Tr("Results", "起動場所のフォルダに\n\n百人一首の\n\nＣＳＶデータを保存しました。")));
 }

@@ -9,6 +9,7 @@
 #include "records/ranking.h"
 #include "records/record_format.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -30,9 +31,13 @@ std::string ReadStored(const std::string& path, SeisekiTable& t) {
   } catch (const std::exception& e) {
     const std::string aside = SetDamagedFileAside(path);
     return std::string(e.what()) +
-           (aside.empty() ? "\n記録のファイルは壊れていますが、名前を変えて残せませんでした。"
-                          : "\n壊れた記録のファイルは「" + aside +
-                                "」と名前を変えて残しました。保存すると新しい記録を始めます。");
+           (aside.empty()
+                ? "\n" + Tr("Results",
+                            "記録のファイルは壊れていますが、名前を変えて残せませんでした。")
+                : "\n" + FillIn(Tr("Results",
+                                   "壊れた記録のファイルは「%1」と名前を変えて残しました。"
+                                   "保存すると新しい記録を始めます。"),
+                                {aside}));
   }
   return {};
 }

@@ -4,6 +4,7 @@
 #include "app/common/build.h"
 #include "app/common/glyphs.h"
 #include "app/main.h"
+#include "toolkit/translation.h"
 
 using tk::MakeFont;
 
@@ -20,7 +21,7 @@ void CreateResultsPanel(TZashiki& z) {
                               89,
                               22,
                               MakeFont("ＤＦＰ行書体", 16, false, false, tk::clSilver),
-                              "印刷",
+                              Tr("Results", "印刷"),
                               {},
                               On(z.resultsScreen, &ResultsScreen::SBtnRPrnClick)});
   z.resultsScreen.SBtnRPrn->SetFlat(true);
@@ -32,7 +33,7 @@ void CreateResultsPanel(TZashiki& z) {
                              164,
                              33,
                              MakeFont("ＤＦ祥南行書体W5", 29, true, true, tk::clPurple),
-                             "成績の記録 ",
+                             Tr("Results", "成績の記録") + " ",
                              {},
                              On(z.resultsScreen, &ResultsScreen::StaticTextRClick)});
   z.resultsScreen.BtnReturn =
@@ -42,17 +43,19 @@ void CreateResultsPanel(TZashiki& z) {
                          77,
                          32,
                          MakeFont("ＤＦ祥南行書体W5", 24),
-                         "済み",
+                         Tr("Results", "済み"),
                          {},
                          On(z.resultsScreen, &ResultsScreen::BtnReturnClick)});
 
   z.resultsScreen.PConRes = Build<tk::PageControl>(
       z, r, {9, 48, 412, 341, MakeFont("ＤＦ祥南行書体W5", 19, false, false, tk::clNavy)});
   z.resultsScreen.PConRes->OnChange = On(z.resultsScreen, &ResultsScreen::PConResChange);
-  z.resultsScreen.TSheetEnt = z.Own<tk::TabSheet>(z.resultsScreen.PConRes, sj("登録所"));
-  z.resultsScreen.TSheetRec = z.Own<tk::TabSheet>(z.resultsScreen.PConRes, sj("記録保管所"));
+  z.resultsScreen.TSheetEnt =
+      z.Own<tk::TabSheet>(z.resultsScreen.PConRes, sj(Tr("Results", "登録所")));
+  z.resultsScreen.TSheetRec =
+      z.Own<tk::TabSheet>(z.resultsScreen.PConRes, sj(Tr("Results", "記録保管所")));
   z.resultsScreen.TSheetOte =
-      z.Own<tk::TabSheet>(z.resultsScreen.PConRes, sj("お手つき取り調べ所"));
+      z.Own<tk::TabSheet>(z.resultsScreen.PConRes, sj(Tr("Results", "お手つき取り調べ所")));
   const tk::Font sheet = MakeFont("ＭＳ Ｐゴシック", 16, true, true);
   z.resultsScreen.TSheetEnt->SetFont(sheet);
 
@@ -60,17 +63,24 @@ void CreateResultsPanel(TZashiki& z) {
   const tk::Font maroon = MakeFont("ＭＳ Ｐゴシック", 16, true, true, tk::clMaroon);
   z.resultsScreen.StaticTextName = Build<tk::StaticText>(
       z, e,
-      {28, 52, 102, 20, MakeFont("ＭＳ Ｐゴシック", 16, true, true, tk::clNavy), "あなたの名前"});
+      {28, 52, 102, 20, MakeFont("ＭＳ Ｐゴシック", 16, true, true, tk::clNavy),
+       Tr("Results", "あなたの名前")});
   z.resultsScreen.EditN =
       Build<tk::Edit>(z, e, {144, 48, 149, 27, MakeFont("ＭＳ Ｐゴシック", 19, true), " "});
-  z.resultsScreen.BtnSave = Build<tk::Button>(
-      z, e,
-      {324, 40, 53, 45, sheet, "保存", {}, On(z.resultsScreen, &ResultsScreen::BtnSaveClick)});
+  z.resultsScreen.BtnSave = Build<tk::Button>(z, e,
+                                              {324,
+                                               40,
+                                               53,
+                                               45,
+                                               sheet,
+                                               Tr("Results", "保存"),
+                                               {},
+                                               On(z.resultsScreen, &ResultsScreen::BtnSaveClick)});
   z.resultsScreen.StaticText21 =
-      Build<tk::StaticText>(z, e, {64, 108, 101, 20, maroon, "今回の得点　"});
+      Build<tk::StaticText>(z, e, {64, 108, 101, 20, maroon, Tr("Results", "今回の得点") + "　"});
   z.resultsScreen.LabelPoint = Build<tk::Label>(z, e, {180, 108, 18, 16, maroon, "00"});
   z.resultsScreen.StaticTextOder =
-      Build<tk::StaticText>(z, e, {64, 144, 89, 20, maroon, "現在の順位"});
+      Build<tk::StaticText>(z, e, {64, 144, 89, 20, maroon, Tr("Results", "現在の順位")});
   z.resultsScreen.LabelOder = Build<tk::Label>(z, e, {180, 145, 18, 16, maroon, "00"});
   z.resultsScreen.LabelDay = Build<tk::Label>(
       z, e, {60, 184, 51, 16, MakeFont("ＭＳ Ｐゴシック", 16, true, true, tk::clYellow), "年月日"});

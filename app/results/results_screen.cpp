@@ -1,6 +1,7 @@
 // The results screen: the place of this match, the proposed name, merging into the
 // ranking, saving, erasing everything, and the way back to a new game.
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "app/common/local_time.h"
@@ -8,12 +9,7 @@
 #include "records/ranking.h"
 #include "records/record_format.h"
 #include "toolkit/dialogs.h"
-
-namespace {
-
-const char* const kEraseAllMessage = "えっ！本当に過去の記録を全部消すのですか！？";
-
-}  // namespace
+#include "toolkit/translation.h"
 
 void ResultsScreen::SBtnResClick(Object*) {
   ResLD();
@@ -33,7 +29,7 @@ void ResultsScreen::SBtnResClick(Object*) {
                                 m.HitB, Strength(z.options.Tsuyosa).Name()));
     EditN->SetFocus();
     LabelPoint->SetCaption(IntText(total));
-    LabelOder->SetCaption(sj("第 ") + IntText(place) + sj(" 位"));
+    LabelOder->SetCaption(sj(FillIn(Tr("Results", "第 %1 位"), {std::to_string(place)})));
   }
   Disp();
 }
@@ -87,7 +83,9 @@ void ResultsScreen::StaticTextRClick(Object*) { SBtnGomi->Show(); }
 
 void ResultsScreen::SBtnGomiClick(Object*) {
   SBtnGomi->Hide();
-  if (!tk::Confirm(sj(kEraseAllMessage), sj("確認"))) return;
+  if (!tk::Confirm(sj(Tr("Results", "えっ！本当に過去の記録を全部消すのですか！？")),
+                   sj(Tr("Results", "確認"))))
+    return;
   EraseAll(z.results.Seiseki);
   for (int m = 1; m <= 100; ++m) z.results.ResLine[m].clear();
   ResSVErased();

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "toolkit/translation.h"
+
 void SetConfusedPairColumns(tk::SortableTable* table) {
-  table->SetColumns({sj("回数"), sj("番号"), sj("詠まれた歌（上の句）"), sj("番号"),
-                     sj("触れた札（下の句）")},
+  table->SetColumns({sj(Tr("Statistics", "回数")), sj(Tr("Statistics", "番号")), sj(Tr("Statistics", "詠まれた歌（上の句）")), sj(Tr("Statistics", "番号")),
+                     sj(Tr("Statistics", "触れた札（下の句）"))},
                     {52, 48, 400, 48, 400});
 }
 

@@ -1,11 +1,14 @@
 #include "app/stats/poem_view.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/common/build.h"
 #include "game/kimariji.h"
 #include "game/poem_kana.h"
 #include "game/poems.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -42,8 +45,8 @@ PoemView::PoemView(tk::Form& owner, tk::Control* parent, int left, int top, int 
     poemParts_.push_back(t);
     return t;
   };
-  auto label = [&](int x, int y, const char* text) {
-    auto* l = Build<tk::Label>(owner, Frame, {x, y, 80, 18, caption, text});
+  auto label = [&](int x, int y, std::string text) {
+    auto* l = Build<tk::Label>(owner, Frame, {x, y, 80, 18, caption, std::move(text)});
     poemParts_.push_back(l);
     return l;
   };
@@ -57,16 +60,16 @@ PoemView::PoemView(tk::Form& owner, tk::Control* parent, int left, int top, int 
   // Each verse a phrase a line: as on the card, then in kana, the written kana and the
   // recited side by side.
   const int half = w / 2;
-  label(12, 76, "上の句");
+  label(12, 76, Tr("Statistics", "上の句"));
   UpperText = marked(12, 96, w, 100, verse);
-  label(12, 200, "かな");
-  RecitedLabel = label(12 + half, 200, "詠み");
+  label(12, 200, Tr("Statistics", "かな"));
+  RecitedLabel = label(12 + half, 200, Tr("Statistics", "詠み"));
   UpperKana = marked(12, 220, half - 4, 70, kana);
   RecitedKana = marked(12 + half, 220, w - half, 70, kana);
-  label(12, 304, "下の句");
+  label(12, 304, Tr("Statistics", "下の句"));
   LowerText = marked(12, 324, w, 68, verse);
   LowerKana = marked(12, 396, w, 48, kana);
-  label(12, 462, "決まり字");
+  label(12, 462, Tr("Statistics", "決まり字"));
   KimarijiText =
       marked(12, 482, w, 60, tk::MakeFont("ＤＦ教科書体W4", 17, false, false, kCardWhite));
   ShowPoem(0);
@@ -88,18 +91,23 @@ void PoemView::ShowPoem(int poem) {
   poem_ = poem;
   for (tk::Control* c : poemParts_) c->SetVisible(poem != 0);
   if (poem == 0) {
-    NumberLabel->SetCaption(sj("表から歌を選んでください"));
+    NumberLabel->SetCaption(sj(Tr("Statistics", "表から歌を選んでください")));
     return;
   }
   const PoemKana& k = KanaOf(poem);
   const Text upper = UpperKimariji(poem), lower = LowerKimariji(poem);
-  NumberLabel->SetCaption(sj("第") + IntText(poem) + sj("番"));
+  NumberLabel->SetCaption(sj(FillIn(Tr("Statistics", "第%1番"), {std::to_string(poem)})));
   PoetLabel->SetCaption(k.poet);
   UpperText->SetText(PhrasesOf(UtaInit(poem, 1)), 0);
   UpperKana->SetText(PhrasesOf(k.upper), 0);
   RecitedKana->SetText(PhrasesOf(k.recited), KanaLength(upper));
   LowerText->SetText(PhrasesOf(UtaInit(poem, 2)), 0);
   LowerKana->SetText(PhrasesOf(k.lower), KanaLength(lower));
-  auto counted = [](const Text& k) { return k + sj("（") + IntText(KanaLength(k)) + sj("字）"); };
-  KimarijiText->SetText({sj("上の句　") + counted(upper), sj("下の句　") + counted(lower)}, 0);
+  // The kana stay in their own bytes; the count is put in after them.
+  auto counted = [](const Text& k) {
+    return k + sj(FillIn(Tr("Statistics", "（%1字）"), {std::to_string(KanaLength(k))}));
+  };
+  KimarijiText->SetText({sj(Tr("Statistics", "上の句") + "　") + counted(upper),
+                         sj(Tr("Statistics", "下の句") + "　") + counted(lower)},
+                        0);
 }

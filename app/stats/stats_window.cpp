@@ -15,6 +15,7 @@
 #include "game/weak_poems.h"
 #include "records/study_history.h"
 #include "toolkit/accessible.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ Text FirstPhrase(const Text& verse) {
 
 // The day a poem is next due, "YYYY-MM-DD"; a new poem sorts last.
 tk::TableCell NextReview(const PoemMemory& m) {
-  if (!m.met) return {sj("未習"), std::numeric_limits<double>::max()};
+  if (!m.met) return {sj(Tr("Statistics", "未習")), std::numeric_limits<double>::max()};
   int due = DueDay(m);
   return {sj(DayText(due).c_str()), static_cast<double>(due)};
 }
@@ -65,7 +66,7 @@ std::vector<std::vector<tk::TableCell>> PoemRows(const TZashiki& z, const PoemHi
 
 TStatsWindow::TStatsWindow(TZashiki& owner) : Zashiki(owner) {
   SetOwner(&owner);
-  SetCaption(sj("成績表"));
+  SetCaption(sj(Tr("Statistics", "成績表")));
   SetColor(kWindowGreen);
   SetFont(tk::MakeFont("ＭＳ Ｐゴシック", 12));
   // The design's size, or as much of it as the screen holds; the player may resize it.
@@ -73,7 +74,7 @@ TStatsWindow::TStatsWindow(TZashiki& owner) : Zashiki(owner) {
   SetMinimumClientSize(kMinimumWidth, kMinimumHeight);
   SetScreenCentred(true);
   const tk::Font brush = tk::MakeFont("ＤＦＰ行書体", 16, false, false, tk::clSilver);
-  PlayerLabel = Build<tk::Label>(*this, this, {16, 14, 40, 20, brush, "名前"});
+  PlayerLabel = Build<tk::Label>(*this, this, {16, 14, 40, 20, brush, Tr("Statistics", "名前")});
   PlayerBox = Build<tk::DropDown>(*this, this,
                                   {64, 10, 200, 26, tk::MakeFont("ＭＳ Ｐゴシック", 14)});
   SummaryLabel = Build<tk::Label>(*this, this, {284, 14, 300, 20, brush, " "});
@@ -82,9 +83,9 @@ TStatsWindow::TStatsWindow(TZashiki& owner) : Zashiki(owner) {
   PoemTable = Build<tk::SortableTable>(*this, this,
                                        {16, 78, 968, 290, tk::MakeFont("ＭＳ Ｐゴシック", 13)});
   PoemTable->SetHeaderFont(tk::MakeFont("ＭＳ Ｐゴシック", 13, true));
-  PoemTable->SetColumns({sj("番号"), sj("上の句"), sj("詠まれた"), sj("取った"), sj("取られた"),
-                         sj("平均の時間（秒）"), sj("お手つき"), sj("作者"), sj("決まり字"),
-                         sj("次の復習"), sj("決まり字後（秒）")},
+  PoemTable->SetColumns({sj(Tr("Statistics", "番号")), sj(Tr("Statistics", "上の句")), sj(Tr("Statistics", "詠まれた")), sj(Tr("Statistics", "取った")), sj(Tr("Statistics", "取られた")),
+                         sj(Tr("Statistics", "平均の時間（秒）")), sj(Tr("Statistics", "お手つき")), sj(Tr("Statistics", "作者")), sj(Tr("Statistics", "決まり字")),
+                         sj(Tr("Statistics", "次の復習")), sj(Tr("Statistics", "決まり字後（秒）"))},
                         {48, 100, 60, 64, 60, 110, 60, 164, 80, 84, 100});  // each whole
   PoemTable->AlignLeft(1);
   PoemTable->AlignLeft(8);
@@ -101,23 +102,23 @@ TStatsWindow::TStatsWindow(TZashiki& owner) : Zashiki(owner) {
   look.labels = tk::MakeFont("ＭＳ Ｐゴシック", 13, false, false, tk::clWhite);
   look.axisTitles = tk::MakeFont("ＭＳ Ｐゴシック", 14, true, false, tk::clWhite);
   Chart->SetLook(look);
-  Chart->SetAxisTitles(sj("日付"), sj("取った割合（％）"), sj("平均の時間（秒）"));
-  PairsLabel = Build<tk::Label>(*this, this, {16, 680, 200, 20, brush, "取り違えた歌"});
+  Chart->SetAxisTitles(sj(Tr("Statistics", "日付")), sj(Tr("Statistics", "取った割合（％）")), sj(Tr("Statistics", "平均の時間（秒）")));
+  PairsLabel = Build<tk::Label>(*this, this, {16, 680, 200, 20, brush, Tr("Statistics", "取り違えた歌")});
   PairsTable = Build<tk::SortableTable>(*this, this,
                                         {16, 704, 968, 130, tk::MakeFont("ＭＳ Ｐゴシック", 13)});
   PairsTable->SetHeaderFont(tk::MakeFont("ＭＳ Ｐゴシック", 13, true));
   SetConfusedPairColumns(PairsTable);
   CloseButton = Build<tk::Button>(*this, this,
-                                  {884, 842, 100, 28, tk::MakeFont("ＭＳ Ｐゴシック", 13), "閉じる",
+                                  {884, 842, 100, 28, tk::MakeFont("ＭＳ Ｐゴシック", 13), Tr("Statistics", "閉じる"),
                                    {}, [this](tk::Object*) { Close(); }});
   CreateStatsWindowKeys(*this, Zashiki);
-  tk::SetAccessibleName(PlayerBox, sj("名前"), sj("成績を見る人を選びます。"));
+  tk::SetAccessibleName(PlayerBox, sj(Tr("Statistics", "名前")), sj(Tr("Statistics", "成績を見る人を選びます。")));
   tk::SetLabelOf(PlayerBox, PlayerLabel);
-  tk::SetAccessibleName(PoemTable, sj("歌ごとの成績"));
-  tk::SetAccessibleName(Chart, sj("上達のグラフ"));
+  tk::SetAccessibleName(PoemTable, sj(Tr("Statistics", "歌ごとの成績")));
+  tk::SetAccessibleName(Chart, sj(Tr("Statistics", "上達のグラフ")));
   tk::SetAccessibleDescriber(Chart, [this] { return ChartSummary; });
-  tk::SetAccessibleName(PairsTable, sj("取り違えた歌の一覧"));
-  tk::SetAccessibleName(CloseButton, sj("閉じる"), sj("成績表を閉じます。"));
+  tk::SetAccessibleName(PairsTable, sj(Tr("Statistics", "取り違えた歌の一覧")));
+  tk::SetAccessibleName(CloseButton, sj(Tr("Statistics", "閉じる")), sj(Tr("Statistics", "成績表を閉じます。")));
   PlayerBox->OnChange = On(*this, &TStatsWindow::PlayerBoxChange);
   PoemTable->OnChoose = On(*this, &TStatsWindow::PoemTableChoose);
   OnResize = [this](tk::Object*) { Arrange(); };
@@ -177,26 +178,30 @@ void TStatsWindow::ShowPlayer(const Text& name) {
   int finished = 0;
   for (const MatchRecord& m : matches) finished += m.finished;
   SummaryLabel->SetCaption(
-      name.empty() ? sj("まだ記録がありません")
-                   : Fmt("%s%d%s%d%s%d%s", sj("対戦 ").c_str(), static_cast<int>(matches.size()),
-                         sj(" 回（終えた ").c_str(), finished, sj(" 回）　詠み ").c_str(),
-                         readings, sj(" 回").c_str()));
+      name.empty()
+          ? sj(Tr("Statistics", "まだ記録がありません"))
+          : sj(FillIn(Tr("Statistics", "対戦 %1 回（終えた %2 回）　詠み %3 回"),
+                      {std::to_string(matches.size()), std::to_string(finished),
+                       std::to_string(readings)})));
 
   std::vector<HistoryPoint> history = HistoryPoints(matches);
   bool byMatch = !history.empty() && history.front().when.size() > 10;
   bool oneDay = byMatch && history.front().when.substr(0, 10) == history.back().when.substr(0, 10);
-  tk::ChartLine share{sj("取った割合（％）"), tk::clBlue, {}};
-  tk::ChartLine seconds{sj("平均の時間（秒）"), tk::clRed, {}};
+  tk::ChartLine share{sj(Tr("Statistics", "取った割合（％）")), tk::clBlue, {}};
+  tk::ChartLine seconds{sj(Tr("Statistics", "平均の時間（秒）")), tk::clRed, {}};
   for (const HistoryPoint& h : history) {
     share.points.push_back({h.when, h.takenPercent});
     seconds.points.push_back({h.when, h.meanSeconds});
   }
-  Chart->SetTitle(name.empty() ? sj("上達の記録") : name + sj(" の上達"));
+  // The name stays in the record's own bytes.
+  Chart->SetTitle(name.empty() ? sj(Tr("Statistics", "上達の記録"))
+                               : FillIn(sj(Tr("Statistics", "%1 の上達")), {name}));
   Chart->SetLines(share, seconds, oneDay);
-  ChartSummary = history.empty()
-                     ? sj("まだ点がありません。")
-                     : Fmt("%s%d%s%s%s%.0f%s", sj(byMatch ? "対戦ごとに " : "日ごとに ").c_str(),
-                           static_cast<int>(history.size()), sj(" 点。最後は ").c_str(),
-                           history.back().when.c_str(), sj("、取った割合 ").c_str(),
-                           history.back().takenPercent, sj(" ％。").c_str());
+  ChartSummary =
+      history.empty()
+          ? sj(Tr("Statistics", "まだ点がありません。"))
+          : FillIn(sj(byMatch ? Tr("Statistics", "対戦ごとに %1 点。最後は %2、取った割合 %3 ％。")
+                              : Tr("Statistics", "日ごとに %1 点。最後は %2、取った割合 %3 ％。")),
+                   {std::to_string(history.size()), history.back().when,
+                    Fmt("%.0f", history.back().takenPercent)});
 }

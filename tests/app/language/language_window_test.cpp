@@ -8,8 +8,13 @@
 #include <vector>
 
 #include "app/language/language_menu.h"
+#include "app/main.h"
+#include "app/options/control_panel.h"
+#include "app/stats/stats_window.h"
+#include "app/stats/study.h"
 #include "records/study_record.h"
 #include "tests/app/game_fixture.h"
+#include "tests/support/testing.h"
 #include "toolkit/menu.h"
 #include "toolkit/translator.h"
 
@@ -163,4 +168,109 @@ TEST_F(LanguageTest, TheToolkitsAndTheRecordsTextsSpeakTheInstalledLanguage) {
   EXPECT_EQ(edit.front().rfind("&Undo", 0), 0u) << "Qt's own texts: " << edit.front();
   EXPECT_EQ(U8s(game->language.LanguageItem->EntryCaptions()),
             (std::vector<std::string>{"日本語", "English", "Same as the desktop"}));
+}
+
+// The game started on an English and on a Japanese desktop: the menus, the side panel, the
+// score strip, the results screen, the registration, range and control panels, the
+// instructions' captions and the statistics window speak the desktop's language, and every
+// English radio caption is whole beside its indicator.
+TEST_F(LanguageTest, ThePanelsCaptionsFollowTheDesktop) {
+  const char* was = std::getenv("LC_ALL");
+  const std::string saved = was != nullptr ? was : "";
+  for (const bool english : {true, false}) {
+    SCOPED_TRACE(english ? "English desktop" : "Japanese desktop");
+    ::setenv("LC_ALL", english ? "en_US.UTF-8" : "ja_JP.UTF-8", 1);
+    game.reset();
+    tk::UseLanguage(ChosenLanguage(Folder().string()));  // as the program starts
+    TZashiki& z = Start();
+    auto pick = [english](const char* ja, const char* en) {
+      return std::string(english ? en : ja);
+    };
+
+    using Lines = std::vector<std::string>;
+    const Lines menus =
+        english ? Lines{"Screen", "Form", "Match", "Options", "Controls", "Music", "Help"}
+                : Lines{"画面", "形式", "対戦", "ｵﾌﾟｼｮﾝ", "操作", "音楽", "ﾍﾙﾌﾟ"};
+    EXPECT_EQ(U8s(z.menus.MainMenu->MenuCaptions()), menus);
+    const Lines forms =
+        english ? Lines{"Upper verse → lower verse", "Lower verse → upper verse",
+                        "Kimariji (upper verse)",    "Kimariji (lower verse)",
+                        "Learning mode on/off",      "Range of poems"}
+                : Lines{"上の句→下の句",      "下の句→上の句",          "決まり字（上の句）",
+                        "決まり字（下の句）", "学習モードＯＮ／ＯＦＦ", "歌の範囲"};
+    const Lines entries = U8s(z.menus.N2->EntryCaptions());
+    ASSERT_GE(entries.size(), forms.size());
+    EXPECT_EQ(Lines(entries.begin(), entries.begin() + forms.size()), forms);
+    const struct {
+      std::string shown, expected;
+    } texts[] = {
+        {U8(z.menus.N1->EntryCaptions().front()), pick("画面の大きさ", "Screen size")},
+        {U8(z.menus.Exit2->Caption()), pick("終了", "Exit")},
+        {U8(z.menus.N19->Caption()), pick("人間相手", "Two players")},
+        {U8(z.menus.Font1->Caption()), pick("フォント ", "Font")},
+        {U8(z.menus.N24->Caption()), pick("ＯＮ／ＯＦＦ", "On/off")},
+        {U8(z.menus.N11->Caption()), pick("説明", "Instructions")},
+        {U8(z.menus.NewGameItem->Caption()), pick("新歌会", "New game")},
+        {U8(z.menus.StartItem->Caption()), pick("開始", "Start")},
+        {U8(z.side.SText4->Caption()), pick("歌番号", "Poem")},
+        {U8(z.side.BtnStart->Caption()), pick("開　始", "Start")},
+        {U8(z.side.BtnAns->Caption()), pick("正歌", "Ans.")},
+        {U8(z.side.BtnPrn->Caption()), pick("印刷", "Print")},
+        {U8(z.side.BtnHuda->Caption()), pick("新歌会", "New game")},
+        {U8(z.side.BtnExit->Caption()), pick("終了", "Exit")},
+        {U8(z.side.SBtext->Caption()), pick("保存", "Save")},
+        {U8(z.strip.StaticText2->Caption()), pick("時間", "Time")},
+        {U8(z.strip.STextOut->Caption()), pick("召上", "CPU")},
+        {U8(z.resultsScreen.StaticTextR->Caption()), pick("成績の記録 ", "Results ")},
+        {U8(z.resultsScreen.BtnReturn->Caption()), pick("済み", "Done")},
+        {U8(z.resultsScreen.BtnSave->Caption()), pick("保存", "Save")},
+        {U8(z.resultsScreen.StaticTextName->Caption()), pick("あなたの名前", "Your name")},
+        {U8(z.resultsScreen.StaticText21->Caption()), pick("今回の得点　", "Points　")},
+        {U8(z.resultsScreen.StaticTextOder->Caption()), pick("現在の順位", "Place")},
+        {U8(z.registration.STextEnt->Caption()), pick("対戦者の登録", "The players")},
+        {U8(z.registration.BtnEntA->Caption()), pick("追加", "Add")},
+        {U8(z.registration.BtnEraseB->Caption()), pick("消去", "Erase")},
+        {U8(z.instructions.StaticText15->Caption()), pick("決定", "Take")},
+        {tk::test::ScreenReaderName(z.strip.SpeedButton1), pick("ストップウォッチ", "Stopwatch")},
+        {tk::test::ScreenReaderName(z.strip.LabelTC),
+         pick("コンピュータの点数", "Points of the computer")},
+        {tk::test::ScreenReaderName(z.resultsScreen.EditN),
+         pick("成績に残す名前", "Name kept with the result")},
+    };
+    for (const auto& t : texts) EXPECT_EQ(t.shown, t.expected);
+
+    // The statistics window, made when first asked for.
+    z.study.StatsItem->Trigger();
+    TStatsWindow* stats = z.study.StatsWindow;
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(U8(stats->Caption()), pick("成績表", "Statistics"));
+    EXPECT_EQ(U8(stats->PlayerLabel->Caption()), pick("名前", "Name"));
+    EXPECT_EQ(U8(stats->CloseButton->Caption()), pick("閉じる", "Close"));
+    EXPECT_EQ(tk::test::ScreenReaderName(stats->PairsTable),
+              pick("取り違えた歌の一覧", "List of poems mistaken for each other"));
+    stats->Close();
+
+    // The results screen's place and the erasing question, made when they are shown.
+    z.resultsScreen.SBtnResClick(nullptr);
+    EXPECT_EQ(U8(z.resultsScreen.LabelOder->Caption()), pick("第 1 位", "No. 1"));
+    tk::ShownBoxes().clear();
+    z.resultsScreen.SBtnGomiClick(nullptr);
+    ASSERT_EQ(tk::ShownBoxes().size(), 1u);
+    EXPECT_EQ(tk::ShownBoxes()[0].title, pick("確認", "Confirm"));
+    EXPECT_EQ(tk::ShownBoxes()[0].text,
+              pick("えっ！本当に過去の記録を全部消すのですか！？",
+                   "What! Do you really want to erase every past result?!"));
+
+    z.menus.N3->Trigger();   // the control panel
+    z.menus.N18->Trigger();  // the range panel
+    tk::test::PaintPending();
+    for (tk::RadioGroup* group : {z.Cpanel->RGrpFight, z.Cpanel->RGrpsize, z.range.RGOfSet,
+                                  z.range.RGSquiz, z.range.RGyomi})
+      for (int i = 0; i < group->Count(); ++i)
+        EXPECT_LE(tk::test::CaptionOverflow(group, i), 0) << "item " << i << " is cut";
+  }
+  if (was != nullptr)
+    ::setenv("LC_ALL", saved.c_str(), 1);
+  else
+    ::unsetenv("LC_ALL");
 }
