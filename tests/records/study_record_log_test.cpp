@@ -117,7 +117,7 @@ TEST_F(StudyRecordLogTest, AHundredKillsAtRandomMomentsLeaveTheRecordWhole) {
     acknowledged = readings;  // the one being written, when it made it
     ASSERT_EQ(Query("SELECT sum(read) FROM poem_totals WHERE player = '業平'"), readings);
     ASSERT_EQ(Query("SELECT sum(taken) FROM poem_totals"), readings);
-    ASSERT_EQ(Query("SELECT sum(read) FROM poem_days WHERE player = '小町'"), readings);
+    ASSERT_EQ(Query("SELECT sum(taken) FROM poem_days"), readings);
   }
   std::vector<std::string> told;
   StudyRecord r(path_, [&](const std::string& m) { told.push_back(m); });
