@@ -42,7 +42,8 @@ bool EnterPlayFolder() {
     return false;
   }
   try {
-    SeedPlayFolder(*skeleton, folder);
+    SeedResult seeded = SeedPlayFolder(*skeleton, folder);
+    if (!seeded.trouble.empty()) std::fprintf(stderr, "%s\n", seeded.trouble.c_str());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return false;

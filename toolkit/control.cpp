@@ -115,6 +115,11 @@ void Control::ApplyFont() {
   p.setColor(QPalette::ButtonText,
              plain ? desktop.color(QPalette::ButtonText) : ToQColor(font_.color));
   p.setColor(QPalette::Text, plain ? desktop.color(QPalette::Text) : ToQColor(font_.color));
+  // A field's text of a colour of its own was chosen for a white field, and keeps it as its
+  // ground: a dark theme's field would take the maroon list of wrong touches out of sight.
+  // Fields only: a panel's ground would flow into the plain fields inside it.
+  const bool field = widget_->inherits("QAbstractScrollArea") || widget_->inherits("QLineEdit");
+  if (!plain && field) p.setColor(QPalette::Base, QColor(Qt::white));
   widget_->setPalette(p);
   FontChanged();
 }

@@ -21,7 +21,26 @@ Color FromQColor(const QColor& c) {
          static_cast<Color>(c.blue());
 }
 
+namespace {
+
+// The brush and textbook faces come in packages the game only recommends. Without them the
+// text is drawn in IPA Mincho, which the game depends on, rather than in whatever face
+// fontconfig would find nearest to a name it lacks.
+void FallBackToMincho() {
+  static const bool installed = [] {
+    for (const QString& family :
+         {QStringLiteral("KouzanBrushFontGyousyo"), QStringLiteral("KouzanBrushFont"),
+          QStringLiteral("AoyagiSosekiFont2"), QStringLiteral("Klee One")})
+      QFont::insertSubstitution(family, QStringLiteral("IPAMincho"));
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace
+
 QString MappedFamily(const Text& face) {
+  FallBackToMincho();
   // The program keeps its Windows face names; these families are installed by the set-up.
   static const std::map<std::string, QString> table = {
       {"ＭＳ 明朝", QStringLiteral("IPAMincho")},

@@ -4,6 +4,10 @@
 #include <string>
 #include <system_error>
 
+#include "app/launcher/skeleton_manifest.h"
+#include "records/file_io.h"
+#include "toolkit/digest.h"
+
 namespace fs = std::filesystem;
 
 fs::path PlayFolderFor(const char* xdgDataHome, const char* home) {
@@ -26,6 +30,14 @@ std::optional<fs::path> InstalledSkeleton(const fs::path& program) {
   return skeleton;
 }
 
+fs::path ManifestOf(const fs::path& skeleton) {
+  fs::path manifest = skeleton;
+  manifest += ".manifest";
+  return manifest;
+}
+
+fs::path FilledFromManifest(const fs::path& folder) { return folder / ".skeleton.manifest"; }
+
 namespace {
 
 [[noreturn]] void Fail(const std::string& what, const fs::path& path, const std::error_code& ec) {
@@ -46,18 +58,88 @@ void MakeFolder(const fs::path& path) {
   if (ec) Fail("cannot make the folder", path, ec);
 }
 
+// Writes `target` as a copy of `source`, under a temporary name first, replacing what is there.
+void CopyInPlace(const fs::path& source, const fs::path& target) {
+  std::error_code ec;
+  fs::path partial = target;
+  partial += ".part";
+  if (!fs::copy_file(source, partial, fs::copy_options::overwrite_existing, ec))
+    Fail("cannot copy", target, ec);
+  fs::rename(partial, target, ec);
+  if (ec) Fail("cannot copy", target, ec);
+}
+
+// The bytes of a regular file; none when there is none or it cannot be read.
+std::optional<std::string> ReadIfThere(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(path, ec))) return std::nullopt;
+  try {
+    return ReadFileBytes(path.string());
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+// What decides whether a file already in the play folder is replaced.
+struct Refresh {
+  SkeletonManifest installed;
+  std::optional<SkeletonManifest> filledFrom;  // the manifest the folder was last filled from
+
+  // The file at `target` (`path` in the skeleton) is a shipped copy, unchanged, of a
+  // version other than the installed one.
+  bool Due(const fs::path& target, const std::string& path) const {
+    auto now = installed.installed.find(path);
+    if (now == installed.installed.end()) return false;
+    std::error_code ec;
+    // A link, a folder or a pipe there is the player's doing.
+    if (!fs::is_regular_file(fs::symlink_status(target, ec))) return false;
+    std::optional<std::string> bytes = ReadIfThere(target);
+    if (!bytes) return false;
+    std::string sum = tk::Sha256Hex(*bytes);
+    if (sum == now->second) return false;
+    if (installed.Shipped(path, sum)) return true;
+    // What this folder was last filled from counts only if it was no later version: a
+    // return to an earlier version keeps what the later one brought.
+    if (!filledFrom || VersionBefore(installed.version, filledFrom->version)) return false;
+    auto before = filledFrom->installed.find(path);
+    return before != filledFrom->installed.end() && before->second == sum;
+  }
+};
+
 }  // namespace
 
-int SeedPlayFolder(const fs::path& skeleton, const fs::path& folder) {
+SeedResult SeedPlayFolder(const fs::path& skeleton, const fs::path& folder) {
   std::error_code ec;
   if (!fs::is_directory(skeleton, ec)) Fail("the game's files are missing at", skeleton, ec);
   MakeFolder(folder);
-  int copied = 0;
+  SeedResult result;
+
+  // The manifest decides what may be refreshed; a folder already checked against this very
+  // manifest needs no second look at its files.
+  std::optional<Refresh> refresh;
+  std::optional<std::string> manifestText = ReadIfThere(ManifestOf(skeleton));
+  std::optional<std::string> filledText = ReadIfThere(FilledFromManifest(folder));
+  if (manifestText && manifestText != filledText) {
+    try {
+      refresh = Refresh{ParseSkeletonManifest(*manifestText, ManifestOf(skeleton).string()), {}};
+    } catch (const std::exception& e) {
+      result.trouble = std::string("The game's files in the play folder are not refreshed: ") + e.what();
+    }
+    if (refresh && filledText) {
+      try {
+        refresh->filledFrom = ParseSkeletonManifest(*filledText, FilledFromManifest(folder).string());
+      } catch (const std::exception&) {
+        // A damaged copy only says less about the folder's files.
+      }
+    }
+  }
+
   fs::recursive_directory_iterator it(skeleton, ec), end;
   if (ec) Fail("cannot read", skeleton, ec);
   for (; it != end; it.increment(ec)) {
     if (ec) Fail("cannot read", it->path(), ec);
-    fs::path target = folder / fs::relative(it->path(), skeleton);
+    fs::path inside = it->path().lexically_relative(skeleton);
+    fs::path target = folder / inside;
     if (it->is_directory()) {
       // A player's file where a folder belongs is kept; nothing is copied below it.
       if (Exists(target) && !fs::is_directory(target)) {
@@ -67,15 +149,24 @@ int SeedPlayFolder(const fs::path& skeleton, const fs::path& folder) {
       MakeFolder(target);
       continue;
     }
-    if (!it->is_regular_file() || Exists(target)) continue;
-    fs::path partial = target;
-    partial += ".part";
-    if (!fs::copy_file(it->path(), partial, fs::copy_options::overwrite_existing, ec))
-      Fail("cannot copy", target, ec);
-    fs::rename(partial, target, ec);
-    if (ec) Fail("cannot copy", target, ec);
-    ++copied;
+    if (!it->is_regular_file()) continue;
+    if (!Exists(target)) {
+      CopyInPlace(it->path(), target);
+      ++result.copied;
+    } else if (refresh && refresh->Due(target, inside.generic_string())) {
+      CopyInPlace(it->path(), target);
+      ++result.refreshed;
+    }
   }
   if (ec) Fail("cannot read", skeleton, ec);
-  return copied;
+
+  // Kept only once every file has been looked at, so that an interrupted start looks again.
+  if (refresh) {
+    try {
+      WriteFileAtomically(FilledFromManifest(folder).string(), *manifestText);
+    } catch (const std::exception&) {
+      // A folder that cannot keep it is checked again at the next start.
+    }
+  }
+  return result;
 }

@@ -45,6 +45,21 @@ TEST(KimarijiTest, TheShortestStartNoOtherVerseShares) {
         << c.verse;
 }
 
+// A card prints each voiced kana as its plain one: a verse starting with it shares that
+// first kana with a verse starting with the plain one, and is told apart only after it.
+TEST(KimarijiTest, OnACardEveryVoicedKanaIsItsPlainOne) {
+  const std::string voiced = "がぎぐげござじずぜぞだぢづでどばびぶべぼぱぴぷぺぽ";
+  const std::string plain = "かきくけこさしすせそたちつてとはひふへほはひふへほ";
+  const std::size_t kana = 3;  // bytes of one kana in UTF-8
+  ASSERT_EQ(voiced.size(), plain.size());
+  for (std::size_t at = 0; at < voiced.size(); at += kana) {
+    const std::string mine = voiced.substr(at, kana), theirs = plain.substr(at, kana);
+    const std::vector<Text> others{sj(theirs + "い　")};
+    EXPECT_EQ(ToUtf8(ShortestUniqueStart(sj(mine + "あ　"), others, Likeness::OnCard)), mine + "あ")
+        << mine << " against " << theirs;
+  }
+}
+
 TEST(KimarijiTest, LengthCountsKanaCharacters) {
   EXPECT_EQ(KanaLength(sj("ちは")), 2);
   EXPECT_EQ(KanaLength(sj("こいすちょう")), 6);

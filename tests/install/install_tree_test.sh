@@ -19,6 +19,7 @@ trap 'rm -rf "$prefix" "$expected"' EXIT
   echo share/man/man6/uta-garuta.6.gz
   echo share/doc/uta-garuta/copyright
   echo lib/games/uta-garuta/uta-garuta-audio.so
+  echo share/uta-garuta/skeleton.manifest
   echo "share/applications/$id.desktop"
   echo "share/metainfo/$id.metainfo.xml"
   for s in $sizes; do echo "share/icons/hicolor/${s}x${s}/apps/$id.png"; done
@@ -63,8 +64,34 @@ grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml
   fail "the metainfo's release is not $version"
 grep -qF "Version $version." "$source/README.md" || fail "the README does not say 'Version $version'"
 
+# The metainfo: a developer, a release with notes for each entry of the changelog, newest
+# first, and the screenshots of dist/screenshots at their sizes.
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+grep -q '<developer_name>[^<]' "$metainfo" || fail "the metainfo names no developer"
+diff -u <(sed -n 's/^uta-garuta (\([^)]*\)-[^-)]*).*/\1/p' "$source/dist/changelog.Debian") \
+        <(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo") ||
+  fail "the metainfo's releases are not the changelog's (- changelog, + metainfo)"
+[ "$(grep -c '<release ' "$metainfo")" -eq "$(grep -c '^      <description>' "$metainfo")" ] ||
+  fail "a release of the metainfo has no notes"
+shots=$(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">.*/\([^/]*\.png\)</image>|\3 \1 \2|p' "$metainfo")
+[ "$(wc -l <<<"$shots")" -ge 3 ] || fail "the metainfo has fewer than three screenshots"
+while read -r png width height; do
+  header=$(od -An -tx1 -N24 "$source/dist/screenshots/$png" | tr -d ' \n') ||
+    fail "the screenshot $png is not in dist/screenshots"
+  [ "$((16#${header:32:8}))x$((16#${header:40:8}))" = "${width}x$height" ] ||
+    fail "dist/screenshots/$png is not ${width}x$height"
+done <<<"$shots"
+
 diff -r "$build/skeleton" "$prefix/share/uta-garuta/skeleton" ||
   fail "the installed skeleton differs from the built one"
+# The manifest gives this version's checksum of every file of the skeleton.
+manifest="$prefix/share/uta-garuta/skeleton.manifest"
+grep -qx "version	$version" "$manifest" || fail "the manifest does not name version $version"
+diff -u <(cd "$build/skeleton" && find . -type f | sed 's|^\./||' | LC_ALL=C sort |
+            while IFS= read -r f; do printf '%s\t%s\t%s\n' "$version" "$(sha256sum <"$f" | cut -d' ' -f1)" "$f"; done) \
+        <(grep "^$version	" "$manifest" | LC_ALL=C sort -t "	" -k3) ||
+  fail "the manifest's checksums of version $version are not those of the skeleton (- skeleton, + manifest)"
+
 # The sound libraries come with the module, which the package's dependencies are found
 # from; the game itself links none of them.
 module="$prefix/lib/games/uta-garuta/uta-garuta-audio.so"

@@ -10,6 +10,8 @@
 
 #include "app/launcher/options.h"
 #include "app/launcher/play_folder.h"
+#include "app/launcher/skeleton_manifest.h"
+#include "toolkit/digest.h"
 
 namespace fs = std::filesystem;
 
@@ -105,7 +107,7 @@ class SeedTest : public ::testing::Test {
 };
 
 TEST_F(SeedTest, FirstRunCopiesEverythingAndLaterRunsOnlyWhatIsMissing) {
-  EXPECT_EQ(SeedPlayFolder(skeleton, play), 3);
+  EXPECT_EQ(SeedPlayFolder(skeleton, play).copied, 3);
   EXPECT_EQ(Read(play / "Bmp1" / "メコン.bmp"), "picture");
   EXPECT_EQ(Read(play / "音源" / "yomu.wav"), "sound");
   EXPECT_TRUE(fs::is_directory(play / "Data")) << "the empty records folder is made too";
@@ -114,20 +116,20 @@ TEST_F(SeedTest, FirstRunCopiesEverythingAndLaterRunsOnlyWhatIsMissing) {
   Write(play / "Bmp1" / "メコン.bmp", "the player's own picture");
   fs::remove(play / "Bmp2" / "Back.bmp");
   Write(skeleton / "Bmp2" / "New.bmp", "a picture of a later version");
-  EXPECT_EQ(SeedPlayFolder(skeleton, play), 2);
+  EXPECT_EQ(SeedPlayFolder(skeleton, play).copied, 2);
   EXPECT_EQ(Read(play / "Data" / "記録.dat"), "records");
   EXPECT_EQ(Read(play / "Bmp1" / "メコン.bmp"), "the player's own picture");
   EXPECT_EQ(Read(play / "Bmp2" / "Back.bmp"), "back");
   EXPECT_EQ(Read(play / "Bmp2" / "New.bmp"), "a picture of a later version");
 
-  EXPECT_EQ(SeedPlayFolder(skeleton, play), 0);
+  EXPECT_EQ(SeedPlayFolder(skeleton, play).copied, 0);
   for (const auto& entry : fs::recursive_directory_iterator(play))
     EXPECT_NE(entry.path().extension(), ".part") << entry.path();
 }
 
 TEST_F(SeedTest, APlayersFileWhereAFolderBelongsIsKept) {
   Write(play / "音源", "not a folder");
-  EXPECT_EQ(SeedPlayFolder(skeleton, play), 2);
+  EXPECT_EQ(SeedPlayFolder(skeleton, play).copied, 2);
   EXPECT_EQ(Read(play / "音源"), "not a folder");
   EXPECT_EQ(Read(play / "Bmp2" / "Back.bmp"), "back");
 }
@@ -159,4 +161,146 @@ TEST_F(SeedTest, TheSkeletonIsFoundOnlyBesideAnInstalledProgram) {
       << "the game is installed in games/";
   fs::remove_all(skeleton);
   EXPECT_EQ(InstalledSkeleton(root_ / "prefix" / "games" / "uta-garuta"), std::nullopt);
+}
+
+// A manifest line: version, checksum of the bytes, path.
+static std::string Row(const std::string& version, const std::string& bytes, const std::string& path) {
+  return version + "\t" + tk::Sha256Hex(bytes) + "\t" + path + "\n";
+}
+
+TEST(SkeletonManifestText, ListsTheInstalledVersionAndEveryVersionsChecksums) {
+  SkeletonManifest m = ParseSkeletonManifest(
+      "# a comment\nversion\t1.1.0\n" + Row("1.1.0", "new", "Bmp1/メコン.bmp") +
+          Row("1.1.0", "back", "Bmp2/Back.bmp") + "\n" + Row("1.0.0", "old", "Bmp1/メコン.bmp") +
+          Row("0.9.0", "older", "Bmp1/メコン.bmp") + Row("1.0.0", "gone", "Bmp1/Gone.bmp"),
+      "skeleton.manifest");
+  EXPECT_EQ(m.version, "1.1.0");
+  EXPECT_EQ(m.installed.size(), 2u);
+  EXPECT_EQ(m.installed.at("Bmp1/メコン.bmp"), tk::Sha256Hex("new"));
+  for (const char* bytes : {"new", "old", "older"})
+    EXPECT_TRUE(m.Shipped("Bmp1/メコン.bmp", tk::Sha256Hex(bytes))) << bytes;
+  EXPECT_FALSE(m.Shipped("Bmp1/メコン.bmp", tk::Sha256Hex("back"))) << "another file's checksum";
+  EXPECT_TRUE(m.Shipped("Bmp1/Gone.bmp", tk::Sha256Hex("gone")));
+  EXPECT_EQ(m.installed.count("Bmp1/Gone.bmp"), 0u) << "a file the installed version no longer has";
+}
+
+TEST(SkeletonManifestText, AnUnreadableLineIsNamedWithItsNumber) {
+  const std::string sum = tk::Sha256Hex("x");
+  struct Case {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {"version\t1.0\n1.0\t" + sum + "\n", "m:2: not 'version, checksum, path': '1.0\t" + sum + "'"},
+      {"version\t1.0\n1.0\tabc\tBmp1/a.bmp\n", "m:2: not a SHA-256 checksum"},
+      {"version\t1.0\n1.0\t" + std::string(64, 'G') + "\tBmp1/a.bmp\n", "m:2: not a SHA-256"},
+      {"version\t1.0\n#\n1.0\t" + sum + "\t../a.bmp\n", "m:3: not a path inside the skeleton"},
+      {"version\t1.0\n1.0\t" + sum + "\t/etc/a\n", "m:2: not a path inside"},
+      {"version\t1.0\n1.0\t" + sum + "\tBmp1//a\n", "m:2: not a path inside"},
+      {"version\t1.0\n1.0\t" + sum + "\tBmp1/./a\n", "m:2: not a path inside"},
+      {"version\t1.0\n1.0\t" + sum + "\t\n", "m:2: not a path inside"},
+      {"version\t1.0\n1.0\t" + sum + "\ta\n1.0\t" + sum + "\ta\n", "m:3: the path is listed twice for version 1.0"},
+      {"version\t1.0\nversion\t1.1\n", "m:2: a second version line"},
+      {"version\t\n", "m:1: no version"},
+      {"1.0\t" + sum + "\ta\n", "m: no line names the installed version"},
+      {"", "m: no line names the installed version"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseSkeletonManifest(c.text, "m");
+      ADD_FAILURE() << "no error for: " << c.text;
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.error, 0), 0u) << e.what();
+    }
+  }
+}
+
+TEST(SkeletonManifestText, VersionsAreOrderedPartByPart) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool before;
+  } cases[] = {
+      {"1.0.0", "1.0.1", true}, {"1.0.1", "1.0.0", false}, {"1.0.0", "1.0.0", false},
+      {"1.9", "1.10", true},    {"1.10", "1.9", false},    {"1.0", "1.0.0", true},
+      {"2", "1.9.9", false},    {"1.0.0", "1.0.0.1", true}, {"1.0a", "1.0b", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(VersionBefore(c.a, c.b), c.before) << c.a << " " << c.b;
+}
+
+// The installed skeleton is version 1.1.0; the play folder was filled by 1.0.0.
+class RefreshTest : public SeedTest {
+ protected:
+  void SetUp() override {
+    SeedTest::SetUp();
+    Write(skeleton / "Bmp2" / "Dme.bmp", "sprite");
+    ASSERT_EQ(SeedPlayFolder(skeleton, play).copied, 4) << "1.0.0 had no manifest";
+    // Version 1.1.0 brings new copies of every file but the sound.
+    Write(skeleton / "Bmp1" / "メコン.bmp", "picture 1.1");
+    Write(skeleton / "Bmp2" / "Back.bmp", "back 1.1");
+    Write(skeleton / "Bmp2" / "Dme.bmp", "sprite 1.1");
+    Write(ManifestOf(skeleton), "version\t1.1.0\n" + Row("1.1.0", "picture 1.1", "Bmp1/メコン.bmp") +
+                                    Row("1.1.0", "back 1.1", "Bmp2/Back.bmp") +
+                                    Row("1.1.0", "sprite 1.1", "Bmp2/Dme.bmp") +
+                                    Row("1.1.0", "sound", "音源/yomu.wav") +
+                                    Row("1.0.0", "picture", "Bmp1/メコン.bmp") +
+                                    Row("1.0.0", "back", "Bmp2/Back.bmp") +
+                                    Row("1.0.0", "sprite", "Bmp2/Dme.bmp") +
+                                    Row("1.0.0", "sound", "音源/yomu.wav"));
+  }
+};
+
+TEST_F(RefreshTest, OnlyUnchangedCopiesOfAnOlderVersionAreReplaced) {
+  Write(play / "Data" / "記録.dat", "the game's records");
+  Write(play / "Bmp2" / "Back.bmp", "the player's own back");
+  // A link the player made to a file holding 1.0.0's bytes is the player's, as it is.
+  Write(root_ / "elsewhere.bmp", "sprite");
+  fs::remove(play / "Bmp2" / "Dme.bmp");
+  fs::create_symlink(root_ / "elsewhere.bmp", play / "Bmp2" / "Dme.bmp");
+
+  SeedResult r = SeedPlayFolder(skeleton, play);
+  EXPECT_EQ(r.copied, 0);
+  EXPECT_EQ(r.refreshed, 1);
+  EXPECT_EQ(r.trouble, "");
+  EXPECT_EQ(Read(play / "Bmp1" / "メコン.bmp"), "picture 1.1") << "1.0.0's copy, unchanged";
+  EXPECT_EQ(Read(play / "Bmp2" / "Back.bmp"), "the player's own back");
+  EXPECT_TRUE(fs::is_symlink(play / "Bmp2" / "Dme.bmp"));
+  EXPECT_EQ(Read(root_ / "elsewhere.bmp"), "sprite");
+  EXPECT_EQ(Read(play / "音源" / "yomu.wav"), "sound") << "the same in both versions";
+  EXPECT_EQ(Read(play / "Data" / "記録.dat"), "the game's records");
+  EXPECT_EQ(Read(FilledFromManifest(play)), Read(ManifestOf(skeleton)));
+
+  // Checked once against this manifest: a file put back to 1.0.0's bytes afterwards (as a
+  // player restoring an old picture would) is not looked at again.
+  Write(play / "Bmp1" / "メコン.bmp", "picture");
+  r = SeedPlayFolder(skeleton, play);
+  EXPECT_EQ(r.refreshed, 0);
+  EXPECT_EQ(Read(play / "Bmp1" / "メコン.bmp"), "picture");
+  for (const auto& entry : fs::recursive_directory_iterator(play))
+    EXPECT_NE(entry.path().extension(), ".part") << entry.path();
+}
+
+TEST_F(RefreshTest, TheManifestTheFolderWasFilledFromAlsoTellsAnUnchangedCopy) {
+  ASSERT_EQ(SeedPlayFolder(skeleton, play).refreshed, 3);
+  // A rebuild of the same version with another picture: its manifest knows only its own
+  // checksums, but the folder's copy of the last one says the picture there is unchanged.
+  Write(skeleton / "Bmp2" / "Back.bmp", "back 1.1 mended");
+  Write(ManifestOf(skeleton), "version\t1.1.0\n" + Row("1.1.0", "picture 1.1", "Bmp1/メコン.bmp") +
+                                  Row("1.1.0", "back 1.1 mended", "Bmp2/Back.bmp"));
+  Write(play / "Bmp1" / "メコン.bmp", "the player's own picture");
+  SeedResult r = SeedPlayFolder(skeleton, play);
+  EXPECT_EQ(r.refreshed, 1);
+  EXPECT_EQ(Read(play / "Bmp2" / "Back.bmp"), "back 1.1 mended");
+  EXPECT_EQ(Read(play / "Bmp1" / "メコン.bmp"), "the player's own picture");
+  EXPECT_EQ(Read(play / "Bmp2" / "Dme.bmp"), "sprite 1.1") << "not in the manifest: kept";
+}
+
+TEST_F(RefreshTest, AnUnreadableManifestRefreshesNothingAndSaysWhy) {
+  Write(ManifestOf(skeleton), "version\t1.1.0\nthis is no line of a manifest\n");
+  fs::remove(play / "音源" / "yomu.wav");
+  SeedResult r = SeedPlayFolder(skeleton, play);
+  EXPECT_EQ(r.refreshed, 0);
+  EXPECT_EQ(r.copied, 1) << "a missing file is still brought back";
+  EXPECT_NE(r.trouble.find(ManifestOf(skeleton).string() + ":2:"), std::string::npos) << r.trouble;
+  EXPECT_EQ(Read(play / "Bmp1" / "メコン.bmp"), "picture");
+  EXPECT_FALSE(fs::exists(FilledFromManifest(play))) << "so that a mended manifest is read";
 }

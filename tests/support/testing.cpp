@@ -171,6 +171,14 @@ bool IsWhollyOnScreen(Form* form) {
   return screen->availableGeometry().contains(w->frameGeometry());
 }
 
+std::string DesktopFileName() { return QGuiApplication::desktopFileName().toStdString(); }
+
+bool StartsOnScreen(Form* form) {
+  QWidget* w = form->Widget();
+  QScreen* screen = w->screen() != nullptr ? w->screen() : QApplication::primaryScreen();
+  return screen->availableGeometry().contains(w->frameGeometry().topLeft());
+}
+
 bool IsActiveWindow(Form* form) { return QApplication::activeWindow() == form->Widget(); }
 
 int ColumnOverflow(Control* table, int column) {

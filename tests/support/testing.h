@@ -33,6 +33,10 @@ bool IsOwnedWindow(Form* form, Form* owner);
 bool IsModal(Form* form);
 bool IsCentredOnScreen(Form* form);  // within a pixel of the work area's centre
 bool IsWhollyOnScreen(Form* form);   // frame and all, inside the screen's work area
+// The frame's top left corner, and so the title bar's start, inside the work area.
+bool StartsOnScreen(Form* form);
+// The menu entry the desktop is told the windows belong to (its file name, less .desktop).
+std::string DesktopFileName();
 bool IsActiveWindow(Form* form);     // in front, with the keys
 // How many pixels the widest text of a table's column (its header's included) is wider
 // than the column (0 or less: every cell is whole).

@@ -3,6 +3,7 @@
 // sprites rely on beyond rectangles: text on a solid brush and the plain bitmap copy.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -358,4 +359,51 @@ TEST(StaticText, StandsAboveLabelsAndPicturesMadeAfterItAndGrowsWithItsCaption) 
   EXPECT_GT(ink, 10) << "the name's last character shows over the label";
   EXPECT_GT(panelColour, name->Width() * name->Height() / 2) << "on the panel's colour";
   EXPECT_EQ(shot.At(picture->Left() + 30, picture->Top() + 30), 0xFF0000u) << "the picture shows";
+}
+
+namespace {
+
+// Whether some pixel of what the control shows is near `color`, as a glyph's inner pixels are.
+bool ShowsColour(tk::Control* control, tk::Color color) {
+  const tk::test::Screenshot shot = tk::test::Grab(control);
+  auto near = [](tk::Color a, tk::Color b, int shift) {
+    return std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) <= 40;
+  };
+  for (tk::Color c : shot.pixels)
+    if (near(c, color, 16) && near(c, color, 8) && near(c, color, 0)) return true;
+  return false;
+}
+
+}  // namespace
+
+// Only plain black text on a button's face or in a field takes the desktop's text colour: a
+// text the game gives a colour of its own (the maroon of the wrong-touch list) keeps it, on
+// a light desktop and a dark one.
+TEST(DesktopColours, TextOfAColourOfItsOwnKeepsItOnAnyDesktop) {
+  for (bool dark : {false, true}) {
+    SCOPED_TRACE(dark ? "dark desktop" : "light desktop");
+    tk::test::UseDarkDesktop(dark);
+    {
+      Window w;
+      const tk::Font red = tk::MakeFont("ＭＳ Ｐゴシック", 24, true, false, tk::clRed);
+      auto* button = w.Own<tk::Button>(&w);
+      button->SetBounds(10, 10, 120, 40);
+      button->SetFont(red);
+      button->SetCaption(sj("赤い字"));
+      auto* edit = w.Own<tk::Edit>(&w);
+      edit->SetBounds(10, 60, 120, 40);
+      edit->SetFont(red);
+      edit->SetText(sj("赤い字"));
+      auto* memo = w.Own<tk::Memo>(&w);
+      memo->SetBounds(10, 110, 160, 60);
+      memo->SetFont(red);
+      memo->Add(sj("赤い字"));
+      tk::test::ShowActive(&w);
+      tk::test::PaintPending();
+      EXPECT_TRUE(ShowsColour(button, tk::clRed)) << "button";
+      EXPECT_TRUE(ShowsColour(edit, tk::clRed)) << "edit";
+      EXPECT_TRUE(ShowsColour(memo, tk::clRed)) << "memo";
+    }
+    tk::test::UseDarkDesktop(false);
+  }
 }

@@ -2,9 +2,12 @@
 # The random-input run fails on each kind of misbehaviour and passes a target that only
 # quits now and then (starting it again): run against a stand-in that crashes, stops
 # answering, writes a sanitizer report or a leak report, or quits on its tenth input.
+# Each case is a run of several seconds, so each is a test of its own (they run side by side).
+# Usage: monkey_test.sh <tools/monkey> <monkey_target.c> crash|hang|report|libleak|ourleak|quit
 set -uo pipefail
 monkey=${1:?path of tools/monkey}
 target_source=${2:?path of monkey_target.c}
+case=${3:?which case}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/skeleton"
@@ -23,14 +26,18 @@ check() {
     failures=$((failures + 1))
   fi
 }
-check crash 1 "died of signal 11"
-check hang 1 "did not answer for 2 s"
-check report 1 "a sanitizer report"
-# A leak at exit inside the libraries alone is told, not failed; one with a frame of the
-# game's own is a failure.
-check libleak 0 "leaks inside the libraries alone"
-check ourleak 1 "exit status 1"
-check quit 0 "0 failures"
-grep -q "launches, 0 failures" <<<"$out" && ! grep -q " 1 launches" <<<"$out" ||
-  { echo "FAIL: the target that quits was not started again"; failures=$((failures + 1)); }
+case $case in
+  crash) check crash 1 "died of signal 11" ;;
+  hang) check hang 1 "did not answer for 2 s" ;;
+  report) check report 1 "a sanitizer report" ;;
+  # A leak at exit inside the libraries alone is told, not failed; one with a frame of the
+  # game's own is a failure.
+  libleak) check libleak 0 "leaks inside the libraries alone" ;;
+  ourleak) check ourleak 1 "exit status 1" ;;
+  quit)
+    check quit 0 "0 failures"
+    grep -q "launches, 0 failures" <<<"$out" && ! grep -q " 1 launches" <<<"$out" ||
+      { echo "FAIL: the target that quits was not started again"; failures=$((failures + 1)); } ;;
+  *) echo "unknown case $case"; exit 2 ;;
+esac
 exit "$failures"

@@ -71,6 +71,22 @@ TEST_F(FitScreenTest, OnAFullHdScreen) {
             0);
 }
 
+// The next start at the scale that fits shows 画面に合わせる chosen, not 松, whose layout
+// it draws, so that choosing 松 there is a change that starts afresh at the plain scale.
+TEST_F(FitScreenTest, TheNextStartShowsTheChoiceKept) {
+  z().study.Study->SetFitToScreen(true);
+  game.reset();
+  Start();
+  FirstTick();
+  tk::RadioGroup* sizes = z().Cpanel->RGrpsize;
+  EXPECT_EQ(sizes->ItemIndex(), 3);
+  EXPECT_EQ(z().options.GamenSize, 3);
+  z().menus.N3->Trigger();
+  tk::test::ClickItem(sizes, 2);
+  EXPECT_FALSE(RecordSaysFit()) << "松 chosen: the plain scale from the next start";
+  EXPECT_EQ(z().options.GamenSize, 3);
+}
+
 // Started afresh at the scale that fits, the program stays at it: the work area it sees
 // is smaller by that scale, and the record still says 画面に合わせる.
 TEST_F(FitScreenTest, AtTheScaleThatFitsNothingStartsAgain) {

@@ -1,5 +1,6 @@
 // The font of the cards and the reader display, chosen in the font dialog (answered by
 // its test responder), its cancel alternation, and faces the system lacks.
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -122,4 +123,20 @@ TEST_F(FontTest, FaceMapTranslatesOnlyTheProgramsOwnNames) {
   EXPECT_EQ(FacesDrawn(z().board.IG), std::vector<std::string>{"この書体は無い"});
   EXPECT_FALSE(tk::test::DrawnFamily(z().options.FontName).empty());
   EXPECT_GT(InkOnFirstCard(), 200) << "the cards are never left blank";
+}
+
+// Without the brush faces and Klee One, which the package only recommends (hidden from
+// fontconfig here), the game starts, deals and draws their text in IPA Mincho.
+TEST_F(FontTest, WithoutTheRecommendedFacesTheTextIsInIpaMincho) {
+  if (std::getenv("UTA_RECOMMENDED_FONTS_HIDDEN") == nullptr) {
+    EXPECT_EQ(RunAgain("FontTest.WithoutTheRecommendedFacesTheTextIsInIpaMincho",
+                       {"FONTCONFIG_FILE=" UTA_FONTS_WITHOUT_RECOMMENDS, "UTA_RECOMMENDED_FONTS_HIDDEN=1"}),
+              0);
+    return;
+  }
+  for (const char* face : {"ＤＦ行書体", "ＤＦＰ行書体", "ＤＦ祥南行書体W5", "ＤＦ教科書体W4", "ＤＦ勘亭流", "Klee One"})
+    EXPECT_EQ(tk::test::DrawnFamily(sj(face)), "IPAMincho") << face;
+  EXPECT_EQ(tk::test::DrawnFamily(sj("ＭＳ ゴシック")), "IPAGothic");
+  EXPECT_EQ(U8(z().options.FontName), "ＤＦ行書体");
+  EXPECT_GT(InkOnFirstCard(), 200) << "the first card's verse is drawn";
 }

@@ -65,4 +65,20 @@ TEST_F(DarkDesktopTest, CaptionsOnTheDesktopsFacesStayReadable) {
   EXPECT_GE(Contrast(z.strip.PanelG), 120);
 }
 
+// The results screen's fields: the name typed in the desktop's colours, the maroon list of
+// wrong touches on the white ground it was made for.
+TEST_F(DarkDesktopTest, TheResultsScreensFieldsStayReadable) {
+  TZashiki& z = Start();
+  tk::test::ShowActive(&z);
+  FirstTick();
+  z.resultsScreen.MemoOte->Add(sj("1:誤　あらざらむ　このよのほかの"));
+  z.resultsScreen.SBtnResClick(nullptr);
+  z.resultsScreen.EditN->SetText(sj("業平"));
+  tk::test::PaintPending();
+  EXPECT_GE(Contrast(z.resultsScreen.EditN, 0.05, 0.8), 120) << "the name";
+  tk::test::SelectPage(z.resultsScreen.PConRes, 2);
+  tk::test::PaintPending();
+  EXPECT_GE(Contrast(z.resultsScreen.MemoOte, 0.05, 0.8), 120) << "the wrong touches";
+}
+
 }  // namespace

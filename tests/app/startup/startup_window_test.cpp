@@ -34,6 +34,13 @@ TEST_F(GameTest, StartUpValuesWithoutSettingsFile) {
   EXPECT_TRUE(tk::ShownBoxes().empty());
 }
 
+// A desktop matches the windows to the installed menu entry by this name, and shows the
+// entry's icon and name for them in its task bar.
+TEST_F(GameTest, TheWindowsNameTheirMenuEntry) {
+  Start();
+  EXPECT_EQ(tk::test::DesktopFileName(), UTA_APP_ID);
+}
+
 TEST_F(GameTest, DirUsesTheWorkingFolderAtStartUp) {
   TZashiki& z = Start();
   fs::path start = fs::current_path();

@@ -29,6 +29,10 @@ TEST_F(ScreenFitTest, EveryWindowFitsTheScreen) {
                          static_cast<tk::Control*>(w->ChosenPoem->Frame)}) {
     EXPECT_LE(c->Left() + c->Width(), w->ClientWidth()) << "reachable";
     EXPECT_LE(c->Top() + c->Height(), w->ClientHeight()) << "reachable";
+    // Beside the poem view, not under it: a table's scroll bar stays in sight.
+    if (c != w->ChosenPoem->Frame) {
+      EXPECT_LE(c->Left() + c->Width(), w->ChosenPoem->Frame->Left()) << "beside the poem view";
+    }
   }
   for (int column = 0; column < 11; ++column)
     EXPECT_LE(tk::test::ColumnOverflow(w->PoemTable, column), 0) << "column " << column;
@@ -72,6 +76,29 @@ TEST_F(ScreenFitTest, OnLaptopScreens) {
                        {"QT_QPA_PLATFORM=offscreen:configfile=" + config}),
               0);
   }
+}
+
+// A screen smaller than the statistics window's least size (a netbook's, or a large
+// desktop scale): the window cannot be wholly on it, but its title bar starts on it, so the
+// player can still move it and reach its close button.
+TEST_F(ScreenFitTest, TheTitleBarStartsOnTheScreen) {
+  tk::test::ShowActive(&z());
+  z().study.StatsItem->Trigger();
+  tk::test::PaintPending();
+  EXPECT_TRUE(tk::test::StartsOnScreen(z().study.StatsWindow));
+  z().study.StatsWindow->Close();
+  z().menus.N3->Trigger();
+  tk::test::PaintPending();
+  EXPECT_TRUE(tk::test::StartsOnScreen(z().Cpanel));
+}
+
+TEST_F(ScreenFitTest, OnAScreenSmallerThanTheWindow) {
+  const std::string config = (Folder() / "screen.json").string();
+  std::ofstream(config) << "{\"screens\": [{\"name\": \"small\", \"x\": 0, \"y\": 0, \"width\": 640, "
+                           "\"height\": 480, \"logicalDpiX\": 96, \"logicalDpiY\": 96, \"dpr\": 1}]}";
+  EXPECT_EQ(RunAgain("ScreenFitTest.TheTitleBarStartsOnTheScreen",
+                     {"QT_QPA_PLATFORM=offscreen:configfile=" + config}),
+            0);
 }
 
 }  // namespace
