@@ -63,13 +63,14 @@ int main(int argc, char** argv) {
   std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "";
   if (program.empty()) program = "uta-garuta";
   LaunchRequest request = ParseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (request.kind != LaunchRequest::Play && request.kind != LaunchRequest::Error &&
+      !StandardOutputIsOpen())
+    return FinishStandardOutput(false);
   switch (request.kind) {
     case LaunchRequest::Help:
-      std::fputs(UsageText(program).c_str(), stdout);
-      return 0;
+      return FinishStandardOutput(std::fputs(UsageText(program).c_str(), stdout) >= 0);
     case LaunchRequest::Version:
-      std::fputs(VersionText(UTA_VERSION).c_str(), stdout);
-      return 0;
+      return FinishStandardOutput(std::fputs(VersionText(UTA_VERSION).c_str(), stdout) >= 0);
     case LaunchRequest::Error:
       std::fprintf(stderr, "%s: %s\nTry 'uta-garuta --help'.\n", program.c_str(),
                    request.error.c_str());

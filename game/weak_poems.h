@@ -7,17 +7,18 @@
 #include "game/memory_model.h"
 
 // One player's history with one poem.
+// The counts are as wide as the record's integers, so that what is stored is what is shown.
 struct PoemHistory {
-  int read = 0;            // readings of the poem that ended in the player's matches
-  int taken = 0;           // taken by the player
-  int other = 0;           // taken by the other side or the computer
-  long long tickSum = 0;   // reading ticks of the player's takes, summed
-  int wrong = 0;           // the player's wrong touches on the poem's card
-  int timed = 0;           // takes whose time is known (a record's first version kept none)
-  long long takeMsSum = 0; // their milliseconds from the reading's first showing, summed
+  long long read = 0;       // readings of the poem that ended in the player's matches
+  long long taken = 0;      // taken by the player
+  long long other = 0;      // taken by the other side or the computer
+  long long tickSum = 0;    // reading ticks of the player's takes, summed
+  long long wrong = 0;      // the player's wrong touches on the poem's card
+  long long timed = 0;      // takes whose time is known (a record's first version kept none)
+  long long takeMsSum = 0;  // their milliseconds from the reading's first showing, summed
   // The player's takes in the kimariji practice and their milliseconds from the decisive
   // syllable, summed (a guess counts negative); filled by the filtered histories.
-  int kimarijiTimed = 0;
+  long long kimarijiTimed = 0;
   long long kimarijiMsSum = 0;
 };
 using PoemHistories = Array<PoemHistory, 1, 100>;

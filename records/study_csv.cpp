@@ -36,7 +36,7 @@ std::string StudyCsv(const std::vector<PlayerStudy>& players) {
 
 namespace {
 
-const char* PracticeName(int practice) {
+const char* PracticeName(long long practice) {
   switch (practice) {
     case 1:
       return "weak-poem";

@@ -131,6 +131,7 @@ void StudyRecord::MatchEnded() {
     MatchTransaction(
         [&] { return Statement(*this, kEndMatch).Int(1, match_.id).Step() == SQLITE_DONE; });
   SettleMatch();
+  EmptyTheLog();
 }
 
 bool StudyRecord::Switch(const char* option, bool& kept) {
@@ -234,11 +235,11 @@ bool StudyRecord::ReadHistoryRow(Statement& s, PoemHistories& h) {
   long long poem = s.Column(0);
   if (poem < 1 || poem > 100) return false;
   PoemHistory& p = h[static_cast<int>(poem)];
-  p.read = static_cast<int>(s.Column(1));
-  p.taken = static_cast<int>(s.Column(2));
-  p.other = static_cast<int>(s.Column(3));
+  p.read = s.Column(1);
+  p.taken = s.Column(2);
+  p.other = s.Column(3);
   p.tickSum = s.Column(4);
-  p.wrong = static_cast<int>(s.Column(5));
+  p.wrong = s.Column(5);
   return true;
 }
 

@@ -58,11 +58,12 @@ struct ReadingLine {
   long long match = 0;
   std::string started;
   std::string playerA, playerB;  // UTF-8; playerB empty against the computer
-  int form = 0, strength = 0, practice = 0, poem = 0, position = 0;
-  int taker = 0;  // 0 nobody, else a Taker
+  // Numbers as wide as the record's, printed as they are stored.
+  long long form = 0, strength = 0, practice = 0, poem = 0, position = 0;
+  long long taker = 0;  // 0 nobody, else a Taker
   long long takeMs = -1;  // -1: not known
   std::optional<long long> kimarijiMs;  // the kimariji practice's takes only; negative a guess
-  int wrongA = 0, wrongB = 0;
+  long long wrongA = 0, wrongB = 0;
   bool dead = false;  // a 空札: a poem on no board
 };
 
@@ -156,12 +157,16 @@ class StudyRecord final : public MatchListener {
   bool Open(bool create);
   bool OpenFile();
   void Close();
+  void EmptyTheLog();
   bool Prepare();
   bool Fail(int code);  // tells the trouble once; always false
   // A two-state option of the options table; `kept` holds it for the run.
   bool Switch(const char* option, bool& kept);
   void SetSwitch(const char* option, bool on, bool& kept);
   bool SetAside();
+  // Closes a record this version cannot read, for the whole run, telling why (the
+  // sentence's end after the file's name); always false.
+  bool LeaveAlone(const std::string& why);
   // Steps a query: true with a row; false at the end or on trouble (told, or set aside).
   bool ReadRows(Statement& s);
   // Reads a poem's history row (poem, read, taken, other, tick sum, wrong, ...) into h; false
@@ -203,10 +208,16 @@ class StudyRecord final : public MatchListener {
   bool MoveDaysToSolo(const std::string& name);
   // The memory model's review of a poem by one player, from a reading's outcome.
   bool Review(const std::string& name, int poem, Grade grade);
+  // The version the open file's tables and columns are of, whatever its label says: 0 when
+  // it holds nothing yet, -1 when it is no version of the record (a mixture, another
+  // program's database) or cannot be read, `rc` then saying why (SQLITE_OK: a mixture).
+  int HeldVersion(int& rc);
   // Brings a record of an earlier version up to this one, inside the open transaction.
   bool Upgrade(int version);
   int UpgradeInOneTransaction(int version);
   int CopyIntoMemory();
+  // Opens a copy of the record, read into memory, made outside the play folder.
+  int OpenPrivateCopy();
   bool ReplayMemories();
   bool GradedAgain(const std::string& name, int position) const;
   void FilterStatement(Statement& s, const Text& name, const StudyFilter& filter);
@@ -221,7 +232,7 @@ class StudyRecord final : public MatchListener {
   sqlite3* db_ = nullptr;
   std::vector<sqlite3_stmt*> statements_;
   bool told_ = false;
-  bool newer_ = false;  // a later version's record: left alone for the whole run
+  bool leftAlone_ = false;  // a later version's record, or none: left alone for the whole run
   bool weakPractice_ = false;
   bool kimarijiPractice_ = false;
   bool fitToScreen_ = false;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -68,12 +69,31 @@ CREATE TABLE IF NOT EXISTS options(name TEXT PRIMARY KEY, value INTEGER NOT NULL
 // A writer holding the file makes an event wait this long at most: the reading goes on.
 constexpr int kBusyWaitMs = 50;
 
+// The log is copied into the record once it holds this many pages (512 KiB of 4 KiB
+// pages, some thirty events), and cut back to at most this size when it starts again from
+// its beginning, so that while the game runs it stays under about 600 KiB (a long read by
+// another program can hold it longer). At each match's end it is emptied.
+constexpr int kLogPages = 128;
+constexpr int kLogBytes = 512 * 1024;
+
 std::string Quoted(const std::string& path) { return "「" + path + "」"; }
 
 // A write-protected file is left alone even when the file system would let us write.
 bool WriteProtected(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+std::string FolderOf(const std::string& path) {
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
+
+// A folder that is there and can be entered, but where no file can be made.
+bool FolderIsReadOnly(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  return ::access(folder.c_str(), X_OK) == 0 && ::access(folder.c_str(), W_OK) != 0 &&
+         (errno == EACCES || errno == EROFS);
 }
 
 // A file that is no SQLite database at all is known before SQLite opens it, and so before
@@ -107,10 +127,35 @@ void MendReadOnlyCompanions(const std::string& path) {
   }
 }
 
+// A reader opening a record in write-ahead-log mode needs its log and shared-memory files
+// beside it, and SQLite makes them when they are missing, even for a reader, and cannot
+// remove them after. So when either is missing the reader reads a private copy instead
+// (the record and its log, if there is one), and the play folder stays as it was found.
+bool ReadingWouldMakeFiles(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  unsigned char header[20] = {};
+  ssize_t got = ::pread(fd, header, sizeof header, 0);
+  ::close(fd);
+  // Bytes 18 and 19 of the header are the versions that write and read it: 2 for the log.
+  bool logged = got == static_cast<ssize_t>(sizeof header) && (header[18] == 2 || header[19] == 2);
+  std::error_code ec;
+  return logged && (!std::filesystem::exists(path + "-wal", ec) ||
+                    !std::filesystem::exists(path + "-shm", ec));
+}
+
 // The record and the files SQLite keeps beside it.
 constexpr const char* kRecordFiles[] = {"", "-wal", "-shm", "-journal"};
 
 }  // namespace
+
+// The whole log copied into the record and the log cut to nothing: a clean point (a match's
+// end, the game's). Nothing is lost if it cannot be done now (a reader is in the log): the
+// log is only longer until the next time.
+void StudyRecord::EmptyTheLog() {
+  if (db_ != nullptr && access_ == Access::ReadWrite && !sqlite3_db_readonly(db_, "main"))
+    sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
 
 void StudyRecord::Close() {
   for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
@@ -121,7 +166,7 @@ void StudyRecord::Close() {
 
 bool StudyRecord::Open(bool create) {
   if (db_ != nullptr) return true;
-  if (newer_) return false;
+  if (leftAlone_) return false;
   // The file is made when there is first something to keep in it.
   std::error_code ec;
   if (!create && !std::filesystem::exists(path_, ec)) return false;
@@ -151,7 +196,9 @@ bool StudyRecord::OpenFile() {
     return SetAside();
   }
   int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, LongFileNamesVfs());
+  int rc = access_ == Access::ReadOnly && ReadingWouldMakeFiles(path_)
+               ? OpenPrivateCopy()
+               : sqlite3_open_v2(path_.c_str(), &db_, flags, LongFileNamesVfs());
   if (rc != SQLITE_OK) {
     Fail(rc);
     Close();
@@ -160,34 +207,37 @@ bool StudyRecord::OpenFile() {
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyWaitMs);
 
-  // The version first: a later version's record is neither read nor changed.
-  int version = -1;
+  // The version first: a later version's record is neither read nor changed. Up to this
+  // version, what the file holds decides, not its label, which another program (or a hand)
+  // may have set to anything.
+  int label = -1;
   sqlite3_stmt* s = nullptr;
   rc = sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &s, nullptr);
   if (rc == SQLITE_OK) {
     rc = sqlite3_step(s);
     if (rc == SQLITE_ROW) {
-      version = sqlite3_column_int(s, 0);
+      label = sqlite3_column_int(s, 0);
       rc = SQLITE_OK;
     }
   }
   sqlite3_finalize(s);
-  if (rc == SQLITE_OK && version > kSchemaVersion) {
-    newer_ = true;
-    Close();
-    if (!told_ && trouble_) {
-      told_ = true;
-      trouble_("学習記録" + Quoted(path_) + "は、この版より新しい版の形式（" +
-               std::to_string(version) +
-               "）です。記録を読まず、書き換えもしません。対戦はそのまま続けられます。");
-    }
-    return false;
-  }
+  if (rc == SQLITE_OK && label > kSchemaVersion) return LeaveAlone(
+      "は、この版より新しい版の形式（" + std::to_string(label) + "）です。");
+  int version = rc == SQLITE_OK ? HeldVersion(rc) : 0;
+  if (rc == SQLITE_OK && version < 0)
+    return LeaveAlone("は、学習記録の形をしていません（表や列が、どの版のものとも合いません）。");
   if (rc == SQLITE_OK && !readOnly) {
     // Write-ahead log: an event is one small append, and a reader never blocks the game.
-    rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr,
-                      nullptr, nullptr);
+    rc = sqlite3_exec(db_,
+                      ("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; "
+                       "PRAGMA wal_autocheckpoint=" + std::to_string(kLogPages) +
+                       "; PRAGMA journal_size_limit=" + std::to_string(kLogBytes))
+                          .c_str(),
+                      nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && version < kSchemaVersion) rc = UpgradeInOneTransaction(version);
+    if (rc == SQLITE_OK && version == kSchemaVersion && label != version)
+      rc = sqlite3_exec(db_, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str(),
+                        nullptr, nullptr, nullptr);
   }
   bool copied = false;
   if (rc == SQLITE_OK && readOnly && access_ == Access::ReadOnly && version >= 1 &&
@@ -213,6 +263,18 @@ bool StudyRecord::OpenFile() {
   if (Damaged(rc) && !readOnly) return SetAside();
   Fail(rc);
   Close();
+  return false;
+}
+
+// A record this version cannot read is neither read nor changed, for the whole run.
+bool StudyRecord::LeaveAlone(const std::string& why) {
+  leftAlone_ = true;
+  Close();
+  if (!told_ && trouble_) {
+    told_ = true;
+    trouble_("学習記録" + Quoted(path_) + why + "記録を読まず、書き換えもしません。" +
+             (access_ == Access::ReadWrite ? "対戦はそのまま続けられます。" : ""));
+  }
   return false;
 }
 
@@ -250,6 +312,27 @@ int StudyRecord::CopyIntoMemory() {
   db_ = copy;
   sqlite3_extended_result_codes(db_, 1);
   return SQLITE_OK;
+}
+
+int StudyRecord::OpenPrivateCopy() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::string folder = (fs::temp_directory_path(ec) / "uta-garuta-record.XXXXXX").string();
+  if (ec || ::mkdtemp(folder.data()) == nullptr) return SQLITE_CANTOPEN;
+  const fs::path copy = fs::path(folder) / "record.db";
+  int rc = SQLITE_OK;
+  fs::copy_file(path_, copy, ec);
+  if (!ec && fs::exists(path_ + "-wal", ec)) fs::copy_file(path_ + "-wal", copy.string() + "-wal", ec);
+  if (ec) {
+    rc = ec.value() == ENOSPC ? SQLITE_FULL : SQLITE_IOERR;
+  } else {
+    // Opened for writing, SQLite takes the copied log into the copy; then all of it is read
+    // into memory, and the copy goes.
+    rc = sqlite3_open_v2(copy.c_str(), &db_, SQLITE_OPEN_READWRITE, LongFileNamesVfs());
+    if (rc == SQLITE_OK) rc = CopyIntoMemory();
+  }
+  fs::remove_all(folder, ec);
+  return rc;
 }
 
 bool StudyRecord::Prepare() {
@@ -308,6 +391,9 @@ bool StudyRecord::Fail(int code) {
       if (path_.size() + 8 > 512)
         trouble_(file + "は場所の名前が長すぎるため使えません（SQLite の限りは 512 バイト）。" +
                  goOn);
+      else if (FolderIsReadOnly(path_))
+        trouble_(file + "は、フォルダ" + Quoted(FolderOf(path_)) +
+                 "が読み取り専用のため、作れず記録を書けません。" + goOn);
       else
         trouble_(file + "を開けません（フォルダがないか、入れません）。" + goOn);
       break;

@@ -23,7 +23,7 @@ PoemHistories StudyRecord::HistoriesOf(const Text& name, const StudyFilter& filt
   while (ReadRows(s)) {
     if (!ReadHistoryRow(s, h)) continue;
     PoemHistory& p = h[static_cast<int>(s.Column(0))];
-    p.timed = static_cast<int>(s.Column(6));
+    p.timed = s.Column(6);
     p.takeMsSum = s.Column(7);
   }
   // A damaged file set aside by the first query has taken its statements with it.
@@ -33,7 +33,7 @@ PoemHistories StudyRecord::HistoriesOf(const Text& name, const StudyFilter& filt
   while (ReadRows(k)) {
     long long poem = k.Column(0);
     if (poem < 1 || poem > 100) continue;
-    h[static_cast<int>(poem)].kimarijiTimed = static_cast<int>(k.Column(1));
+    h[static_cast<int>(poem)].kimarijiTimed = k.Column(1);
     h[static_cast<int>(poem)].kimarijiMsSum = k.Column(2);
   }
   return h;
@@ -98,16 +98,16 @@ bool StudyRecord::ForEachReading(const std::function<void(const ReadingLine&)>& 
     r.started = s.ColumnText(1);
     r.playerA = s.ColumnText(2);
     r.playerB = s.ColumnText(3);
-    r.form = static_cast<int>(s.Column(4));
-    r.strength = static_cast<int>(s.Column(5));
-    r.practice = static_cast<int>(s.Column(6));
-    r.poem = static_cast<int>(s.Column(7));
-    r.position = static_cast<int>(s.Column(8));
-    r.taker = s.IsNull(9) ? 0 : static_cast<int>(s.Column(9));
+    r.form = s.Column(4);
+    r.strength = s.Column(5);
+    r.practice = s.Column(6);
+    r.poem = s.Column(7);
+    r.position = s.Column(8);
+    r.taker = s.IsNull(9) ? 0 : s.Column(9);
     r.takeMs = s.IsNull(10) ? -1 : s.Column(10);
     if (!s.IsNull(11)) r.kimarijiMs = s.Column(11);
-    r.wrongA = static_cast<int>(s.Column(12));
-    r.wrongB = static_cast<int>(s.Column(13));
+    r.wrongA = s.Column(12);
+    r.wrongB = s.Column(13);
     r.dead = s.Column(14) != 0;
     line(r);
   }

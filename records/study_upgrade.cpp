@@ -95,7 +95,51 @@ struct Query {
   int rc;
 };
 
+// What each version added, table by table and column by column: a file holds version n when
+// it has everything up to n and nothing later.
+struct Mark {
+  int version;
+  const char* table;
+  const char* column;  // nullptr: the table itself
+};
+constexpr Mark kMarks[] = {
+    {1, "matches", nullptr},       {1, "readings", nullptr},     {1, "wrong_touches", nullptr},
+    {1, "poem_totals", nullptr},   {1, "options", nullptr},      {2, "matches", "practice"},
+    {2, "matches", "readings"},    {2, "matches", "timed_a"},    {2, "matches", "take_ms_a"},
+    {2, "matches", "timed_b"},     {2, "matches", "take_ms_b"},  {2, "readings", "take_ms"},
+    {2, "readings", "kimariji_ms"}, {2, "poem_days", nullptr},    {2, "memory", nullptr},
+    {3, "memory", "lapses"},        {3, "memory", "last_grade"},  {3, "readings", "dead"},
+};
+
 }  // namespace
+
+int StudyRecord::HeldVersion(int& rc) {
+  Query tables(db_, "SELECT count(*) FROM sqlite_schema");
+  if ((rc = tables.rc) != SQLITE_OK || (rc = sqlite3_step(tables.s)) != SQLITE_ROW) return -1;
+  rc = SQLITE_OK;
+  if (sqlite3_column_int64(tables.s, 0) == 0) return 0;  // a new file: nothing in it yet
+  Query has(db_,
+            "SELECT EXISTS(SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1) AND "
+            "(?2 IS NULL OR EXISTS(SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2))");
+  if ((rc = has.rc) != SQLITE_OK) return -1;
+  int upTo = StudyRecord::kSchemaVersion;  // the highest version all of whose marks are there
+  int latest = 0;                          // the latest version with any mark there
+  for (const Mark& m : kMarks) {
+    sqlite3_reset(has.s);
+    sqlite3_bind_text(has.s, 1, m.table, -1, SQLITE_STATIC);
+    if (m.column)
+      sqlite3_bind_text(has.s, 2, m.column, -1, SQLITE_STATIC);
+    else
+      sqlite3_bind_null(has.s, 2);
+    if ((rc = sqlite3_step(has.s)) != SQLITE_ROW) return -1;
+    if (sqlite3_column_int(has.s, 0) != 0)
+      latest = std::max(latest, m.version);
+    else
+      upTo = std::min(upTo, m.version - 1);
+  }
+  rc = SQLITE_OK;
+  return latest == upTo && upTo > 0 ? upTo : -1;
+}
 
 bool StudyRecord::Upgrade(int version) {
   if (version < 2 && sqlite3_exec(db_, kVersion2, nullptr, nullptr, nullptr) != SQLITE_OK)

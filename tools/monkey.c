@@ -1,13 +1,15 @@
 /* Random input for the game, as a careless player gives it: clicks (left, middle, right,
  * double), keys (both players' keys among them), walks through the menus by keyboard, and
  * pastes with the clipboard and the selection empty, holding text or holding a picture,
- * sent through the X test extension to every window the game shows, and now and then 終了
- * with the players' keys right after it. The game is started again whenever it quits; at
- * random launches its study record is first put into a bad state (a pipe, a damaged file,
- * a read-only log and others). A failure is a crash, a non-zero exit, a sanitizer report in the
+ * sent through the X test extension to every window the game shows, windows resized, and
+ * now and then 終了 with the players' keys right after it. The game is started again
+ * whenever it quits, each time in a language and at a screen scale drawn for it; at random
+ * launches its study record is first put into a bad state (a pipe, a damaged file, a
+ * read-only log, a wrong version label and others). A failure is a crash, a non-zero exit, a sanitizer report in the
  * game's output, or the game not answering for 2 s: its main thread not seen back in its
  * event loop's poll (the X server answers window queries itself, so only the process can
- * say whether the game is stuck).
+ * say whether the game is stuck). A game that starts itself afresh (at another screen
+ * scale) is given the time of a launch instead.
  *
  * Usage: monkey GAME PLAY_FOLDER LOG_FOLDER SEED SECONDS [EVENTS]
  * Runs on $DISPLAY until SECONDS have passed or EVENTS were sent. Exit 0: no failure;
@@ -272,8 +274,42 @@ static int InEventLoop(void) {
                             number == 441);
 }
 
+/* What the game's environment holds, hashed: the game starts itself afresh (the same
+ * process, another program image) with its environment changed, at another screen scale. */
+static unsigned long long EnvironmentHash(void) {
+  char path[64], buffer[4096];
+  snprintf(path, sizeof path, "/proc/%d/environ", (int)game);
+  int fd = open(path, O_RDONLY);
+  if (fd < 0) return 0;
+  unsigned long long hash = 1469598103934665603ULL;
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+    for (ssize_t i = 0; i < n; ++i) hash = (hash ^ (unsigned char)buffer[i]) * 1099511628211ULL;
+  close(fd);
+  return hash;
+}
+static unsigned long long environment = 0;  /* the running game's, as last seen */
+
+static int ShownWindowCount(void);
+
+/* A game that started itself afresh is given the time of a launch to show a window again. */
+static int Restarted(void) {
+  environment = EnvironmentHash();
+  Note("the game started itself afresh");
+  double start = Now();
+  while ((Now() - start) * 1000 < kStartMs) {
+    Pump();
+    if (!Running()) return 0;
+    if (ShownWindowCount() > 0 && InEventLoop()) return 1;
+    SleepMs(20);
+  }
+  Fail("no window appeared within 60 s of the game's starting itself afresh");
+  KillGame();
+  return 0;
+}
+
 /* Waits until the game is back in its event loop: 1, or 0 when it quit meanwhile. A game
- * that does not come back within 2 s is a failure, and is ended. */
+ * that does not come back within 2 s is a failure, and is ended, unless it was starting
+ * itself afresh. */
 static int Answered(void) {
   double start = Now();
   for (;;) {
@@ -283,6 +319,7 @@ static int Answered(void) {
     if ((Now() - start) * 1000 > kAnswerMs) break;
     SleepMs(2);
   }
+  if (EnvironmentHash() != environment) return Restarted();
   char command[320];
   snprintf(command, sizeof command,
            "cat /proc/%d/task/%d/stack >&2; command -v gdb >/dev/null && gdb -p %d -batch "
@@ -337,12 +374,17 @@ static int ShownWindows(Shown* out, int max) {
 
 /* ---- the study record in a bad state ---- */
 
+static int ShownWindowCount(void) {
+  Shown windows[16];
+  return ShownWindows(windows, 16);
+}
+
 /* At random launches the study record starts in one of the states a player's disk may
  * leave it in; the next launch clears it again. The game must start, play and end in each. */
 static const char* const kStates[] = {
     "a named pipe", "a socket", "a link to a device", "a folder", "junk", "cut short",
     "empty", "read-only", "its log a named pipe", "its shared memory a named pipe",
-    "its log and shared memory read-only"};
+    "its log and shared memory read-only", "labelled with a wrong version"};
 enum { kStateCount = sizeof kStates / sizeof kStates[0] };
 
 static void RecordPath(char* out, size_t size, const char* suffix) {
@@ -377,9 +419,20 @@ static void SpoilStudyRecord(void) {
   RecordPath(db, sizeof db, "");
   RecordPath(wal, sizeof wal, "-wal");
   RecordPath(shm, sizeof shm, "-shm");
-  ClearStudyRecord();
   static const char header[] = "SQLite format 3";  /* with its NUL: 16 bytes */
   unsigned state = Random(kStateCount);
+  if (state == kStateCount - 1) {
+    /* The record the earlier launches kept, its version label (four bytes at 60) changed. */
+    static const unsigned char labels[][4] = {{0, 0, 0, 0}, {0xff, 0xff, 0xff, 0xff}, {0, 0, 0, 1}};
+    int fd = open(db, O_WRONLY);
+    const unsigned char* label = labels[Random(3)];
+    if (fd >= 0 && pwrite(fd, label, 4, 60) != 4) perror("monkey: labelling the study record");
+    if (fd >= 0) close(fd);
+    Note("launch with the study record %s (%d)%s", kStates[state], (signed char)label[3],
+         fd < 0 ? ", but there is none yet" : "");
+    return;
+  }
+  ClearStudyRecord();
   switch (state) {
     case 0: mkfifo(db, 0600); break;
     case 1: {
@@ -417,6 +470,12 @@ static int Launch(void) {
   ++launches;
   SpoilStudyRecord();
   snprintf(logPath, sizeof logPath, "%s/launch-%ld.log", logFolder, launches);
+  /* The language the desktop asks for (the game's English comes from it) and the screen's
+   * scale (the window scaled to fit), drawn for each launch. */
+  static const char* const languages[] = {"", "en", "ja", "en:ja"};
+  static const char* const scales[] = {"", "", "1.5", "2"};
+  const char* language = languages[Random(4)];
+  const char* scale = scales[Random(4)];
   game = fork();
   if (game < 0) {
     perror("monkey: fork");
@@ -427,17 +486,28 @@ static int Launch(void) {
     if (log < 0 || chdir(playFolder) != 0) _exit(90);
     dup2(log, 1);
     dup2(log, 2);
+    if (*language) {  /* the desktop's language as the game reads it, LANG deciding */
+      unsetenv("LC_ALL");
+      unsetenv("LC_MESSAGES");
+      setenv("LANGUAGE", language, 1);
+      setenv("LANG", strncmp(language, "en", 2) == 0 ? "en_US.UTF-8" : "ja_JP.UTF-8", 1);
+    }
+    if (*scale) setenv("QT_SCALE_FACTOR", scale, 1);
     execl(gamePath, gamePath, (char*)NULL);
     perror("monkey: cannot start the game");  // into the launch's log
     _exit(91);
   }
-  Note("launch %ld", launches);
+  Note("launch %ld (language %s, scale %s)", launches, *language ? language : "the default",
+       *scale ? scale : "1");
   double start = Now();
   Shown windows[16];
   while ((Now() - start) * 1000 < kStartMs) {
     Pump();
     if (!Running()) return 0;
-    if (ShownWindows(windows, 16) > 0) return Answered();
+    if (ShownWindows(windows, 16) > 0) {
+      environment = EnvironmentHash();
+      return Answered();
+    }
     SleepMs(20);
   }
   Fail("no window appeared within 60 s");
@@ -533,9 +603,15 @@ static void Act(void) {
     const int insert = Random(2);
     Key(insert ? XK_Insert : XK_v, insert, !insert, 0);
     Note("paste with %s (clipboard: %d)", insert ? "Shift+Insert" : "Ctrl+V", (int)held);
-  } else if (r < 96) {
+  } else if (r < 95) {
     Offer((enum Held)Random(3));
     Note("the selection and clipboard now hold %d", (int)held);
+  } else if (r < 96) {
+    /* The window given another size, as a desktop does when it fits a window to its screen. */
+    const unsigned width = 200 + Random(1400), height = 150 + Random(1100);
+    XMoveResizeWindow(display, w->id, (int)Random(300), (int)Random(200), width, height);
+    XFlush(display);
+    Note("window %lx resized to %ux%u", w->id, width, height);
   } else if (r < 98) {
     Key(XK_Escape, 0, 0, 0);
     Note("Escape");

@@ -1,7 +1,16 @@
 #include "app/launcher/options.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 LaunchRequest ParseLaunchOptions(const std::vector<std::string>& arguments) {
   LaunchRequest request;
+  std::string asked;  // the first action asked for, as written
+  std::string also;   // a second, different one
   for (const std::string& a : arguments) {
     LaunchRequest::Kind kind;
     if (a == "--help" || a == "-h")
@@ -19,9 +28,33 @@ LaunchRequest ParseLaunchOptions(const std::vector<std::string>& arguments) {
     else
       return {LaunchRequest::Error, "unexpected argument '" + a + "'"};
     // Help wins over version and the record, whichever comes first, as most programs do.
-    if (request.kind != LaunchRequest::Help) request.kind = kind;
+    if (request.kind == LaunchRequest::Help) continue;
+    if (kind != LaunchRequest::Help && request.kind != LaunchRequest::Play &&
+        request.kind != kind && also.empty())
+      also = a;
+    if (request.kind == LaunchRequest::Play) asked = a;
+    request.kind = kind;
   }
+  // Two actions at once would do only one of them: neither is done.
+  if (request.kind != LaunchRequest::Help && !also.empty())
+    return {LaunchRequest::Error, "'" + asked + "' and '" + also + "' cannot be given together"};
   return request;
+}
+
+bool StandardOutputIsOpen() { return ::fcntl(STDOUT_FILENO, F_GETFD) != -1; }
+
+int FinishStandardOutput(bool written) {
+  int error = errno;
+  if (!StandardOutputIsOpen()) {
+    error = EBADF;
+  } else if (written) {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    error = errno;
+  }
+  std::fprintf(stderr, "uta-garuta: cannot write the standard output: %s\n",
+               std::strerror(error != 0 ? error : EIO));
+  return 1;
 }
 
 std::string UsageText(const std::string& program) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/launcher/options.h"
 #include "game/kimariji.h"
 #include "game/poem_kana.h"
 #include "game/poem_romaji.h"
@@ -38,7 +39,5 @@ std::string PoemsCsv() {
 
 int PrintPoems() {
   std::string csv = PoemsCsv();
-  return std::fwrite(csv.data(), 1, csv.size(), stdout) == csv.size() && std::fflush(stdout) == 0
-             ? 0
-             : 1;
+  return FinishStandardOutput(std::fwrite(csv.data(), 1, csv.size(), stdout) == csv.size());
 }

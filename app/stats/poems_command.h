@@ -8,5 +8,5 @@
 // none after the last; the romaji of the recited verses with one space between phrases.
 std::string PoemsCsv();
 
-// Prints it on standard output: 0 when all of it was written, else 1.
+// Prints it on standard output: 0 when all of it was written, else 1 (told on standard error).
 int PrintPoems();

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/launcher/options.h"
 #include "app/stats/study.h"
 #include "records/file_io.h"
 
@@ -35,9 +36,9 @@ int PrintStudyRecord() {
   }
   if (!trouble.empty()) {
     std::fprintf(stderr, "%s\n", trouble.c_str());
-    return 1;
+    return 2;
   }
-  return Write(StudyCsv(players)) && std::fflush(stdout) == 0 ? 0 : 1;
+  return FinishStandardOutput(Write(StudyCsv(players)));
 }
 
 int PrintReadings() {
@@ -61,7 +62,7 @@ int PrintReadings() {
   }
   if (!trouble.empty()) {
     std::fprintf(stderr, "%s\n", trouble.c_str());
-    return 1;
+    return 2;
   }
-  return written && std::fflush(stdout) == 0 ? 0 : 1;
+  return FinishStandardOutput(written);
 }

@@ -6,6 +6,8 @@ set -uo pipefail
 program=$1 version=$2
 fail() { echo "FAIL: $*"; exit 1; }
 headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@"; }
+work=$(mktemp -d)  # a start folder without a record: --stats prints its header alone
+trap 'rm -rf "$work"' EXIT
 
 for option in --help -h; do
   out=$(headless "$option" 2>&1); status=$?
@@ -36,4 +38,20 @@ check_error() {  # expected message, arguments...
 check_error "unknown option '--frobnicate'" --frobnicate
 check_error "unknown option '-x'" --version -x
 check_error "unexpected argument 'cards.txt'" cards.txt
+check_error "'--stats' and '--poems' cannot be given together" --stats --poems
+
+# An answer that cannot be written (standard output closed, or a full device) is an error
+# told on the error output, with exit status 1.
+for option in --help --version --poems --stats --readings; do
+  for where in closed full; do
+    if [ $where = closed ]; then
+      err=$(cd "$work" && headless "$option" 2>&1 >&-); status=$?
+    else
+      err=$(cd "$work" && headless "$option" 2>&1 >/dev/full); status=$?
+    fi
+    [ "$status" -eq 1 ] || fail "$option with its output $where exits with $status, not 1"
+    grep -q '^uta-garuta: cannot write the standard output: ' <<<"$err" ||
+      fail "$option with its output $where says: $err"
+  done
+done
 echo "command line answers as expected"

@@ -37,6 +37,14 @@ TEST(LaunchOptions, EachCommandLineAsksForItsAnswer) {
       {{"--"}, LaunchRequest::Error, "unknown option '--'"},
       {{"記録.dat"}, LaunchRequest::Error, "unexpected argument '記録.dat'"},
       {{""}, LaunchRequest::Error, "unexpected argument ''"},
+      // One action at a time: two are refused, naming both as written; help still wins.
+      {{"--stats", "--poems"}, LaunchRequest::Error,
+       "'--stats' and '--poems' cannot be given together"},
+      {{"-V", "--readings", "--stats"}, LaunchRequest::Error,
+       "'-V' and '--readings' cannot be given together"},
+      {{"--stats", "--stats"}, LaunchRequest::Stats, ""},
+      {{"-V", "--version"}, LaunchRequest::Version, ""},
+      {{"--poems", "--stats", "--help"}, LaunchRequest::Help, ""},
   };
   for (const Case& c : cases) {
     std::string shown;

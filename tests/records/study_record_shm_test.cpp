@@ -87,4 +87,29 @@ TEST(StudyRecordShm, RecordMadeWritableAgainRecordsAgain) {
   fs::remove_all(folder);
 }
 
+// A data folder the player cannot write, with no record in it yet: told as read-only, once,
+// and the game plays on.
+TEST(StudyRecordShm, AReadOnlyFolderIsToldAsReadOnly) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("study-read-only-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder / "Data");
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown((folder / "Data").c_str(), kNobody, kNobody), 0);
+  }
+  ::chmod((folder / "Data").c_str(), 0555);
+  EXPECT_EQ(AsOrdinaryUser(folder, [](const std::string& p) {
+              std::string said;
+              PlayOneTake(p, said);
+              const bool once = said.find("学習記録「") == said.rfind("学習記録「");
+              return (said.find("読み取り専用") == std::string::npos ? 1 : 0) +
+                     (said.find("フォルダ") == std::string::npos ? 2 : 0) + (once ? 0 : 4) +
+                     (said.find("入れません") == std::string::npos ? 0 : 8);
+            }),
+            0);
+  EXPECT_FALSE(fs::exists(folder / "Data" / "学習記録.db"));
+  ::chmod((folder / "Data").c_str(), 0755);
+  fs::remove_all(folder);
+}
+
 }  // namespace

@@ -2,18 +2,22 @@
 // dlopen; what is no module at all, or no file, is refused unopened.
 #include <elf.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "toolkit/audio/module_digest.h"
 #include "toolkit/audio/module_file.h"
+#include "toolkit/media_player.h"
 
 namespace fs = std::filesystem;
 
@@ -22,6 +26,18 @@ namespace {
 std::string Bytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
+}
+
+fs::path BuiltModule() {
+  return fs::path(UTA_PROGRAM).parent_path() / "lib" / "games" / "uta-garuta" /
+         "uta-garuta-audio.so";
+}
+
+std::string DigestOf(const fs::path& p) {
+  int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  std::string digest = fd < 0 ? "" : tk::audio::LoadedImageDigest(fd);
+  if (fd >= 0) ::close(fd);
+  return digest;
 }
 
 // Where the last segment loaded from the file ends: what dlopen maps. A debug build keeps its
@@ -83,6 +99,57 @@ TEST(ModuleFile, OnlyAWholeModuleOfThisMachineIsTakenForOne) {
     EXPECT_EQ(tk::audio::ModuleFileIsWhole(p.string()), c.taken) << c.name;
   }
   fs::remove_all(dir);
+}
+
+// The digest the build recorded is the module's own, and it tells every change the loader
+// would see from what it would not.
+TEST(ModuleFile, OnlyTheModuleTheGameWasBuiltWithHasItsDigest) {
+  const std::string whole = Bytes(BuiltModule());
+  ASSERT_GT(whole.size(), 4096u);
+  EXPECT_EQ(DigestOf(BuiltModule()), tk::audio::kBuiltModuleDigest);
+  const fs::path dir = fs::temp_directory_path() / ("module-digest-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  auto changed = [&](std::size_t at, char to) {
+    std::string b = whole;
+    b[at] = to;
+    return b;
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool own;
+  } cases[] = {
+      {"copy", whole, true},
+      {"more bytes after the end", whole + "tail", true},
+      {"program header damaged", whole.substr(0, 64) + std::string(8, '\xff') + whole.substr(72), false},
+      {"a byte of the first page changed", changed(200, static_cast<char>(whole[200] ^ 1)), false},
+      {"a byte in the middle changed", changed(whole.size() / 2, static_cast<char>(whole[whole.size() / 2] ^ 0x40)), false},
+      {"cut to a tenth", whole.substr(0, whole.size() / 10), false},
+      {"no module", "no module at all\n", false},
+  };
+  for (const Case& c : cases) {
+    const fs::path p = dir / c.name;
+    std::ofstream(p, std::ios::binary) << c.bytes;
+    EXPECT_EQ(DigestOf(p) == tk::audio::kBuiltModuleDigest, c.own) << c.name;
+  }
+  // Stripped, as the package's build strips it, the module is still the game's own.
+  const fs::path stripped = dir / "stripped.so";
+  fs::copy_file(BuiltModule(), stripped);
+  ASSERT_EQ(std::system(("strip --strip-unneeded '" + stripped.string() + "'").c_str()), 0);
+  EXPECT_LT(fs::file_size(stripped), whole.size());
+  EXPECT_EQ(DigestOf(stripped), tk::audio::kBuiltModuleDigest);
+  fs::remove_all(dir);
+}
+
+// Run by ForeignAudioModuleIsRefused with a stripped copy of the module in its place.
+TEST(ModuleFile, TheBuildsOwnModuleSounds) {
+  if (std::getenv("UTA_EXPECT_AUDIO") == nullptr)
+    GTEST_SKIP() << "needs UTA_EXPECT_AUDIO and a working module";
+  tk::MediaPlayer player(tk::MediaKind::Cue);
+  player.SetFileName(UTA_SKELETON_DIR "/音源/yomu.wav");
+  player.Open();
+  EXPECT_TRUE(tk::AudioDeviceOpen());
 }
 
 }  // namespace

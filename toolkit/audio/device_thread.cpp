@@ -1,12 +1,17 @@
 #include "toolkit/audio/device_thread.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
 
+#include "toolkit/audio/module_digest.h"
 #include "toolkit/audio/module_file.h"
 #include "toolkit/audio/module_path.h"
 
@@ -20,6 +25,23 @@ constexpr std::chrono::seconds kEndBound{1};
 // registered again once the module is loaded, so that it runs before the module's own
 // objects are destroyed, which are registered while it loads.
 void EndAtExit() { DeviceThread::Get().End(kEndBound); }
+
+// Why the game is silent, on the terminal: the file is there but is not the game's own.
+void TellRefused(const std::string& path) {
+  std::fprintf(stderr,
+               "音声モジュール「%s」は、このゲームと一緒に作られたものではない（壊れているか、"
+               "別の版のもの）ため読み込みません。音なしで続けます。\n"
+               "The audio module %s is not the one this game was built with (it is damaged, "
+               "or from another build): it is not loaded, and the game plays without sound.\n",
+               path.c_str(), path.c_str());
+}
+
+// Whether the path still names the file open as `fd`.
+bool StillNames(const std::string& path, int fd) {
+  struct stat named {}, opened {};
+  return ::stat(path.c_str(), &named) == 0 && ::fstat(fd, &opened) == 0 &&
+         named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
 
 }  // namespace
 
@@ -69,14 +91,23 @@ int DeviceThread::Synthesisers() const {
   return Now() == State::Open ? backEnd_->Synthesisers() : 0;
 }
 
-// The module is never unloaded: what it made lives until the device closes at exit.
+// The module is never unloaded: what it made lives until the device closes at exit. Its
+// digest is read from the file as it is open, and the file is loaded by its name (which a
+// sanitizer's report names its frames by) only while the name is still that file's.
 BackEnd* DeviceThread::LoadModule() {
   std::error_code error;
   for (const std::string& path : ModuleCandidates()) {
     if (!std::filesystem::is_regular_file(path, error)) continue;
-    if (!ModuleFileIsWhole(path)) return nullptr;  // cut short or foreign
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    if (LoadedImageDigest(fd) != kBuiltModuleDigest || !StillNames(path, fd)) {
+      ::close(fd);  // damaged, cut short, foreign, or replaced as it was read
+      TellRefused(path);
+      return nullptr;
+    }
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) return nullptr;  // broken, or a library it needs is missing
+    ::close(fd);
+    if (module == nullptr) return nullptr;  // a library it needs is missing
     auto entry = reinterpret_cast<BackEndEntry>(dlsym(module, kBackEndEntry));
     return entry == nullptr ? nullptr : entry(kBackEndVersion);
   }
