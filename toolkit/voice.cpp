@@ -264,7 +264,7 @@ struct VoiceLine {
   VoicePlayer::Played sounded = VoicePlayer::Played::Nothing;  // (lock)
   std::unique_ptr<Sound> sound;             // the device thread's
   ~VoiceLine() {
-    if (sound && DeviceThread::Get().Ending()) (void)sound.release();
+    if (sound && DeviceThread::Get().Ending()) DeviceThread::Get().KeepPastEnd(std::move(sound));
   }
 };
 

@@ -33,7 +33,7 @@ struct OnDevice {
   }
   ~OnDevice() {
     // Let go of off the device thread only at exit, when the device may be closing.
-    if (sound && DeviceThread::Get().Ending()) (void)sound.release();
+    if (sound && DeviceThread::Get().Ending()) DeviceThread::Get().KeepPastEnd(std::move(sound));
   }
 };
 

@@ -78,6 +78,12 @@ bool DeviceThread::WaitTried() {
   return Now() == State::Open;
 }
 
+void DeviceThread::KeepPastEnd(std::unique_ptr<Sound> sound) {
+  if (!sound) return;
+  std::lock_guard<std::mutex> held(keptLock_);
+  keptPastEnd_.push_back(std::move(sound));
+}
+
 void DeviceThread::Post(Lane lane, Job job) {
   {
     std::lock_guard<std::mutex> lock(lock_);

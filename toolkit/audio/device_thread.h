@@ -11,8 +11,10 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "toolkit/audio/back_end.h"
 
@@ -40,6 +42,10 @@ class DeviceThread {
   // True once the program is ending: what is handed over now is dropped, and a sound let
   // go of then is past freeing.
   bool Ending() const { return ending_.load(); }
+  // A sound let go of once the program is ending is kept here, never freed: the device may
+  // be closing under it. The thread object is never destroyed, so what it keeps stays
+  // reachable to the end of the process instead of being lost.
+  void KeepPastEnd(std::unique_ptr<Sound> sound);
   void Post(Lane lane, Job job);
 
   Capture& Captured() { return capture_; }
@@ -71,6 +77,8 @@ class DeviceThread {
   bool ended_ = false;   // the thread has finished (lock)
   std::condition_variable finished_;
   std::atomic<bool> leftBehind_{false};  // End gave up waiting: the thread is to stop at once
+  std::mutex keptLock_;
+  std::vector<std::unique_ptr<Sound>> keptPastEnd_;  // (keptLock_)
 };
 
 }  // namespace tk::audio
