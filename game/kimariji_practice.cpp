@@ -82,12 +82,16 @@ void KimarijiPractice::TouchWronglyWhenDue(long long elapsed) {
       *since < play_.wrongAtMs - reading_.decisiveAtMs)
     return;
   wrongTouched_ = true;
-  const MatchState& s = m_.Position();
+  TouchTheLikeliestWrongCard(m_, reading_.verse);
+}
+
+void TouchTheLikeliestWrongCard(ReadingContext& m, const Text& verse) {
+  const MatchState& s = m.Position();
   std::vector<std::pair<int, Text>> cards;
   for (int slot = 1; slot <= s.Cards; ++slot)
-    if (s.Torifuda[slot] == 0 && slot != m_.CurrentSlot())
-      cards.emplace_back(slot, ReadKana(s.HudaNo[slot], m_.Options().Keisiki));
-  if (int slot = ConfusableCard(reading_.verse, cards); slot > 0) m_.ComputerTouchesWrongly(slot);
+    if (s.Torifuda[slot] == 0 && slot != m.CurrentSlot())
+      cards.emplace_back(slot, ReadKana(s.HudaNo[slot], m.Options().Keisiki));
+  if (int slot = ConfusableCard(verse, cards); slot > 0) m.ComputerTouchesWrongly(slot);
 }
 
 int KimarijiPractice::TimerPeriodMs(int) const {

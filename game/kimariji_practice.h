@@ -72,3 +72,7 @@ class KimarijiPractice final : public ReadingMode {
   long long decoyAt_ = 0;
   int decoyShown_ = -1;
 };
+
+// The computer's wrong touch, in every practice: the card left on the board, other than the
+// one read, whose verse begins most like the verse being read.
+void TouchTheLikeliestWrongCard(ReadingContext& m, const Text& verse);

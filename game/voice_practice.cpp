@@ -141,12 +141,7 @@ void VoicePractice::TouchWronglyWhenDue(long long now) {
       now < *decisive + play_.wrongAtMs - reading_.decisiveAtMs)
     return;
   wrongTouched_ = true;
-  const MatchState& s = m_.Position();
-  std::vector<std::pair<int, Text>> cards;
-  for (int slot = 1; slot <= s.Cards; ++slot)
-    if (s.Torifuda[slot] == 0 && slot != m_.CurrentSlot())
-      cards.emplace_back(slot, ReadKana(s.HudaNo[slot], m_.Options().Keisiki));
-  if (int slot = ConfusableCard(reading_.verse, cards); slot > 0) m_.ComputerTouchesWrongly(slot);
+  TouchTheLikeliestWrongCard(m_, reading_.verse);
 }
 
 bool VoicePractice::ReadDecoy(long long now) {
