@@ -36,10 +36,12 @@
 #include <QUrl>
 #include <QWidget>
 #include <stdexcept>
+#include <thread>
 
 #include "toolkit/kept_painting.h"
 #include "toolkit/qt_bridge.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -287,6 +289,15 @@ void RunEventLoopFor(int ms) {
   QEventLoop loop;
   QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
   loop.exec();
+}
+
+bool Until(const std::function<bool()>& done, int ms) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 void UseDarkDesktop(bool dark) {

@@ -2,6 +2,7 @@
 // What tests do as a user would: click a control, press on a picture, type a key; and what
 // a user sees: a screenshot of a control.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,10 @@ void RunEventsFor(int ms);
 // The application's event loop itself for `ms`, as the game runs it: timers fire on time,
 // where RunEventsFor may sleep between its rounds.
 void RunEventLoopFor(int ms);
+
+// Waits, without running events, until `done` holds (true) or `ms` have passed (false): for
+// work of the audio and speech threads.
+bool Until(const std::function<bool()>& done, int ms = 10000);
 
 }  // namespace tk::test
 

@@ -32,14 +32,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool Until(const std::function<bool()>& done, int ms = 10000) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
+using tk::test::Until;
 
 long long NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
