@@ -16,6 +16,7 @@
 #include "app/options/fit_screen.h"
 #include "app/stats/poems_command.h"
 #include "app/stats/stats_command.h"
+#include "app/stats/study.h"
 #include "toolkit/application.h"
 #include "toolkit/translator.h"
 
@@ -96,14 +97,20 @@ int main(int argc, char** argv) {
   }
   if (!EnterPlayFolder()) return 1;
   tk::Application app(argc, argv);
-  try {
-    StartAtTheChosenScale();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());  // the game plays on at the desktop's scale
+  {
+    // The choices that must be known before any window is made, from one opening of the
+    // record, read-only and quiet: trouble with it is told once the window is there.
+    StudyRecord kept(StudyRecordIn(std::filesystem::current_path().string()), nullptr,
+                     StudyRecord::Access::ReadOnly);
+    try {
+      StartAtTheChosenScale(kept);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());  // the game plays on at the desktop's scale
+    }
+    // The language the player chose, when it is not the desktop's.
+    const Language language = ChosenLanguage(kept);
+    if (language != tk::LanguageInUse()) tk::UseLanguage(language);
   }
-  // The language the player chose, when it is not the desktop's, before any window is made.
-  const Language language = ChosenLanguage(std::filesystem::current_path().string());
-  if (language != tk::LanguageInUse()) tk::UseLanguage(language);
   TZashiki Zashiki;
   Zashiki.Show();
   return app.Run();

@@ -50,10 +50,6 @@ void LanguageMenu::Choose(LanguageChoice choice) {
   tk::ShowInformation(sj(Tr("Language", "画面の言語は、次に起動したときから変わります。")));
 }
 
-Language ChosenLanguage(const std::string& startDir) {
-  std::string path = startDir + kStudyRecordFile;
-  for (char& c : path)
-    if (c == '\\') c = '/';
-  StudyRecord record(path, nullptr, StudyRecord::Access::ReadOnly);
-  return LanguageFor(record.LanguageChoice(), LocaleOfThisProcess());
+Language ChosenLanguage(StudyRecord& kept) {
+  return LanguageFor(kept.LanguageChoice(), LocaleOfThisProcess());
 }

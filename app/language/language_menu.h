@@ -3,10 +3,9 @@
 // language, kept in the study record. The language is installed before the window is made,
 // so the window shows a new choice whole from the next start; boxes and dialogs opened
 // meanwhile already speak it.
-#include <string>
-
 #include "toolkit/language.h"
 
+class StudyRecord;
 class TZashiki;
 namespace tk {
 class MenuItem;
@@ -37,7 +36,7 @@ class LanguageMenu {
 // The item after a separator at the end of "ﾍﾙﾌﾟ", with its three entries.
 void CreateLanguageMenu(TZashiki& z);
 
-// The language the game speaks in the start folder `startDir`: the one its study record
-// keeps, else the desktop's. Read before the window is made; the record is only read, and
-// any trouble with it is left for the window to tell.
-Language ChosenLanguage(const std::string& startDir);
+// The language the game speaks: the one the study record `kept` holds, else the desktop's.
+// Read before the window is made, from the record opened read-only; any trouble with it is
+// left for the window to tell.
+Language ChosenLanguage(StudyRecord& kept);

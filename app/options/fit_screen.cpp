@@ -26,14 +26,8 @@ double FittingScale() {
   return FitScale(static_cast<int>(width * started), static_cast<int>(height * started));
 }
 
-void StartAtTheChosenScale() {
-  // Read-only and quiet: trouble with the record is told once the window is there.
-  std::string relative = kStudyRecordFile;
-  for (char& c : relative)
-    if (c == '\\') c = '/';
-  StudyRecord record(relative.substr(1), [](const std::string&) {},
-                     StudyRecord::Access::ReadOnly);
-  const double wanted = ScaleFor(record.FitToScreen());
+void StartAtTheChosenScale(StudyRecord& kept) {
+  const double wanted = ScaleFor(kept.FitToScreen());
   if (!SameScale(wanted, tk::StartedScale())) tk::RestartAtScale(wanted);
 }
 

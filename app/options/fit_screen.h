@@ -4,15 +4,16 @@
 // sharp and every click and cursor on the same cells, from the program's start: choosing
 // it, or leaving it for another size, starts the program afresh at the new scale.
 
+class StudyRecord;
 class TZashiki;
 
 // The scale that fits the present screen (1 where 松 fits only at 1 or less).
 double FittingScale();
 
-// At start-up, before the window is made: when the record holds 画面に合わせる and the
+// At start-up, before the window is made: when the record kept holds 画面に合わせる and the
 // program was not started at the scale that fits, or holds another size and it was, the
 // program starts afresh at the right one.
-void StartAtTheChosenScale();
+void StartAtTheChosenScale(StudyRecord& kept);
 
 // After the control panel's size changed between 画面に合わせる and another: the choice is
 // kept in the record and, when the scale must change, the options are saved as 終了 saves

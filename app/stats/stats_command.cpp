@@ -1,6 +1,5 @@
 #include "app/stats/stats_command.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -14,9 +13,7 @@
 namespace {
 
 std::string RecordPath() {
-  std::string path = std::string(".") + kStudyRecordFile;
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
+  return StudyRecordIn(".");
 }
 
 bool Write(const std::string& text) {

@@ -3,6 +3,7 @@
 // take and wrong touch, read back by the statistics window and the weak-poem deal.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/array.h"
@@ -47,6 +48,14 @@ class StudyParts {
 
 // The record's file in the start folder.
 inline constexpr const char* kStudyRecordFile = "\\Data\\学習記録.db";
+
+// The record's file in the start folder `startDir`, as the file system names it.
+inline std::string StudyRecordIn(const std::string& startDir) {
+  std::string path = startDir + kStudyRecordFile;
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  return path;
+}
 
 // Opens the record and reads the weak-poem switch; trouble is shown once in an error box.
 void OpenStudyRecord(TZashiki& z);

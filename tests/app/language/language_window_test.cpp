@@ -33,6 +33,11 @@ class LanguageTest : public GameTest {
     GameTest::TearDown();
   }
   std::string RecordPath() const { return (Folder() / "Data" / "学習記録.db").string(); }
+  // The language as the program picks it at start-up, from the record opened read-only.
+  Language ChosenAtStart() const {
+    StudyRecord kept(RecordPath(), nullptr, StudyRecord::Access::ReadOnly);
+    return ChosenLanguage(kept);
+  }
   std::vector<bool> Checks(TZashiki& z) {
     return {z.language.JapaneseItem->Checked(), z.language.EnglishItem->Checked(),
             z.language.DesktopItem->Checked()};
@@ -70,7 +75,7 @@ TEST_F(LanguageTest, TheMenuComesLastInHelpAndChoosingKeepsTheChoiceInTheRecord)
   // Kept in the options table, whatever the desktop says.
   EXPECT_EQ(StudyRecord(RecordPath(), nullptr, StudyRecord::Access::ReadOnly).LanguageChoice(),
             static_cast<int>(LanguageChoice::English));
-  EXPECT_EQ(ChosenLanguage(Folder().string()), Language::English);
+  EXPECT_EQ(ChosenAtStart(), Language::English);
 
   // Choosing what is in use already says nothing.
   tk::ShownBoxes().clear();
@@ -82,7 +87,7 @@ TEST_F(LanguageTest, TheMenuComesLastInHelpAndChoosingKeepsTheChoiceInTheRecord)
   ASSERT_EQ(tk::ShownBoxes().size(), 1u);
   EXPECT_EQ(tk::ShownBoxes()[0].title, "情報");
   EXPECT_EQ(tk::ShownBoxes()[0].text, "画面の言語は、次に起動したときから変わります。");
-  EXPECT_EQ(ChosenLanguage(Folder().string()), Language::Japanese);
+  EXPECT_EQ(ChosenAtStart(), Language::Japanese);
 
   // A window built again reads the choice back and checks it.
   game.reset();
@@ -132,9 +137,9 @@ TEST_F(LanguageTest, AChoiceIsKeptWhenTheLanguageInUseSpeaksItAlready) {
 // Without a record, or with one that cannot be read, the desktop decides; the window, not
 // the early look, tells the trouble.
 TEST_F(LanguageTest, WithoutAKeptChoiceTheDesktopDecides) {
-  EXPECT_EQ(ChosenLanguage(Folder().string()), DesktopLanguage(LocaleOfThisProcess()));
+  EXPECT_EQ(ChosenAtStart(), DesktopLanguage(LocaleOfThisProcess()));
   std::ofstream(RecordPath(), std::ios::binary) << "no database";
-  EXPECT_EQ(ChosenLanguage(Folder().string()), DesktopLanguage(LocaleOfThisProcess()));
+  EXPECT_EQ(ChosenAtStart(), DesktopLanguage(LocaleOfThisProcess()));
   EXPECT_TRUE(tk::ShownBoxes().empty());
 }
 
@@ -181,7 +186,7 @@ TEST_F(LanguageTest, ThePanelsCaptionsFollowTheDesktop) {
     SCOPED_TRACE(english ? "English desktop" : "Japanese desktop");
     ::setenv("LC_ALL", english ? "en_US.UTF-8" : "ja_JP.UTF-8", 1);
     game.reset();
-    tk::UseLanguage(ChosenLanguage(Folder().string()));  // as the program starts
+    tk::UseLanguage(ChosenAtStart());  // as the program starts
     TZashiki& z = Start();
     auto pick = [english](const char* ja, const char* en) {
       return std::string(english ? en : ja);

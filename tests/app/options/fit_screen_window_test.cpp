@@ -18,6 +18,11 @@ namespace {
 
 class FitScreenTest : public DealtGameTest {
  protected:
+  // As the program starts: the record opened read-only, and started afresh if need be.
+  static void StartAtTheScaleKept() {
+    StudyRecord kept(StudyRecordIn("."), nullptr, StudyRecord::Access::ReadOnly);
+    StartAtTheChosenScale(kept);
+  }
   void SetUp() override {
     DealtGameTest::SetUp();
     tk::SetRestartHandler([this](double scale) { restartedAt = scale; });
@@ -58,7 +63,7 @@ TEST_F(FitScreenTest, ChoosingItStartsAfreshAtTheScaleThatFits) {
   }
   // The next start, at the desktop's scale, starts afresh at the scale that fits.
   restartedAt.reset();
-  StartAtTheChosenScale();
+  StartAtTheScaleKept();
   EXPECT_EQ(restartedAt.has_value(), fits > 1);
 }
 
@@ -96,7 +101,7 @@ TEST_F(FitScreenTest, AtTheScaleThatFitsNothingStartsAgain) {
                                             static_cast<int>(h * tk::StartedScale())));
   if (tk::StartedScale() == 1.0) return;  // run plainly: the test below runs it scaled
   z().study.Study->SetFitToScreen(true);
-  StartAtTheChosenScale();
+  StartAtTheScaleKept();
   EXPECT_FALSE(restartedAt.has_value());
 }
 
