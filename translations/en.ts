@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Board</name>
+    <message>
+        <source>召上</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>正解</source>
+        <translation>Got</translation>
+    </message>
+</context>
+<context>
     <name>Control panel</name>
     <message>
         <source>操作盤</source>
@@ -298,6 +309,10 @@
     <message>
         <source>練習と記録</source>
         <translation>Practice and records</translation>
+    </message>
+    <message>
+        <source>すずかげ</source>
+        <translation>Suzukage</translation>
     </message>
 </context>
 <context>
@@ -864,6 +879,14 @@ in the start folder.</translation>
         <source>確認</source>
         <translation>Confirm</translation>
     </message>
+    <message>
+        <source>枚</source>
+        <translation> cards</translation>
+    </message>
+    <message>
+        <source>(－%1）</source>
+        <translation> (-%1)</translation>
+    </message>
 </context>
 <context>
     <name>Score strip</name>
@@ -877,7 +900,7 @@ in the start folder.</translation>
     </message>
     <message>
         <source>正解</source>
-        <translation>Answer</translation>
+        <translation>Got</translation>
     </message>
     <message>
         <source>召上</source>
@@ -987,6 +1010,25 @@ in the start folder.</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>起動場所のフォルダが分かりません（%1）。データは「.」から探します。</source>
+        <translation>The start folder cannot be found (%1). The game looks for its data in &quot;.&quot;.</translation>
+    </message>
+    <message>
+        <source>設定を保存できませんでした。%1
+
+設定を保存せずに終了しますか？</source>
+        <translation>The settings could not be saved. %1
+
+Exit without saving the settings?</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>回数</source>
@@ -1026,7 +1068,7 @@ in the start folder.</translation>
     </message>
     <message>
         <source>表から歌を選んでください</source>
-        <translation>Choose a poem in the table</translation>
+        <translation>Pick a poem in the table</translation>
     </message>
     <message>
         <source>第%1番</source>
@@ -1146,10 +1188,84 @@ in the start folder.</translation>
     </message>
 </context>
 <context>
+    <name>Study record</name>
+    <message>
+        <source>学習記録を使えません。</source>
+        <translation>The study record cannot be used. </translation>
+    </message>
+    <message>
+        <source>対戦はそのまま続けられます。</source>
+        <translation> You can go on playing.</translation>
+    </message>
+    <message>
+        <source>学習記録「%1」は、この版より新しい版の形式（%2）です。</source>
+        <translation>The study record &quot;%1&quot; is in the format of a later version (%2). </translation>
+    </message>
+    <message>
+        <source>学習記録「%1」は、学習記録の形をしていません（表や列が、どの版のものとも合いません）。</source>
+        <translation>The study record &quot;%1&quot; is not shaped as a study record (its tables and columns match no version). </translation>
+    </message>
+    <message>
+        <source>記録を読まず、書き換えもしません。</source>
+        <translation>It is neither read nor changed.</translation>
+    </message>
+    <message>
+        <source>学習記録「%1」は壊れていたので、「%2」と名前を変えて残し、新しい記録を始めました。</source>
+        <translation>The study record &quot;%1&quot; was damaged, so it was kept as &quot;%2&quot; and a new record was started.</translation>
+    </message>
+    <message>
+        <source>学習記録「%1」は、ほかのプログラムが使っているため使えません。</source>
+        <translation>The study record &quot;%1&quot; cannot be used: another program is using it.</translation>
+    </message>
+    <message>
+        <source>使えない間の記録は残りません。</source>
+        <translation> Nothing is recorded while it cannot be used.</translation>
+    </message>
+    <message>
+        <source>学習記録「%1」は読み取り専用のため、記録を書けません。</source>
+        <translation>The study record &quot;%1&quot; is read-only, so nothing can be recorded.</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいのため、学習記録「%1」に記録を書けません。</source>
+        <translation>The disk is full, so nothing can be recorded in the study record &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>学習記録「%1」は壊れていて、脇に残すこともできません。</source>
+        <translation>The study record &quot;%1&quot; is damaged and cannot be set aside either.</translation>
+    </message>
+    <message>
+        <source>学習記録「%1」は壊れています。</source>
+        <translation>The study record &quot;%1&quot; is damaged.</translation>
+    </message>
+    <message>
+        <source>学習記録「%1」は場所の名前が長すぎるため使えません（SQLite の限りは 512 バイト）。</source>
+        <translation>The study record &quot;%1&quot; cannot be used: its path is too long (SQLite allows 512 bytes).</translation>
+    </message>
+    <message>
+        <source>学習記録「%1」は、フォルダ「%2」が読み取り専用のため、作れず記録を書けません。</source>
+        <translation>The study record &quot;%1&quot; cannot be made, so nothing can be recorded: the folder &quot;%2&quot; is read-only.</translation>
+    </message>
+    <message>
+        <source>学習記録「%1」を開けません（フォルダがないか、入れません）。</source>
+        <translation>The study record &quot;%1&quot; cannot be opened (its folder is missing or cannot be entered).</translation>
+    </message>
+    <message>
+        <source>学習記録「%1」を使えません（%2）。</source>
+        <translation>The study record &quot;%1&quot; cannot be used (%2).</translation>
+    </message>
+</context>
+<context>
     <name>Text</name>
     <message>
         <source>文字コード変換を開けません: %1 → %2</source>
         <translation>Cannot open the text conversion from %1 to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>鈴影百人一首</source>
+        <translation>Suzukage Hyakunin Isshu</translation>
     </message>
 </context>
 </TS>
