@@ -142,6 +142,12 @@ class Collector {
             Add(w, "cell", item->text(),
                 WidthOf(table->fontMetrics(), item->text()) + margin - table->columnWidth(c), c);
       }
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      // It scrolls; a drop-down's own field is told as the drop-down.
+      if (auto* combo = qobject_cast<QComboBox*>(w->parentWidget()))
+        Add(combo, "caption", edit->text(), 0);
+      else
+        Add(w, "caption", edit->text(), 0);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
       for (const QString& line : memo->toPlainText().split(QLatin1Char('\n')))
         Add(w, "line", line, 0);  // it wraps

@@ -54,6 +54,9 @@ class AllTextsTest : public GameTest {
     TZashiki& z = Start();
     FirstTick();
     z.Show();
+    z.menus.N3->Trigger();
+    tk::test::ClickItem(z.Cpanel->RGrpsize, 2);  // 松, the layout 画面に合わせる enlarges
+    z.Cpanel->Close();
     std::vector<VisibleText> all;
     auto scene = [&](const std::string& name) {
       tk::test::PaintPending();
@@ -220,6 +223,7 @@ TEST_F(AllTextsTest, InTheDesktopsLanguage) {
            z.strip.LblKaitou, z.strip.LblQues,                         // the verses read
            z.strip.STextPA, z.strip.STextPB,                           // the players' names
            z.registration.CBoxA, z.registration.CBoxB,                 // the names to choose
+           z.resultsScreen.EditN,  // the name proposed for the result, as it is stored
            stats.ChosenPoem->PoetLabel, stats.ChosenPoem->UpperText,   // the chosen poem
            stats.ChosenPoem->UpperKana, stats.ChosenPoem->RecitedKana,
            stats.ChosenPoem->LowerText, stats.ChosenPoem->LowerKana,
