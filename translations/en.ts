@@ -1010,6 +1010,45 @@ in the start folder.</translation>
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>音の装置が開いていません。</source>
+        <translation>The sound device is not open.</translation>
+    </message>
+    <message>
+        <source>音声合成のデータが見つかりません（%1）。</source>
+        <translation>The speech synthesiser&apos;s data cannot be found (%1).</translation>
+    </message>
+    <message>
+        <source>音声合成の日本語の声が見つかりません（%1）。</source>
+        <translation>The speech synthesiser has no Japanese voice (%1).</translation>
+    </message>
+    <message>
+        <source>読み上げの声を作れません（%1）。</source>
+        <translation>The reading voice cannot be made (%1).</translation>
+    </message>
+    <message>
+        <source>録音「%1」を読めません（%2）。</source>
+        <translation>The recording &quot;%1&quot; cannot be read (%2).</translation>
+    </message>
+    <message>
+        <source>録音「%1」に音がありません。</source>
+        <translation>The recording &quot;%1&quot; holds no sound.</translation>
+    </message>
+    <message>
+        <source>音のファイル「%1」を開けません。</source>
+        <translation>The sound file &quot;%1&quot; cannot be opened.</translation>
+    </message>
+    <message>
+        <source>音の装置がないので読み上げられません。</source>
+        <translation>There is no sound device, so nothing can be read aloud.</translation>
+    </message>
+    <message>
+        <source>録音の区切りが足りません。</source>
+        <translation>The recording has too few syllable labels.</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>起動場所のフォルダが分かりません（%1）。データは「.」から探します。</source>
@@ -1259,6 +1298,29 @@ Exit without saving the settings?</translation>
     <message>
         <source>文字コード変換を開けません: %1 → %2</source>
         <translation>Cannot open the text conversion from %1 to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Voice files</name>
+    <message>
+        <source>文字でないバイトがあります</source>
+        <translation>it holds a byte that is no character</translation>
+    </message>
+    <message>
+        <source>開始と終了の時刻がタブで区切られていません</source>
+        <translation>its start and end times are not separated by a tab</translation>
+    </message>
+    <message>
+        <source>時刻が秒の数ではありません</source>
+        <translation>a time is not a number of seconds</translation>
+    </message>
+    <message>
+        <source>終了が開始より前です</source>
+        <translation>its end is before its start</translation>
+    </message>
+    <message>
+        <source>開始が前の行より前です</source>
+        <translation>its start is before the line above</translation>
     </message>
 </context>
 <context>
