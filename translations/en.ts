@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>Command line</name>
+    <message>
+        <source>遊ぶフォルダーを用意できません。「%1」を調べられません（%2）。</source>
+        <translation>Cannot prepare the play folder: cannot look at %1: %2</translation>
+    </message>
+    <message>
+        <source>遊ぶフォルダーを用意できません。フォルダー「%1」を作れません（%2）。</source>
+        <translation>Cannot prepare the play folder: cannot make the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>遊ぶフォルダーを用意できません。「%1」に写せません（%2）。</source>
+        <translation>Cannot prepare the play folder: cannot copy %1: %2</translation>
+    </message>
+    <message>
+        <source>遊ぶフォルダーを用意できません。ゲームのファイルが「%1」にありません（%2）。</source>
+        <translation>Cannot prepare the play folder: the game&apos;s files are missing at %1: %2</translation>
+    </message>
+    <message>
+        <source>遊ぶフォルダーのゲームのファイルは新しくなりません: %1</source>
+        <translation>The game&apos;s files in the play folder are not refreshed: %1</translation>
+    </message>
+    <message>
+        <source>遊ぶフォルダーを用意できません。「%1」を読めません（%2）。</source>
+        <translation>Cannot prepare the play folder: cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>遊ぶフォルダーが決まりません。HOME か XDG_DATA_HOME に、絶対パスのフォルダーを設定してください。</source>
+        <translation>Cannot find a play folder: set HOME or XDG_DATA_HOME to an absolute folder.</translation>
+    </message>
+    <message>
+        <source>遊ぶフォルダー「%1」に入れません（%2）。</source>
+        <translation>Cannot enter the play folder %1: %2</translation>
+    </message>
+    <message>
+        <source>画面（ディスプレイ）が見つかりません。デスクトップで起動するか、画面なしで動かすときは xvfb-run を使ってください。</source>
+        <translation>No display found: start the game on a desktop, or run it headless with xvfb-run.</translation>
+    </message>
+</context>
+<context>
     <name>Control panel</name>
     <message>
         <source>操作盤</source>
