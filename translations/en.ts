@@ -947,6 +947,13 @@ in the start folder.</translation>
     </message>
 </context>
 <context>
+    <name>Screen</name>
+    <message>
+        <source>ゲームを起動し直せません: %1</source>
+        <translation>The game cannot start again: %1</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>出題形式</source>

@@ -78,9 +78,13 @@ class AllTextsTest : public GameTest {
     z.menus.N19->Trigger();
     scene("registration");
     z.registration.BBtnOKClick(nullptr);
-    z.menus.N10->Trigger();
+    z.side.BtnHudaClick(nullptr);  // a new game of two players
+    z.match.Start();
+    for (int i = 0; i < 30; ++i) z.timers.TimerP->Fire();
+    scene("two players");
+    z.menus.N10->Trigger();  // the control panel, at the computer's strength
     scene("strength");
-    z.registration.BBtnOKClick(nullptr);
+    z.Cpanel->Close();
 
     z.menus.N11->Trigger();
     for (int page = 0; page < 4; ++page) {
@@ -117,6 +121,11 @@ class AllTextsTest : public GameTest {
     z.voice.VoiceChoiceItemClick(nullptr);
     scene("voice");
     z.voice.VoiceWindow->Close();
+
+    z.study.KimarijiPracticeItem->Trigger();  // a new game, read syllable by syllable
+    z.match.Start();
+    for (int i = 0; i < 60; ++i) z.timers.TimerP->Fire();
+    scene("kimariji practice");
     return all;
   }
 
