@@ -70,6 +70,16 @@ class AllTextsTest : public GameTest {
     z.match.Start();  // a reading under way: the reader display and the strip
     for (int i = 0; i < 30; ++i) z.timers.TimerP->Fire();
     scene("reading");
+    // A wrong touch and a take, for the log, the marks and the statistics.
+    const int slot = z.match.State().YomiNo[z.match.State().QuesNo];
+    auto touch = [&](int s) {
+      tk::test::MouseDown(z.board.IG, (s - 1) % 10 * z.board.CellW + z.board.CellW / 2,
+                          (s - 1) / 10 * z.board.CellH + z.board.CellH / 2);
+    };
+    touch(slot % 40 + 1);
+    touch(slot);
+    for (int i = 0; i < 30; ++i) z.timers.TimerP->Fire();
+    scene("taken");
 
     z.menus.N18->Trigger();
     scene("range");
@@ -163,8 +173,14 @@ struct Exceptions {
       "読み上げＯＮ／ＯＦＦ", "声だけＯＮ／ＯＦＦ", "読み上げの声…", "神様", "宿敵", "平凡",
       "初心者", "赤ちゃん", "楽勝", "強さ", "形式", "相手", "練習", "期間"};
 
+  std::vector<std::string> names;  // the players', wherever a text holds one
   bool Allows(const VisibleText& t) const {
     if (widgets.count(t.widget) != 0) return true;
+    std::string rest = t.text;
+    for (const std::string& name : names)
+      for (std::size_t at; !name.empty() && (at = rest.find(name)) != std::string::npos;)
+        rest.erase(at, name.size());
+    if (!tk::test::HasJapanese(rest)) return true;
     if (t.kind == "menu" && menus.count(t.text) != 0) return true;
     auto c = columns.find(t.widget);
     if (c != columns.end() && t.kind == "cell" && c->second.count(t.column) != 0) return true;
@@ -238,6 +254,7 @@ TEST_F(AllTextsTest, InTheDesktopsLanguage) {
            stats.ChosenPoem->LowerText, stats.ChosenPoem->LowerKana,
            stats.ChosenPoem->KimarijiText})
     poems.widgets.insert(WidgetOf(c));
+  poems.names = {U8(z.options.NameA), U8(z.options.NameB)};
   poems.columns[WidgetOf(stats.PoemTable)] = {1, 7, 8};  // upper verse, poet, kimariji
   poems.columns[WidgetOf(stats.PairsTable)] = {2, 4};    // the verses confused
   // PENDING english-a: the instructions' pages and the statistics window's filters.
