@@ -1093,6 +1093,10 @@ in the start folder.</translation>
         <source>録音の区切りが足りません。</source>
         <translation>The recording has too few syllable labels.</translation>
     </message>
+    <message>
+        <source>音声モジュール「%1」は、このゲームと一緒に作られたものではない（壊れているか、別の版のもの）ため読み込みません。音なしで続けます。</source>
+        <translation>The audio module %1 is not the one this game was built with (it is damaged, or from another build): it is not loaded, and the game plays without sound.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
