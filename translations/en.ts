@@ -460,6 +460,10 @@
         <source>開始</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>ローマ字ＯＮ／ＯＦＦ</source>
+        <translation>Romaji on/off</translation>
+    </message>
 </context>
 <context>
     <name>Names</name>
@@ -1143,6 +1147,10 @@ in the start folder.</translation>
     <message>
         <source>日ごとに %1 点。最後は %2、取った割合 %3 ％。</source>
         <translation>%1 points, one a day. The last on %2, %3 % taken.</translation>
+    </message>
+    <message>
+        <source>ローマ字</source>
+        <translation>Romaji</translation>
     </message>
 </context>
 <context>

@@ -87,4 +87,5 @@ void ApplyLayout(TZashiki& z) {
   z.side.ImgS->SetVisible(l.showImgS);
   z.instructions.PanelKey->SetLeft(l.panelKeyX);
   z.instructions.PanelKey->SetTop(l.panelKeyY);
+  z.romaji.Place();
 }

@@ -97,6 +97,7 @@ void TZashiki::FormCreate(Object*) {
   side.LabelN->SetCaption("  1");
   Step([this] { OpenStudyRecord(*this); });
   Step([this] { LoadVoiceChoices(*this); });
+  Step([this] { LoadRomajiChoice(*this); });
   board.SQZ();
 }
 

@@ -34,7 +34,7 @@ TEST_F(ScreenFitTest, EveryWindowFitsTheScreen) {
       EXPECT_LE(c->Left() + c->Width(), w->ChosenPoem->Frame->Left()) << "beside the poem view";
     }
   }
-  for (int column = 0; column < 11; ++column)
+  for (int column = 0; column < 12; ++column)
     EXPECT_LE(tk::test::ColumnOverflow(w->PoemTable, column), 0) << "column " << column;
   // 法性寺入道前関白太政大臣, the longest poet, whole; the recited kana inside the view.
   EXPECT_LE(w->ChosenPoem->RecitedKana->Left() + w->ChosenPoem->RecitedKana->Width(),
