@@ -74,15 +74,17 @@ PoemView::PoemView(tk::Form& owner, tk::Control* parent, int left, int top, int 
   RecitedLabel = label(12 + half, 200, Tr("Statistics", "詠み"));
   UpperKana = marked(12, 220, half - 4, 70, kana);
   RecitedKana = marked(12 + half, 220, w - half, 70, kana);
-  // The romaji across the whole width, under both kana, so that a phrase never wraps.
-  UpperRomaji = marked(12, 292, w, 70, kana);
-  label(12, 374, Tr("Statistics", "下の句"));
-  LowerText = marked(12, 394, w, 68, verse);
-  LowerKana = marked(12, 466, w, 48, kana);
-  LowerRomaji = marked(12, 514, w, 48, kana);
-  label(12, 576, Tr("Statistics", "決まり字"));
+  // The romaji across the whole width, under both kana, so that a phrase never wraps, and
+  // a little smaller, so that the view still holds the kimariji on a laptop's screen.
+  const tk::Font romaji = tk::MakeFont("ＤＦ教科書体W4", 13, false, false, tk::clSilver);
+  UpperRomaji = marked(12, 292, w, 54, romaji);
+  label(12, 356, Tr("Statistics", "下の句"));
+  LowerText = marked(12, 376, w, 68, verse);
+  LowerKana = marked(12, 448, w, 48, kana);
+  LowerRomaji = marked(12, 496, w, 36, romaji);
+  label(12, 540, Tr("Statistics", "決まり字"));
   KimarijiText =
-      marked(12, 596, w, 60, tk::MakeFont("ＤＦ教科書体W4", 17, false, false, kCardWhite));
+      marked(12, 560, w, 60, tk::MakeFont("ＤＦ教科書体W4", 17, false, false, kCardWhite));
   ShowPoem(0);
 }
 

@@ -39,6 +39,9 @@ TEST_F(ScreenFitTest, EveryWindowFitsTheScreen) {
   // 法性寺入道前関白太政大臣, the longest poet, whole; the recited kana inside the view.
   EXPECT_LE(w->ChosenPoem->RecitedKana->Left() + w->ChosenPoem->RecitedKana->Width(),
             w->ChosenPoem->Frame->Width());
+  // Down to the kimariji, under the verses in kana and in romaji.
+  EXPECT_LE(w->ChosenPoem->KimarijiText->Top() + w->ChosenPoem->KimarijiText->Height(),
+            w->ChosenPoem->Frame->Height());
 
   // Tab leaves the table for the next control; Shift+Tab comes back.
   w->PoemTable->SetFocus();
