@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/options/control_panel.h"
+#include "app/stats/stats_window.h"
 #include "game/board_layout.h"
 #include "game/reader_romaji.h"
 #include "tests/app/game_fixture.h"
@@ -141,7 +142,7 @@ TEST_F(ReaderRomajiTest, ItFollowsThePracticesSyllables) {
 // The romaji of every verse, three phrases, between the controls above it and 新歌会, and
 // inside the side panel, in the label's face at its natural width (the label would draw a
 // phrase too wide narrower): at 梅, 竹 and 松 here, at the scales of 画面に合わせる by the
-// test after it, in Japanese and in English.
+// test after it, in Japanese and in English; and the statistics window's romaji column.
 TEST_F(ReaderRomajiTest, EveryVerseFitsUnderTheReaderAtEverySize) {
   for (const Language language : {Language::Japanese, Language::English}) {
     SCOPED_TRACE(language == Language::English ? "English" : "Japanese");
@@ -183,6 +184,11 @@ TEST_F(ReaderRomajiTest, EveryVerseFitsUnderTheReaderAtEverySize) {
       EXPECT_LE(widest, box.w);
       EXPECT_LE(tallest, box.h);
     }
+    // The statistics window's column of the kimariji in romaji, under its header.
+    z().study.StatsItem->Trigger();
+    ASSERT_NE(z().study.StatsWindow, nullptr);
+    EXPECT_LE(tk::test::ColumnOverflow(z().study.StatsWindow->PoemTable, 9), 0);
+    z().study.StatsWindow->Close();
     z().BtnExitClick(nullptr);  // keeps 松 in the settings for the next start
   }
   tk::UseLanguage(Language::Japanese);
