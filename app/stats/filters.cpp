@@ -46,7 +46,7 @@ void CreateStatsFilters(tk::Form& window, StatsFilters& f, int top, const tk::Fo
     int width;
     int englishLabel;  // the English caption's room: wider than the Japanese one's 36
   } rows[] = {
-      {&f.StrengthBox, Tr("Statistics", "強さ"), Tr("Statistics", "強さで絞る"), strengths, 110, 60},
+      {&f.StrengthBox, Tr("Statistics", "強さ"), Tr("Statistics", "強さで絞る"), strengths, 110, 68},
       {&f.QuizFormBox, Tr("Statistics", "形式"), Tr("Statistics", "出題の形式で絞る"),
        Items({all, TrNoop("Statistics", "上の句→下の句"), TrNoop("Statistics", "下の句→上の句"),
               TrNoop("Statistics", "決まり字（上の句）"), TrNoop("Statistics", "決まり字（下の句）")}),
@@ -57,15 +57,16 @@ void CreateStatsFilters(tk::Form& window, StatsFilters& f, int top, const tk::Fo
       {&f.PracticeBox, Tr("Statistics", "練習"), Tr("Statistics", "練習の種類で絞る"),
        Items({all, TrNoop("Statistics", "ふつう"), TrNoop("Statistics", "苦手な歌"),
               TrNoop("Statistics", "決まり字")}),
-       100, 60},
+       100, 68},
       {&f.PeriodBox, Tr("Statistics", "期間"), Tr("Statistics", "期間で絞る"),
-       Items({all, TrNoop("Statistics", "7日"), TrNoop("Statistics", "30日")}), 80, 48},
+       Items({all, TrNoop("Statistics", "7日"), TrNoop("Statistics", "30日")}), 80, 52},
   };
   const bool english = tk::LanguageInUse() == Language::English;
   int x = 16;
   for (const auto& r : rows) {
     const int room = english ? r.englishLabel : 36;
     auto* label = Build<tk::Label>(window, &window, {x, top + 4, room, 20, labels, r.caption});
+    if (english) label->SetRoom(room);  // a wider face is condensed, never over its box
     x += room + 4;
     *r.box = Build<tk::DropDown>(window, &window,
                                  {x, top, r.width, 26, tk::MakeFont("ＭＳ Ｐゴシック", 13)});
