@@ -434,7 +434,7 @@ it, the more points; when the reading ends, the kimariji shows in red.
 Taking before the kimariji is a guess.
 Like a person, the computer is quicker on some poems than on others;
 the weaker it is, the more cards it misses or touches wrongly.
-Lower-verse kimariji count as the cards are written, without voicing.</translation>
+Lower-verse kimariji are counted as written on the cards, without dakuten.</translation>
     </message>
     <message>
         <source>２&#x3000;苦手な歌の復習</source>
@@ -632,8 +632,8 @@ Ordinary suits everyday play.</translation>
 二人ともキーボードで自分の駒を動かして札を取ります（６を見てください）。
 どちらも取らなかった札は、コンピュータが取りに来ます。</source>
         <translation>(2) &quot;Match&quot; → &quot;Two players&quot; lets two people race for the cards.
-Each moves a piece of their own with the keyboard (see 6).
-A card that neither takes, the computer comes for.</translation>
+Each moves a piece of their own with the keyboard to take a card (see 6).
+The computer comes for any card that neither of you takes.</translation>
     </message>
     <message>
         <source>(3) 対戦者の登録：名前の欄に名前を打ち込んで「追加」を押すと、一覧に加わります。
