@@ -484,7 +484,7 @@ kana and kimariji appear on the right. The chart below shows progress,
 and under it are the poems most often mistaken for each other. Tab
 moves from the table to the next field, and the arrow keys move in the
 table. Esc or &quot;Close&quot; closes the window.
-Every match is recorded by itself in 学習記録.db in the Data folder.</translation>
+Every match is recorded automatically in 学習記録.db in the Data folder.</translation>
     </message>
     <message>
         <source>５&#x3000;声で詠む</source>
@@ -536,9 +536,9 @@ is kept).</translation>
     <message>
         <source>F1 この説明、Ctrl+N 新歌会、F5 開始、Ctrl+Q 終了、Esc 開いている欄を閉じる。
 成績表や操作盤の窓で F1 を押すと、この説明が前に出ます。</source>
-        <translation>F1 these instructions, Ctrl+N new game, F5 start, Ctrl+Q exit, Esc
-closes the open panel. F1 in the statistics or the controls window
-brings these instructions to the front.</translation>
+        <translation>F1 shows these instructions, Ctrl+N deals a new game, F5 starts it,
+Ctrl+Q exits, and Esc closes the open panel. F1 in the statistics or
+the controls window brings these instructions to the front.</translation>
     </message>
     <message>
         <source>８&#x3000;コマンドラインのオプション</source>
@@ -601,7 +601,7 @@ so the board is easier to see. The switch holds from the next card taken.</trans
         <translation>(1) &quot;Upper verse → lower verse&quot; reads the upper verse, and you take
 the card of its lower verse. &quot;Lower verse → upper verse&quot; is the reverse:
 much harder, but good practice for learning the poems by heart.
-The two &quot;Kimariji&quot; forms are not made yet; each plays as one above.</translation>
+The two &quot;Kimariji&quot; forms are not made yet; each plays like the forms above.</translation>
     </message>
     <message>
         <source>(2)「学習モードＯＮ／ＯＦＦ」で学習モードにすると、試合中に下の得点の帯の
