@@ -27,7 +27,7 @@ void DealNewGame(TZashiki& z) {
     z.options.AnsIdx = 1;
     z.options.QuesIdx = 2;
   }
-  z.strip.LabelF->SetCaption(Strength(z.options.Tsuyosa).Name());
+  z.strip.LabelF->SetCaption(Strength(z.options.Tsuyosa).ShownName());
 }
 
 // The blank reader and gauge, the layout and the board.
