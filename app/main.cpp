@@ -39,6 +39,7 @@ void CreateWindow(TZashiki& z) {
   CreateTimers(z);
   CreateSoundPlayers(z);
   CreateShortcuts(z);
+  CreateReaderRomaji(z);
   NamePictureControls(z);
   NameFieldsAndScores(z);
 }

@@ -96,7 +96,7 @@ void MatchScreen::ShowReadingNumber(int position) {
 }
 
 void MatchScreen::ShowStrength(int tsuyosa) {
-  z_.strip.LabelF->SetCaption(Strength(tsuyosa).Name());
+  z_.strip.LabelF->SetCaption(Strength(tsuyosa).ShownName());
 }
 
 void MatchScreen::AddToLog(const std::vector<LogEntry>& entries) {

@@ -55,7 +55,7 @@ void TZashiki::FormCreate(Object*) {
   options.FontName = sj("ＤＦ行書体");
   options.FontSize = 12;
   options.GamenSize = 3;
-  strip.LabelF->SetCaption(Strength(options.Tsuyosa).Name());
+  strip.LabelF->SetCaption(Strength(options.Tsuyosa).ShownName());
   Cpanel = Own<TCpanel>(*this);  // hidden until asked for
   options.NameA = sj("業平");
   options.NameB = sj("小町");
@@ -99,6 +99,7 @@ void TZashiki::FormCreate(Object*) {
   side.LabelN->SetCaption("  1");
   Step([this] { OpenStudyRecord(*this); });
   Step([this] { LoadVoiceChoices(*this); });
+  Step([this] { LoadRomajiChoice(*this); });
   board.SQZ();
 }
 

@@ -165,15 +165,10 @@ struct Exceptions {
   std::set<const QWidget*> widgets;
   std::map<const QWidget*, std::set<int>> columns;  // a table's columns of poems
   std::set<std::string> menus = {"日本語", "Language / 言語"};
-  // PENDING english-a: the texts of the files another branch is translating, until it lands.
-  std::set<const QWidget*> pendingWidgets;
-  std::set<std::string> pendingWindows = {"札の組", "読み上げの声"};
-  std::set<std::string> pendingTexts = {
-      "成績表", "苦手な歌を多く出題ＯＮ／ＯＦＦ", "札の組…", "決まり字練習ＯＮ／ＯＦＦ",
-      "読み上げＯＮ／ＯＦＦ", "声だけＯＮ／ＯＦＦ", "読み上げの声…", "神様", "宿敵", "平凡",
-      "初心者", "赤ちゃん", "楽勝", "強さ", "形式", "相手", "練習", "期間"};
-
-  std::vector<std::string> names;  // the players', wherever a text holds one
+  // The players' names, and the names of the files the game keeps (the same in either
+  // language), wherever a text holds one.
+  std::vector<std::string> names = {"学習記録.db", "記録.dat", "ﾊﾟﾗﾒｰﾀ.dat", "百人一首.csv",
+                                    "音源"};
   bool Allows(const VisibleText& t) const {
     if (widgets.count(t.widget) != 0) return true;
     std::string rest = t.text;
@@ -184,10 +179,6 @@ struct Exceptions {
     if (t.kind == "menu" && menus.count(t.text) != 0) return true;
     auto c = columns.find(t.widget);
     if (c != columns.end() && t.kind == "cell" && c->second.count(t.column) != 0) return true;
-    // PENDING english-a (below): remove with the list above.
-    if (pendingWidgets.count(t.widget) != 0 || pendingTexts.count(t.text) != 0) return true;
-    for (const std::string& w : pendingWindows)
-      if (t.where.find(": " + w + " > ") != std::string::npos) return true;
     return false;
   }
 };
@@ -254,15 +245,9 @@ TEST_F(AllTextsTest, InTheDesktopsLanguage) {
            stats.ChosenPoem->LowerText, stats.ChosenPoem->LowerKana,
            stats.ChosenPoem->KimarijiText})
     poems.widgets.insert(WidgetOf(c));
-  poems.names = {U8(z.options.NameA), U8(z.options.NameB)};
+  poems.names.insert(poems.names.end(), {U8(z.options.NameA), U8(z.options.NameB)});
   poems.columns[WidgetOf(stats.PoemTable)] = {1, 7, 8};  // upper verse, poet, kimariji
   poems.columns[WidgetOf(stats.PairsTable)] = {2, 4};    // the verses confused
-  // PENDING english-a: the instructions' pages and the statistics window's filters.
-  for (tk::Control* c : std::vector<tk::Control*>{
-           z.instructions.MemoKihon, z.instructions.MemoFeatures, stats.Filters.StrengthBox,
-           stats.Filters.QuizFormBox, stats.Filters.OpponentBox, stats.Filters.PracticeBox,
-           stats.Filters.PeriodBox})
-    poems.pendingWidgets.insert(WidgetOf(c));
   const std::set<std::string> translations = EnglishTranslations();
   ASSERT_GT(translations.size(), 200u);
   std::vector<VisibleText> wrong, cut;
