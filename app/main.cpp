@@ -8,11 +8,12 @@
 #include "app/options/shortcuts.h"
 #include "toolkit/dispatch.h"
 #include "toolkit/timer.h"
+#include "toolkit/translation.h"
 
 namespace {
 
 void CreateWindow(TZashiki& z) {
-  z.SetCaption(sj("鈴影百人一首　 Ver 2.2s"));
+  z.SetCaption(sj(Tr("Window", "鈴影百人一首")) + sj("　 Ver 2.2s"));
   z.SetFixedBorder();
   z.SetColor(0x003333);
   z.SetFont(tk::MakeFont("ＭＳ Ｐゴシック", 12));
@@ -38,6 +39,7 @@ void CreateWindow(TZashiki& z) {
   CreateTimers(z);
   CreateSoundPlayers(z);
   CreateShortcuts(z);
+  CreateReaderRomaji(z);
   NamePictureControls(z);
   NameFieldsAndScores(z);
 }

@@ -19,6 +19,7 @@
 #include "app/players/registration_panel.h"
 #include "app/players/sprites.h"
 #include "app/results/results_panel.h"
+#include "app/romaji/reader_romaji.h"
 #include "app/sound/sound.h"
 #include "app/stats/study.h"
 #include "app/voice/voice_parts.h"
@@ -67,6 +68,7 @@ class TZashiki : public tk::Form {
   VoiceParts voice{*this};
   CursorSprites sprites{*this};
   LanguageMenu language{*this};
+  RomajiParts romaji{*this};
   TCpanel* Cpanel = nullptr;  // the only control panel of the run, a window of its own
 
   // Start-up and exit: app/startup/startup.cpp.

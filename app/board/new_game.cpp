@@ -27,7 +27,7 @@ void DealNewGame(TZashiki& z) {
     z.options.AnsIdx = 1;
     z.options.QuesIdx = 2;
   }
-  z.strip.LabelF->SetCaption(Strength(z.options.Tsuyosa).Name());
+  z.strip.LabelF->SetCaption(Strength(z.options.Tsuyosa).ShownName());
 }
 
 // The blank reader and gauge, the layout and the board.
@@ -87,4 +87,5 @@ void ApplyLayout(TZashiki& z) {
   z.side.ImgS->SetVisible(l.showImgS);
   z.instructions.PanelKey->SetLeft(l.panelKeyX);
   z.instructions.PanelKey->SetTop(l.panelKeyY);
+  z.romaji.Place();
 }

@@ -3,6 +3,7 @@
 #include "app/main.h"
 #include "game/practice_reader_layout.h"
 #include "game/reader_layout.h"
+#include "game/reader_romaji.h"
 
 void ClearReader(TZashiki& z) {
   tk::Canvas& c = z.side.IU->GetCanvas();
@@ -10,6 +11,7 @@ void ClearReader(TZashiki& z) {
   c.SetBrushStyle(tk::BrushStyle::Solid);
   c.SetFontColor(tk::clBlack);
   c.Rectangle(0, 0, 120, 400);  // the pen is never changed: black, 1 pixel
+  z.romaji.Show({});
 }
 
 namespace {
@@ -48,6 +50,7 @@ void SidePanel::Ques(int slot) {
   for (int s = 2; s <= stages; ++s) z.sounds.song1();  // the cue sounds once per phrase
   if (HidesReader(z)) return;  // 声だけ: heard, not shown
   for (const Glyph& g : ReaderGlyphs(verse, stages, l)) DrawGlyph(c, g, l);
+  z.romaji.Show(ReaderRomaji(poem, l.verse, stages));
 }
 
 void DrawWholeVerse(TZashiki& z, int poem) {
@@ -55,6 +58,7 @@ void DrawWholeVerse(TZashiki& z, int poem) {
   if (!Array<int, 1, 100>::InRange(poem)) return;
   tk::Canvas& c = z.side.IU->GetCanvas();
   for (const Glyph& g : ReaderGlyphs(z.Uta[poem][l.verse], 3, l)) DrawGlyph(c, g, l);
+  z.romaji.Show(ReaderRomaji(poem, l.verse, 3));
 }
 
 void DrawPracticeReader(TZashiki& z, const PracticeReading& reading, int shown,
@@ -66,6 +70,7 @@ void DrawPracticeReader(TZashiki& z, const PracticeReading& reading, int shown,
     DrawGlyph(c, g.glyph, l);
   }
   c.SetFontColor(tk::clBlack);
+  z.romaji.Show(PracticeRomaji(reading, shown, l.verse));
 }
 
 void ScoreStrip::Life(int n) {

@@ -7,12 +7,16 @@
 #include "app/main.h"
 #include "game/reader_layout.h"
 #include "game/score.h"
+#include "toolkit/translation.h"
 
 namespace {
 
-// A taken card: two large characters over it, or three frames when the taken-card switch
-// is on.
-void DrawTakenMark(TZashiki& z, int slot, tk::Color color, const char* first, const char* second) {
+// A mark in letters: three of them fit the narrowest card, a little in from its edge.
+constexpr int kWordMarkPt = 22;
+
+// A taken card: two large characters over it (a translated mark, a word at a size that
+// fits the card), or three frames when the taken-card switch is on.
+void DrawTakenMark(TZashiki& z, int slot, tk::Color color, const char* mark, const std::string& shown) {
   int x0 = (slot - 1) % 10 * z.board.CellW, y0 = (slot - 1) / 10 * z.board.CellH, w = z.board.CellW,
       h = z.board.CellH;
   tk::Canvas& c = z.board.IG->GetCanvas();
@@ -23,11 +27,17 @@ void DrawTakenMark(TZashiki& z, int slot, tk::Color color, const char* first, co
     return;
   }
   c.SetFontName(z.options.FontName);
-  c.SetFontSize(38);
   c.SetFontColor(color);
   int x = x0 + RoundHalfEven(w / 8.0);
-  c.TextOut(x, y0 + RoundHalfEven(h / 6.0), sj(first));
-  c.TextOut(x, y0 + RoundHalfEven(h / 2.0), sj(second));
+  if (shown == mark) {
+    const Text both = sj(mark);
+    c.SetFontSize(38);
+    c.TextOut(x, y0 + RoundHalfEven(h / 6.0), Chr(both, 0));
+    c.TextOut(x, y0 + RoundHalfEven(h / 2.0), Chr(both, 1));
+  } else {
+    c.SetFontSize(kWordMarkPt);
+    c.TextOut(x, y0 + RoundHalfEven(h / 6.0), sj(shown));
+  }
   c.SetFontColor(tk::clBlack);
 }
 
@@ -53,9 +63,9 @@ void MatchScreen::ShowAnswer(int poem) {
 
 void MatchScreen::MarkTaken(int slot, bool byComputer) {
   if (byComputer)
-    DrawTakenMark(z_, slot, tk::clRed, "召", "上");
+    DrawTakenMark(z_, slot, tk::clRed, "召上", Tr("Board", "召上"));
   else
-    DrawTakenMark(z_, slot, tk::clBlue, "正", "解");
+    DrawTakenMark(z_, slot, tk::clBlue, "正解", Tr("Board", "正解"));
 }
 
 void MatchScreen::MarkWrongTouch(int slot, Player player) {
@@ -86,7 +96,7 @@ void MatchScreen::ShowReadingNumber(int position) {
 }
 
 void MatchScreen::ShowStrength(int tsuyosa) {
-  z_.strip.LabelF->SetCaption(Strength(tsuyosa).Name());
+  z_.strip.LabelF->SetCaption(Strength(tsuyosa).ShownName());
 }
 
 void MatchScreen::AddToLog(const std::vector<LogEntry>& entries) {
