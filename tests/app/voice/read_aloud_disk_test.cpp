@@ -275,10 +275,10 @@ std::size_t Loud(const std::vector<std::int16_t>& s, std::size_t from, int level
 
 }  // namespace
 
-// The eight poems that begin with な: every one needs syllables past the first to be told
-// from the others, fewer as they are read, and the last is decided at its first. The
-// practice is played whole, to its end, at the voice's pace; its lead-ins alone take two
-// seconds a reading in real time, so a group of eight stands in for the forty of a range.
+// The eight poems that begin with な: a verse needs syllables past the first to be told
+// from those still to be read, fewer as they are read, until the last is decided at its
+// first. The practice is played whole, to its end, at the voice's pace; its lead-ins alone
+// take two seconds a reading in real time, so a group of eight stands in for forty cards.
 TEST_F(PracticeAloudDiskTest, AWholePracticeIsPacedByTheVoiceAsTheFileShows) {
   const int na = 12;  // the な group among 初めの音
   ASSERT_EQ(U8(TomofudaGroups()[na - 1].syllable), "な");
