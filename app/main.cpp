@@ -36,7 +36,7 @@ void CreateWindow(TZashiki& z) {
   CreateRangePanel(z);
   WireIllustration(z);
   CreateTimers(z);
-  CreateSoundPlayers(z);
+  z.sounds.Create();
   CreateShortcuts(z);
   NamePictureControls(z);
   NameFieldsAndScores(z);

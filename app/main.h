@@ -63,7 +63,7 @@ class TZashiki : public tk::Form {
   RegistrationPanel registration{*this};
   RangePanel range{*this};
   MatchTimers timers{*this};
-  SoundPlayers sounds{*this};
+  SoundPlayers sounds{*this, options, StartDir};
   VoiceParts voice{*this};
   CursorSprites sprites{*this};
   LanguageMenu language{*this};

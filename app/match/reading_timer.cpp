@@ -12,10 +12,10 @@ void MatchTimers::TimerPTimer(Object* Sender) {
     z.FirstTick = false;
     TimerP->SetInterval(0);
   }
-  KeepMusicGoing(z);
+  z.sounds.KeepMusicGoing();
   z.voice.TellTrouble();
   if (!z.match.Tick()) return;
-  KeepMusicGoing(z);
+  z.sounds.KeepMusicGoing();
   z.match.ComputerTurn();
 }
 

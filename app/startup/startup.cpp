@@ -117,7 +117,7 @@ void TZashiki::BtnExitClick(Object*) {
   // Releasing the sprites and closing the window; the form frees what it owns.
   for (tk::Bitmap*& b : sprites.Chara) b = nullptr;
   sprites.BackBmp = nullptr;
-  CloseSoundPlayers(*this);
+  sounds.CloseAll();
   StartDir.clear();
   StartDir.shrink_to_fit();
   Close();
