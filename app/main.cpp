@@ -29,10 +29,10 @@ void CreateWindow(TZashiki& z) {
   // Bottom to top, as the panels overlap.
   CreateSidePanel(z);
   CreateBoardArea(z);
-  CreateScoreStrip(z);
+  z.strip.Create();
   CreateResultsPanel(z);
   CreateInstructionsPanel(z);
-  CreateRegistrationPanel(z);
+  z.registration.Create();
   CreateRangePanel(z);
   WireIllustration(z);
   CreateTimers(z);

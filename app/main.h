@@ -57,15 +57,15 @@ class TZashiki : public tk::Form {
   MenuBar menus{*this};
   SidePanel side{*this};
   BoardArea board{*this};
-  ScoreStrip strip{*this};
+  ScoreStrip strip{*this, board, match};
   ResultsScreen resultsScreen{*this};
   InstructionsPanel instructions{*this};
-  RegistrationPanel registration{*this};
+  RegistrationPanel registration{*this, board, options, sprites, strip, Cpanel};
   RangePanel range{*this};
   MatchTimers timers{*this};
   SoundPlayers sounds{*this, options, StartDir};
   VoiceParts voice{*this};
-  CursorSprites sprites{*this};
+  CursorSprites sprites{options, match, board, StartDir};
   LanguageMenu language{*this};
   TCpanel* Cpanel = nullptr;  // the only control panel of the run, a window of its own
 

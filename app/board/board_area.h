@@ -21,6 +21,9 @@ class BoardArea {
   int LineStep = 0;
   int Col2Drop = 0;
 
+  // The board picture, where the cards, their marks and the cursors are drawn.
+  tk::Canvas& Picture() { return IG->GetCanvas(); }
+
   // The deal: app/board/deal_handlers.cpp.
   void SQZ();
   void SqzU();
@@ -50,7 +53,6 @@ void DrawWholeVerse(TZashiki& z, int poem);
 // faces and sizes, the kimariji in kKimarijiColor when `markKimariji`.
 void DrawPracticeReader(TZashiki& z, const PracticeReading& reading, int shown,
                         bool markKimariji);
-void ClearGauge(TZashiki& z);
 // Makes the glyphs of every poem ready in the board's and the reader's fonts, right after
 // the window's first paint.
 void PrepareFirstDeal(TZashiki& z);

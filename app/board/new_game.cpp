@@ -33,7 +33,7 @@ void DealNewGame(TZashiki& z) {
 // The blank reader and gauge, the layout and the board.
 void FinishNewGame(TZashiki& z) {
   ClearReader(z);
-  ClearGauge(z);
+  z.strip.ClearGauge();
   ApplyLayout(z);
   DrawBoardQuietly(z);
 }

@@ -76,8 +76,8 @@ void ScoreStrip::Life(int n) {
   c.Rectangle(4 * n - 4, 0, 4 * n + 4, 8);
 }
 
-void ClearGauge(TZashiki& z) {
-  tk::Canvas& c = z.strip.IT->GetCanvas();
+void ScoreStrip::ClearGauge() {
+  tk::Canvas& c = IT->GetCanvas();
   c.SetBrushColor(tk::clWhite);
   c.SetBrushStyle(tk::BrushStyle::Solid);
   c.SetFontColor(tk::clBlack);

@@ -19,4 +19,4 @@ void BoardArea::Hazure(char Player, int Col, int Row) {
 
 void SidePanel::BtnAnsClick(Object*) { z.match.ShowAnswer(); }
 
-void ScoreStrip::PanelGClick(Object*) { z.match.AnswerOnRequest(); }
+void ScoreStrip::PanelGClick(tk::Object*) { match_.AnswerOnRequest(); }

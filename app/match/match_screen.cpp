@@ -41,7 +41,7 @@ void MatchScreen::ShowVerse(int slot) {
 
 void MatchScreen::ShowGauge(int tick) { z_.strip.Life(tick); }
 
-void MatchScreen::ClearGauge() { ::ClearGauge(z_); }
+void MatchScreen::ClearGauge() { z_.strip.ClearGauge(); }
 
 void MatchScreen::ShowTick(int tick) { z_.strip.LTime->SetCaption(CounterText(tick)); }
 

@@ -8,7 +8,7 @@ void MatchTimers::TimerPTimer(Object* Sender) {
     z.match.PrepareFirstGame();
     if (z.options.MusicSign > 0) z.sounds.song4();
     z.side.BtnHudaClick(Sender);
-    z.registration.PanelEnt->Hide();
+    z.registration.Close();
     z.FirstTick = false;
     TimerP->SetInterval(0);
   }
@@ -27,4 +27,4 @@ void SidePanel::BtnStartClick(Object*) {
   z.match.Start();
 }
 
-void ScoreStrip::SpeedButton1Click(Object*) { z.match.TogglePause(); }
+void ScoreStrip::SpeedButton1Click(tk::Object*) { match_.TogglePause(); }
