@@ -1,8 +1,11 @@
 #pragma once
 // The results screen laid over the board: name entry, ranking list, wrong-touch log.
 
+#include <vector>
+
 #include "toolkit/choices.h"
 #include "toolkit/controls.h"
+#include "toolkit/text.h"
 
 class TZashiki;
 
@@ -47,6 +50,10 @@ class ResultsScreen {
   void SBtextClick(tk::Object* Sender);
   // Printing the wrong-touch log: app/printing/print_lists.cpp.
   void SBtnRPrnClick(tk::Object* Sender);
+
+  // The wrong-touch log, for a new game and the match: app/results/results_screen.cpp.
+  void ClearWrongTouchLog();
+  void AddToWrongTouchLog(const std::vector<Text>& lines);
 
  private:
   TZashiki& z;

@@ -89,3 +89,5 @@ void StudyParts::StatsItemClick(Object*) {
   StatsWindow->Refresh();
   StatsWindow->Show();
 }
+
+void StudyParts::RefreshShownStats() { ::RefreshShownStats(z); }

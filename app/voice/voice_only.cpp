@@ -14,3 +14,5 @@ void ShowHiddenVerse(TZashiki& z, int poem) {
   }
   DrawWholeVerse(z, poem);
 }
+
+void VoiceParts::ShowHiddenVerse(int poem) { ::ShowHiddenVerse(z, poem); }
