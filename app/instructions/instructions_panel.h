@@ -71,6 +71,8 @@ class InstructionsPanel {
 
   // The key panel's place at the present screen size: app/instructions/instructions_panel.cpp.
   void PlaceKeyPanel(int x, int y);
+  // Whether the panel is up, for Esc, which closes the panel on top.
+  bool Shown() const { return PanelKey->Visible(); }
 
  private:
   TZashiki& z;

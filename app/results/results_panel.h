@@ -54,6 +54,8 @@ class ResultsScreen {
   // The wrong-touch log, for a new game and the match: app/results/results_screen.cpp.
   void ClearWrongTouchLog();
   void AddToWrongTouchLog(const std::vector<Text>& lines);
+  // Whether the screen is up, for Esc, which closes the panel on top.
+  bool Shown() const { return PanelResult->Visible(); }
 
  private:
   TZashiki& z;
