@@ -51,9 +51,9 @@ class ResultsScreen {
   // Printing the wrong-touch log: app/printing/print_lists.cpp.
   void SBtnRPrnClick(tk::Object* Sender);
 
-  // The wrong-touch log, for a new game and the match: app/results/results_screen.cpp.
-  void ClearWrongTouchLog();
-  void AddToWrongTouchLog(const std::vector<Text>& lines);
+  // The wrong-touch log, for a new game and the match.
+  void ClearWrongTouchLog() { MemoOte->Clear(); }
+  void AddToWrongTouchLog(const std::vector<Text>& lines) { MemoOte->AddLines(lines); }
   // Whether the screen is up, for Esc, which closes the panel on top.
   bool Shown() const { return PanelResult->Visible(); }
 

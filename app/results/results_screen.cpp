@@ -101,7 +101,3 @@ void ResultsScreen::BtnReturnClick(Object* Sender) {
   z.side.BtnHudaClick(Sender);
   z.sounds.oto1(1);
 }
-
-void ResultsScreen::ClearWrongTouchLog() { MemoOte->Clear(); }
-
-void ResultsScreen::AddToWrongTouchLog(const std::vector<Text>& lines) { MemoOte->AddLines(lines); }
