@@ -1,28 +1,31 @@
 #include <optional>
 
-#include "app/main.h"
+#include "app/board/board_area.h"
+#include "app/options/range_panel.h"
+#include "app/stats/study.h"
 #include "game/card_sets.h"
 #include "game/deal.h"
+#include "game/match.h"
 
 void BoardArea::SQZ() {
-  const int range = z.range.RGOfSet->ItemIndex();
-  const bool sorted = z.range.RGSquiz->ItemIndex() == 1;
-  if (z.study.CardSet.kind != CardSetKind::Range) {
+  const int range = range_.Range();
+  const bool sorted = range_.CardsInOrder();
+  if (study_.CardSet.kind != CardSetKind::Range) {
     std::optional<ReviewPlan> plan;
-    if (z.study.WeakPractice) plan = WeakPoemPlan(z);
-    z.match.DealBoardFromSet(PoemsOfSet(z.study.CardSet, TodaysMisses(z)), z.study.CardSet.fill,
-                             sorted, plan ? &*plan : nullptr);
+    if (study_.WeakPractice) plan = study_.WeakPoemPlan();
+    match_.DealBoardFromSet(PoemsOfSet(study_.CardSet, study_.TodaysMisses()), study_.CardSet.fill,
+                            sorted, plan ? &*plan : nullptr);
     return;
   }
   // The record is asked for a review order only when the deal has a choice to make.
-  if (z.study.WeakPractice && RangeHasChoice(range))
-    z.match.DealBoardForReview(range, sorted, WeakPoemPlan(z));
+  if (study_.WeakPractice && RangeHasChoice(range))
+    match_.DealBoardForReview(range, sorted, study_.WeakPoemPlan());
   else
-    z.match.DealBoard(range, sorted);
+    match_.DealBoard(range, sorted);
 }
 
 void BoardArea::SqzU() {
   // The kimariji practice reads its 空札 among the cards; plain readings have none.
-  z.match.DealReadingOrder(z.range.RGyomi->ItemIndex() == 1,
-                           z.study.KimarijiPractice ? z.study.DeadCards : 0);
+  match_.DealReadingOrder(range_.ReadingsInOrder(),
+                          study_.KimarijiPractice ? study_.DeadCards : 0);
 }

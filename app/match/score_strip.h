@@ -10,6 +10,7 @@
 
 class BoardArea;
 class Match;
+struct ScreenLayout;
 
 class ScoreStrip {
  public:
@@ -64,6 +65,8 @@ class ScoreStrip {
   void ShowPlayerB(bool on);
   void ShowPlayerSprites(const tk::Bitmap& a, const tk::Bitmap& b);
   void ShowPlayerNames(const Text& a, const Text& b);
+  // The strip's place at the screen size.
+  void Place(const ScreenLayout& layout);
 
  private:
   tk::Form& form_;

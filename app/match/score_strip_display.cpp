@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "app/match/score_strip.h"
+#include "game/board_layout.h"
 #include "game/score.h"
 
 void ScoreStrip::ClearScores() {
@@ -46,4 +47,8 @@ void ScoreStrip::ShowPlayerSprites(const tk::Bitmap& a, const tk::Bitmap& b) {
 void ScoreStrip::ShowPlayerNames(const Text& a, const Text& b) {
   STextPA->SetCaption(a);
   STextPB->SetCaption(b);
+}
+
+void ScoreStrip::Place(const ScreenLayout& l) {
+  PanelG->SetBounds(l.panelG.x, l.panelG.y, l.panelG.w, l.panelG.h);
 }

@@ -51,6 +51,8 @@ class RegistrationPanel {
   void ShowPlayerB(bool on);
   // The panel put away without taking its names, as the first game's deal does.
   void Close();
+  // Whether the panel is up, for Esc, which closes the panel on top.
+  bool Shown() const { return PanelEnt->Visible(); }
 
  private:
   tk::ComboBox* BuildNameBox(int x, int y);

@@ -54,7 +54,7 @@ void TZashiki::FormCreate(Object*) {
   options.FontSize = 12;
   options.GamenSize = 3;
   strip.LabelF->SetCaption(Strength(options.Tsuyosa).Name());
-  Cpanel = Own<TCpanel>(*this);  // hidden until asked for
+  Cpanel = Own<TCpanel>(*this, controlPanelParts);  // hidden until asked for
   options.NameA = sj("業平");
   options.NameB = sj("小町");
   sounds.Sound();

@@ -79,7 +79,7 @@ void StudyParts::KimarijiPracticeItemClick(Object* Sender) {
 }
 
 void StudyParts::CardSetItemClick(Object*) {
-  if (CardSetWindow == nullptr) CardSetWindow = z.Own<TCardSetWindow>(z);
+  if (CardSetWindow == nullptr) CardSetWindow = z.Own<TCardSetWindow>(z, *this, z.match, z.newGame);
   CardSetWindow->Refresh();
   CardSetWindow->Show();
 }

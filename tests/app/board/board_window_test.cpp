@@ -176,7 +176,7 @@ TEST_F(BoardTest, AStrayPoemInTheDealEndsTheBoardSilentlyWithWhatWasDrawn) {
   tk::Canvas& c = z.board.IG->GetCanvas();
   c.Calls().clear();
   TestPosition(z.match).HudaNo[12] = 0;  // the checked poem table has no poem 0
-  DrawBoardQuietly(z);
+  z.board.DrawBoardQuietly();
   EXPECT_FALSE(TextsAt(c, 0, 80, 160, 320).empty()) << "slot 11, before it, is drawn";
   EXPECT_TRUE(TextsAt(c, 80, 240, 160, 320).empty()) << "slots 12 and 13 are not";
   EXPECT_TRUE(tk::ShownBoxes().empty()) << "nothing is reported";

@@ -1,0 +1,42 @@
+#pragma once
+// A new game: the deal, the match's reset, the window laid out for the screen size and the
+// board drawn. This is the one home of those steps: 新歌会, the menus and options that deal
+// again, the first tick and the results screen's return all call Begin, and none repeats a
+// step of it. It lives beside the board because the deal and the board's drawing are most
+// of what it does; it holds the few panels whose controls a new game resets.
+
+#include "toolkit/form.h"
+
+class BoardArea;
+class InstructionsPanel;
+class Match;
+class ResultsScreen;
+class ScoreStrip;
+class SidePanel;
+class TCpanel;
+struct GameOptions;
+
+class NewGame {
+ public:
+  struct Parts {
+    tk::Form& form;
+    GameOptions& options;
+    Match& match;
+    BoardArea& board;
+    SidePanel& side;
+    ScoreStrip& strip;
+    ResultsScreen& results;           // its wrong-touch log is cleared
+    InstructionsPanel& instructions;  // its key panel is placed for the screen size
+    TCpanel* const& controlPanel;     // made at start-up; null before
+  };
+  explicit NewGame(const Parts& parts) : p_(parts) {}
+
+  void Begin();
+
+ private:
+  void Deal();
+  void Finish();
+  void ApplyLayout();
+
+  Parts p_;
+};
