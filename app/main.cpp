@@ -26,7 +26,9 @@ void CreateWindow(TZashiki& z) {
   z.SetTopAligned(true);
   z.SetClientSize(994, 722);
   // Bottom to top, as the panels overlap.
-  z.side.Create(On(z, &TZashiki::BtnExitClick));
+  z.side.Create({.saveCsv = On(z.resultsScreen, &ResultsScreen::SBtextClick),
+                 .showResults = On(z.resultsScreen, &ResultsScreen::SBtnResClick),
+                 .exit = On(z, &TZashiki::BtnExitClick)});
   z.board.Create();
   z.strip.Create();
   CreateResultsPanel(z);

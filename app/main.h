@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/board/board_area.h"
-#include "app/board/new_game.h"
+#include "app/match/new_game.h"
 #include "app/board/side_panel.h"
 #include "app/instructions/instructions_panel.h"
 #include "app/language/language_menu.h"
@@ -84,8 +84,8 @@ class TZashiki : public tk::Form {
                   .poems = Uta,
                   .board = board,
                   .sounds = sounds,
+                  .hidesReader = [this] { return voice.HidesReader(); },
                   .voice = voice,
-                  .results = resultsScreen,
                   .newGame = newGame}};
   BoardArea board{*this, options, match, Uta, range, study};
   ScoreStrip strip{*this, board, match};

@@ -38,7 +38,7 @@ class BoardArea {
 
   void Create();
 
-  // The deal: app/board/deal_handlers.cpp.
+  // The deal: app/match/deal_handlers.cpp.
   void SQZ();
   void SqzU();
   // A touch on a card: app/match/judge.cpp (the rules: game/match.cpp).

@@ -1,10 +1,7 @@
 // The reader display, where the verse being read appears phrase by phrase, and the gauge.
 #include "app/board/board_area.h"
 #include "app/board/side_panel.h"
-#include "app/match/match_screen.h"
-#include "app/match/score_strip.h"
 #include "app/sound/sound.h"
-#include "app/voice/voice_parts.h"
 #include "game/options.h"
 #include "game/practice_reader_layout.h"
 #include "game/reader_layout.h"
@@ -50,7 +47,7 @@ void SidePanel::Ques(int slot) {
   const Text& verse = p_.poems[poem][l.verse];
   int stages = StagesFor(p_.match.State().YomiTick);
   for (int s = 2; s <= stages; ++s) p_.sounds.song1();  // the cue sounds once per phrase
-  if (p_.voice.HidesReader()) return;  // 声だけ: heard, not shown
+  if (p_.hidesReader()) return;  // 声だけ: heard, not shown
   for (const Glyph& g : ReaderGlyphs(verse, stages, l)) DrawGlyph(c, g, l);
 }
 
@@ -69,20 +66,4 @@ void SidePanel::DrawPracticeReader(const PracticeReading& reading, int shown, bo
     DrawGlyph(c, g.glyph, l);
   }
   c.SetFontColor(tk::clBlack);
-}
-
-void ScoreStrip::Life(int n) {
-  tk::Canvas& c = IT->GetCanvas();
-  c.SetBrushColor(tk::clRed);
-  c.SetBrushStyle(tk::BrushStyle::Solid);
-  c.SetPenColor(tk::clBlack);
-  c.Rectangle(4 * n - 4, 0, 4 * n + 4, 8);
-}
-
-void ScoreStrip::ClearGauge() {
-  tk::Canvas& c = IT->GetCanvas();
-  c.SetBrushColor(tk::clWhite);
-  c.SetBrushStyle(tk::BrushStyle::Solid);
-  c.SetFontColor(tk::clBlack);
-  c.Rectangle(0, 0, 244, 8);
 }

@@ -5,12 +5,11 @@
 
 #include "app/common/build.h"
 #include "app/common/glyphs.h"
-#include "app/results/results_panel.h"
 #include "toolkit/translation.h"
 
 using tk::MakeFont;
 
-void SidePanel::Create(tk::Notify exit) {
+void SidePanel::Create(Clicks clicks) {
   tk::Form& form = p_.form;
   const tk::Font gyoshoSilver = MakeFont("ＤＦＰ行書体", 16, false, false, tk::clSilver);
   const tk::Font shonan24 = MakeFont("ＤＦ祥南行書体W5", 24);
@@ -30,7 +29,7 @@ void SidePanel::Create(tk::Notify exit) {
                                           gyoshoSilver,
                                           Tr("Side panel", "保存"),
                                           {},
-                                          On(p_.results, &ResultsScreen::SBtextClick)});
+                                          std::move(clicks.saveCsv)});
   BtnStart = Build<tk::Button>(form, p,
                                       {16,
                                        368,
@@ -50,7 +49,7 @@ void SidePanel::Create(tk::Notify exit) {
                                      {},
                                      On(*this, &SidePanel::BtnAnsClick)});
   SBtnRes = Build<tk::SpeedButton>(
-      form, p, {74, 396, 25, 21, {}, nullptr, {}, On(p_.results, &ResultsScreen::SBtnResClick)});
+      form, p, {74, 396, 25, 21, {}, nullptr, {}, std::move(clicks.showResults)});
   SBtnRes->SetFlat(true);
   SetTableGlyph(SBtnRes);
   BtnPrn = Build<tk::Button>(
@@ -74,5 +73,5 @@ void SidePanel::Create(tk::Notify exit) {
                                       MakeFont("ＤＦ祥南行書体W5", 29, true),
                                       Tr("Side panel", "終了"),
                                       {},
-                                      std::move(exit)});
+                                      std::move(clicks.exit)});
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The side panel: reader display, poem number, buttons and the illustration.
 
+#include <functional>
 #include <string>
 
 #include "game/poem_table.h"
+#include "toolkit/color.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/image.h"
@@ -12,7 +14,6 @@
 class BoardArea;
 class Match;
 class NewGame;
-class ResultsScreen;
 class SoundPlayers;
 class VoiceParts;
 struct GameOptions;
@@ -20,12 +21,16 @@ struct PracticeReading;
 struct ReaderLayout;
 struct ScreenLayout;
 
+// The kimariji as the reader display marks it when a practice reading ends: red, as karuta
+// books print it.
+inline constexpr tk::Color kKimarijiColor = tk::clRed;
+
 class SidePanel {
  public:
   // What the side panel uses: the reader's font and quiz form (the options), the match its
   // buttons play, the verses it shows, the board (whose line step the reader shares), the
-  // reader's cue, the voice that may hide the reader or say the verse, the results screen
-  // its two buttons open, and the new game its 新歌会 deals.
+  // reader's cue, whether the voice hides the reader (声だけ), the voice that Start makes
+  // say the reading afresh, and the new game its 新歌会 deals.
   struct Parts {
     tk::Form& form;
     GameOptions& options;
@@ -33,9 +38,16 @@ class SidePanel {
     const PoemTable& poems;
     BoardArea& board;
     SoundPlayers& sounds;
+    std::function<bool()> hidesReader;
     VoiceParts& voice;
-    ResultsScreen& results;
     NewGame& newGame;
+  };
+  // The clicks of the buttons that open what other panels own: the CSV export (保存), the
+  // results screen and the window's own exit.
+  struct Clicks {
+    tk::Notify saveCsv;
+    tk::Notify showResults;
+    tk::Notify exit;
   };
   explicit SidePanel(const Parts& parts) : p_(parts) {}
 
@@ -53,10 +65,9 @@ class SidePanel {
   tk::Button* BtnHuda = nullptr;
   tk::Button* BtnExit = nullptr;
 
-  // The exit button's click is the window's own: `exit` runs it.
-  void Create(tk::Notify exit);
+  void Create(Clicks clicks);
 
-  // A new game: app/board/new_game.cpp.
+  // A new game: app/match/new_game.cpp.
   void BtnHudaClick(tk::Object* Sender);
   // The match's buttons: app/match/reading_timer.cpp and app/match/judge.cpp.
   void BtnStartClick(tk::Object* Sender);

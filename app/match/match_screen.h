@@ -4,7 +4,6 @@
 
 #include "game/match.h"
 #include "game/poem_table.h"
-#include "toolkit/color.h"
 
 class BoardArea;
 class MatchTimers;
@@ -58,10 +57,6 @@ class MatchScreen final : public MatchView {
  private:
   Parts p_;
 };
-
-// The kimariji as the reader display marks it when a practice reading ends: red, as karuta
-// books print it.
-inline constexpr tk::Color kKimarijiColor = tk::clRed;
 
 // The steady clock a reading's time is measured by.
 long long SteadyMilliseconds();

@@ -1,5 +1,5 @@
 // The reading timer's handlers: the tick, Start, the next reading and the pause.
-#include "app/board/new_game.h"
+#include "app/match/new_game.h"
 #include "app/board/side_panel.h"
 #include "app/match/score_strip.h"
 #include "app/match/timers.h"

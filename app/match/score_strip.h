@@ -48,13 +48,12 @@ class ScoreStrip {
   // Pause and the strip's click: app/match/reading_timer.cpp and app/match/judge.cpp.
   void SpeedButton1Click(tk::Object* Sender);
   void PanelGClick(tk::Object* Sender);
-  // The time gauge: app/board/reader.cpp.
-  void Life(int n);
-  // The time gauge, blank.
-  void ClearGauge();
 
   // What the strip shows, for the match and the other panels:
   // app/match/score_strip_display.cpp.
+  // The time gauge at tick n, and blank.
+  void Life(int n);
+  void ClearGauge();
   // Every side's cards and points back to " 0", as a new game shows them.
   void ClearScores();
   void ShowScore(Taker who, int cards, int points);

@@ -1,5 +1,5 @@
-// What the score strip shows: the scores, the time, the answer, the strength and the
-// players. Kept apart from the strip's creation, which wires the handlers that call here.
+// What the score strip shows: the scores, the time and its gauge, the answer, the strength
+// and the players. Kept apart from the strip's creation, which wires the handlers that call here.
 #include <initializer_list>
 
 #include "app/match/score_strip.h"
@@ -51,4 +51,20 @@ void ScoreStrip::ShowPlayerNames(const Text& a, const Text& b) {
 
 void ScoreStrip::Place(const ScreenLayout& l) {
   PanelG->SetBounds(l.panelG.x, l.panelG.y, l.panelG.w, l.panelG.h);
+}
+
+void ScoreStrip::Life(int n) {
+  tk::Canvas& c = IT->GetCanvas();
+  c.SetBrushColor(tk::clRed);
+  c.SetBrushStyle(tk::BrushStyle::Solid);
+  c.SetPenColor(tk::clBlack);
+  c.Rectangle(4 * n - 4, 0, 4 * n + 4, 8);
+}
+
+void ScoreStrip::ClearGauge() {
+  tk::Canvas& c = IT->GetCanvas();
+  c.SetBrushColor(tk::clWhite);
+  c.SetBrushStyle(tk::BrushStyle::Solid);
+  c.SetFontColor(tk::clBlack);
+  c.Rectangle(0, 0, 244, 8);
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/common/build.h"
-#include "app/board/new_game.h"
+#include "app/match/new_game.h"
 #include "app/stats/study.h"
 #include "game/card_sets.h"
 #include "game/deal.h"

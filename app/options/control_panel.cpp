@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/common/build.h"
-#include "app/board/new_game.h"
+#include "app/match/new_game.h"
 #include "app/options/menu_bar.h"
 #include "app/options/fit_screen.h"
 #include "game/match.h"

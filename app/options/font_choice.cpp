@@ -1,5 +1,5 @@
 // The font of the cards and the reader display, chosen in the platform's font dialog.
-#include "app/board/new_game.h"
+#include "app/match/new_game.h"
 #include "app/options/menu_bar.h"
 #include "game/match.h"
 #include "game/options.h"

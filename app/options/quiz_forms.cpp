@@ -1,6 +1,6 @@
 // The quiz forms: which verse is on the cards and which is read. Forms 3 and 4 play as 1
 // and 2; only the number kept in the settings differs.
-#include "app/board/new_game.h"
+#include "app/match/new_game.h"
 #include "app/options/menu_bar.h"
 #include "game/options.h"
 

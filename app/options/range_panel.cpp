@@ -7,7 +7,7 @@
 
 #include "app/common/build.h"
 #include "app/board/board_area.h"
-#include "app/board/new_game.h"
+#include "app/match/new_game.h"
 #include "toolkit/translation.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // instructions, Ctrl+Q the exit command, Ctrl+N a new game, F5 the start of a match, Esc
 // the panel on top closed as its own button closes it. None is a character a player's key
 // map can hold, so the players' keys act as before.
-#include "app/board/new_game.h"
+#include "app/match/new_game.h"
 #include "app/board/side_panel.h"
 #include "app/common/build.h"
 #include "app/instructions/instructions_panel.h"

@@ -1,3 +1,5 @@
+// The deal: the board's handlers that have the match deal from the range panel's and the
+// study record's choices.
 #include <optional>
 
 #include "app/board/board_area.h"

@@ -1,5 +1,5 @@
 // A new game: deal, reset the match, lay the window out and draw the board.
-#include "app/board/new_game.h"
+#include "app/match/new_game.h"
 
 #include "app/board/board_area.h"
 #include "app/board/side_panel.h"

@@ -2,8 +2,9 @@
 // A new game: the deal, the match's reset, the window laid out for the screen size and the
 // board drawn. This is the one home of those steps: 新歌会, the menus and options that deal
 // again, the first tick and the results screen's return all call Begin, and none repeats a
-// step of it. It lives beside the board because the deal and the board's drawing are most
-// of what it does; it holds the few panels whose controls a new game resets.
+// step of it. It lives with the match because a new game is the match's new game and what
+// the window resets with it; above the board, which it deals and draws, and the other
+// panels it resets, none of which needs to know it but through a reference.
 
 #include "toolkit/form.h"
 
