@@ -7,11 +7,12 @@
 #include "app/common/picture_names.h"
 #include "toolkit/dispatch.h"
 #include "toolkit/timer.h"
+#include "toolkit/translation.h"
 
 namespace {
 
 void CreateWindow(TZashiki& z) {
-  z.SetCaption(sj("鈴影百人一首　 Ver 2.2s"));
+  z.SetCaption(sj(Tr("Window", "鈴影百人一首")) + sj("　 Ver 2.2s"));
   z.SetFixedBorder();
   z.SetColor(0x003333);
   z.SetFont(tk::MakeFont("ＭＳ Ｐゴシック", 12));
@@ -39,6 +40,7 @@ void CreateWindow(TZashiki& z) {
   z.timers.Create();
   z.sounds.Create();
   z.menus.CreateShortcuts();
+  CreateReaderRomaji(z);
   NamePictureControls(z);
   NameFieldsAndScores(z);
 }

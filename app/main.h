@@ -21,6 +21,7 @@
 #include "app/players/registration_panel.h"
 #include "app/players/sprites.h"
 #include "app/results/results_panel.h"
+#include "app/romaji/reader_romaji.h"
 #include "app/sound/sound.h"
 #include "app/stats/study.h"
 #include "app/voice/voice_parts.h"
@@ -85,6 +86,8 @@ class TZashiki : public tk::Form {
                   .board = board,
                   .sounds = sounds,
                   .hidesReader = [this] { return voice.HidesReader(); },
+                  .showRomaji =
+                      [this](const std::vector<std::string>& lines) { romaji.Show(lines); },
                   .voice = voice,
                   .newGame = newGame}};
   BoardArea board{*this, options, match, Uta, range, study};
@@ -105,6 +108,7 @@ class TZashiki : public tk::Form {
   VoiceParts voice{*this};
   CursorSprites sprites{options, match, board, StartDir};
   LanguageMenu language{*this};
+  RomajiParts romaji{*this};
   TCpanel* Cpanel = nullptr;  // the only control panel of the run, a window of its own
   // What start-up makes the control panel with; saving the settings is the window's own.
   TCpanel::Parts controlPanelParts{.options = options,
@@ -122,6 +126,7 @@ class TZashiki : public tk::Form {
                    .strip = strip,
                    .results = resultsScreen,
                    .instructions = instructions,
+                   .romaji = romaji,
                    .controlPanel = Cpanel}};
 
   // Start-up and exit: app/startup/startup.cpp.

@@ -1,14 +1,20 @@
 // The match's marks on the board's cards: a take and a wrong touch.
+#include <string>
+
 #include "app/board/board_area.h"
 #include "game/options.h"
 #include "game/score.h"
+#include "toolkit/translation.h"
 
 namespace {
 
-// A taken card: two large characters over it, or three frames when the taken-card switch
-// is on.
+// A mark in letters: three of them fit the narrowest card, a little in from its edge.
+constexpr int kWordMarkPt = 22;
+
+// A taken card: two large characters over it (a translated mark, a word at a size that
+// fits the card), or three frames when the taken-card switch is on.
 void DrawTakenMark(BoardArea& board, const GameOptions& options, int slot, tk::Color color,
-                   const char* first, const char* second) {
+                   const char* mark, const std::string& shown) {
   int x0 = (slot - 1) % 10 * board.CellW, y0 = (slot - 1) / 10 * board.CellH, w = board.CellW,
       h = board.CellH;
   tk::Canvas& c = board.Picture();
@@ -19,11 +25,17 @@ void DrawTakenMark(BoardArea& board, const GameOptions& options, int slot, tk::C
     return;
   }
   c.SetFontName(options.FontName);
-  c.SetFontSize(38);
   c.SetFontColor(color);
   int x = x0 + RoundHalfEven(w / 8.0);
-  c.TextOut(x, y0 + RoundHalfEven(h / 6.0), sj(first));
-  c.TextOut(x, y0 + RoundHalfEven(h / 2.0), sj(second));
+  if (shown == mark) {
+    const Text both = sj(mark);
+    c.SetFontSize(38);
+    c.TextOut(x, y0 + RoundHalfEven(h / 6.0), Chr(both, 0));
+    c.TextOut(x, y0 + RoundHalfEven(h / 2.0), Chr(both, 1));
+  } else {
+    c.SetFontSize(kWordMarkPt);
+    c.TextOut(x, y0 + RoundHalfEven(h / 6.0), sj(shown));
+  }
   c.SetFontColor(tk::clBlack);
 }
 
@@ -31,9 +43,9 @@ void DrawTakenMark(BoardArea& board, const GameOptions& options, int slot, tk::C
 
 void BoardArea::MarkTaken(int slot, bool byComputer) {
   if (byComputer)
-    DrawTakenMark(*this, options_, slot, tk::clRed, "召", "上");
+    DrawTakenMark(*this, options_, slot, tk::clRed, "召上", Tr("Board", "召上"));
   else
-    DrawTakenMark(*this, options_, slot, tk::clBlue, "正", "解");
+    DrawTakenMark(*this, options_, slot, tk::clBlue, "正解", Tr("Board", "正解"));
 }
 
 void BoardArea::MarkWrongTouch(int slot, Player player) {

@@ -5,6 +5,7 @@
 #include "game/options.h"
 #include "game/practice_reader_layout.h"
 #include "game/reader_layout.h"
+#include "game/reader_romaji.h"
 
 void SidePanel::ClearReader() {
   tk::Canvas& c = IU->GetCanvas();
@@ -12,6 +13,7 @@ void SidePanel::ClearReader() {
   c.SetBrushStyle(tk::BrushStyle::Solid);
   c.SetFontColor(tk::clBlack);
   c.Rectangle(0, 0, 120, 400);  // the pen is never changed: black, 1 pixel
+  p_.showRomaji({});
 }
 
 ReaderLayout SidePanel::PrepareReader() {
@@ -49,6 +51,7 @@ void SidePanel::Ques(int slot) {
   for (int s = 2; s <= stages; ++s) p_.sounds.song1();  // the cue sounds once per phrase
   if (p_.hidesReader()) return;  // 声だけ: heard, not shown
   for (const Glyph& g : ReaderGlyphs(verse, stages, l)) DrawGlyph(c, g, l);
+  p_.showRomaji(ReaderRomaji(poem, l.verse, stages));
 }
 
 void SidePanel::DrawWholeVerse(int poem) {
@@ -56,6 +59,7 @@ void SidePanel::DrawWholeVerse(int poem) {
   if (!Array<int, 1, 100>::InRange(poem)) return;
   tk::Canvas& c = IU->GetCanvas();
   for (const Glyph& g : ReaderGlyphs(p_.poems[poem][l.verse], 3, l)) DrawGlyph(c, g, l);
+  p_.showRomaji(ReaderRomaji(poem, l.verse, 3));
 }
 
 void SidePanel::DrawPracticeReader(const PracticeReading& reading, int shown, bool markKimariji) {
@@ -66,4 +70,5 @@ void SidePanel::DrawPracticeReader(const PracticeReading& reading, int shown, bo
     DrawGlyph(c, g.glyph, l);
   }
   c.SetFontColor(tk::clBlack);
+  p_.showRomaji(PracticeRomaji(reading, shown, l.verse));
 }

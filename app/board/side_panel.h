@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/poem_table.h"
 #include "toolkit/color.h"
@@ -29,8 +30,9 @@ class SidePanel {
  public:
   // What the side panel uses: the reader's font and quiz form (the options), the match its
   // buttons play, the verses it shows, the board (whose line step the reader shares), the
-  // reader's cue, whether the voice hides the reader (声だけ), the voice that Start makes
-  // say the reading afresh, and the new game its 新歌会 deals.
+  // reader's cue, whether the voice hides the reader (声だけ), the romaji of what the reader
+  // shows (a phrase a line, none when it is blank), the voice that Start makes say the
+  // reading afresh, and the new game its 新歌会 deals.
   struct Parts {
     tk::Form& form;
     GameOptions& options;
@@ -39,6 +41,7 @@ class SidePanel {
     BoardArea& board;
     SoundPlayers& sounds;
     std::function<bool()> hidesReader;
+    std::function<void(const std::vector<std::string>&)> showRomaji;
     VoiceParts& voice;
     NewGame& newGame;
   };

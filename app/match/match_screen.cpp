@@ -43,7 +43,7 @@ void MatchScreen::ShowScore(Taker who, int cards, int points) {
 void MatchScreen::ShowReadingNumber(int position) { p_.side.ShowReadingNumber(position); }
 
 void MatchScreen::ShowStrength(int tsuyosa) {
-  p_.strip.ShowStrengthName(Strength(tsuyosa).Name());
+  p_.strip.ShowStrengthName(Strength(tsuyosa).ShownName());
 }
 
 void MatchScreen::AddToLog(const std::vector<LogEntry>& entries) {

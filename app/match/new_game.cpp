@@ -7,6 +7,7 @@
 #include "app/match/score_strip.h"
 #include "app/options/control_panel.h"
 #include "app/results/results_panel.h"
+#include "app/romaji/reader_romaji.h"
 #include "game/board_layout.h"
 #include "game/match.h"
 #include "game/options.h"
@@ -40,7 +41,7 @@ void NewGame::Deal() {
     p_.options.AnsIdx = 1;
     p_.options.QuesIdx = 2;
   }
-  p_.strip.ShowStrengthName(Strength(p_.options.Tsuyosa).Name());
+  p_.strip.ShowStrengthName(Strength(p_.options.Tsuyosa).ShownName());
 }
 
 // The blank reader and gauge, the layout and the board.
@@ -59,6 +60,7 @@ void NewGame::ApplyLayout() {
   p_.strip.Place(l);
   p_.side.Place(l);
   p_.instructions.PlaceKeyPanel(l.panelKeyX, l.panelKeyY);
+  p_.romaji.Place();
 }
 
 void SidePanel::BtnHudaClick(tk::Object*) { p_.newGame.Begin(); }

@@ -12,6 +12,7 @@ class BoardArea;
 class InstructionsPanel;
 class Match;
 class ResultsScreen;
+class RomajiParts;
 class ScoreStrip;
 class SidePanel;
 class TCpanel;
@@ -28,6 +29,7 @@ class NewGame {
     ScoreStrip& strip;
     ResultsScreen& results;           // its wrong-touch log is cleared
     InstructionsPanel& instructions;  // its key panel is placed for the screen size
+    RomajiParts& romaji;              // its label is placed for the screen size
     TCpanel* const& controlPanel;     // made at start-up; null before
   };
   explicit NewGame(const Parts& parts) : p_(parts) {}

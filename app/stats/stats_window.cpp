@@ -57,7 +57,7 @@ std::vector<std::vector<tk::TableCell>> PoemRows(const TZashiki& z, const PoemHi
       fromKimariji = {Fmt("%+.2f", MeanKimarijiSeconds(s)), MeanKimarijiSeconds(s)};
     rows.push_back({count(p), UpperVerseCell(p, FirstPhrase(z.Uta[p][1])), count(s.read),
                     count(s.taken), count(s.other), mean, count(s.wrong), PoetCell(p),
-                    KimarijiCell(p), NextReview(memories[p]), fromKimariji});
+                    KimarijiCell(p), KimarijiRomajiCell(p), NextReview(memories[p]), fromKimariji});
   }
   return rows;
 }
@@ -70,7 +70,7 @@ TStatsWindow::TStatsWindow(TZashiki& owner) : Zashiki(owner) {
   SetColor(kWindowGreen);
   SetFont(tk::MakeFont("ＭＳ Ｐゴシック", 12));
   // The design's size, or as much of it as the screen holds; the player may resize it.
-  SetOuterSize(1304, 910);
+  SetOuterSize(1400, 910);
   SetMinimumClientSize(kMinimumWidth, kMinimumHeight);
   SetScreenCentred(true);
   const tk::Font brush = tk::MakeFont("ＤＦＰ行書体", 16, false, false, tk::clSilver);
@@ -85,8 +85,8 @@ TStatsWindow::TStatsWindow(TZashiki& owner) : Zashiki(owner) {
   PoemTable->SetHeaderFont(tk::MakeFont("ＭＳ Ｐゴシック", 13, true));
   PoemTable->SetColumns({sj(Tr("Statistics", "番号")), sj(Tr("Statistics", "上の句")), sj(Tr("Statistics", "詠まれた")), sj(Tr("Statistics", "取った")), sj(Tr("Statistics", "取られた")),
                          sj(Tr("Statistics", "平均の時間（秒）")), sj(Tr("Statistics", "お手つき")), sj(Tr("Statistics", "作者")), sj(Tr("Statistics", "決まり字")),
-                         sj(Tr("Statistics", "次の復習")), sj(Tr("Statistics", "決まり字後（秒）"))},
-                        {48, 100, 60, 64, 60, 110, 60, 164, 80, 84, 100});  // each whole
+                         sj(Tr("Statistics", "ローマ字")), sj(Tr("Statistics", "次の復習")), sj(Tr("Statistics", "決まり字後（秒）"))},
+                        {48, 100, 60, 64, 60, 110, 60, 164, 80, 96, 84, 100});  // each whole
   PoemTable->AlignLeft(1);
   PoemTable->AlignLeft(8);
   Chart = Build<tk::HistoryChart>(*this, this, {16, 376, 968, 296});

@@ -2,6 +2,7 @@
 #include "app/stats/study.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/common/build.h"
 #include "app/main.h"
@@ -11,6 +12,7 @@
 #include "game/weak_poems.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/idle_error.h"
+#include "toolkit/translation.h"
 
 void OpenStudyRecord(TZashiki& z) {
   // Trouble found while opening is told at once, as start-up's other errors are; trouble
@@ -36,23 +38,23 @@ void OpenStudyRecord(TZashiki& z) {
 }
 
 void CreateStudyMenuItems(TZashiki& z) {
-  auto add = [&z](tk::MenuItem* menu, const char* caption, tk::Notify click) {
+  auto add = [&z](tk::MenuItem* menu, const std::string& caption, tk::Notify click) {
     menu->AddSeparator();
     auto* item = z.Own<tk::MenuItem>(z.menus.MainMenu, menu, sj(caption));
     item->OnClick = std::move(click);
     return item;
   };
-  z.study.WeakPracticeItem = add(z.menus.N2, "苦手な歌を多く出題ＯＮ／ＯＦＦ",
+  z.study.WeakPracticeItem = add(z.menus.N2, Tr("Menus", "苦手な歌を多く出題ＯＮ／ＯＦＦ"),
                                  On(z.study, &StudyParts::WeakPracticeItemClick));
   z.study.WeakPracticeItem->SetChecked(z.study.WeakPractice);
   // The two practices stand together after the one separator, the card sets between them.
-  z.study.CardSetItem = z.Own<tk::MenuItem>(z.menus.MainMenu, z.menus.N2, sj("札の組…"));
+  z.study.CardSetItem = z.Own<tk::MenuItem>(z.menus.MainMenu, z.menus.N2, sj(Tr("Menus", "札の組…")));
   z.study.CardSetItem->OnClick = On(z.study, &StudyParts::CardSetItemClick);
   z.study.KimarijiPracticeItem =
-      z.Own<tk::MenuItem>(z.menus.MainMenu, z.menus.N2, sj("決まり字練習ＯＮ／ＯＦＦ"));
+      z.Own<tk::MenuItem>(z.menus.MainMenu, z.menus.N2, sj(Tr("Menus", "決まり字練習ＯＮ／ＯＦＦ")));
   z.study.KimarijiPracticeItem->OnClick = On(z.study, &StudyParts::KimarijiPracticeItemClick);
   z.study.KimarijiPracticeItem->SetChecked(z.study.KimarijiPractice);
-  z.study.StatsItem = add(z.menus.N14, "成績表", On(z.study, &StudyParts::StatsItemClick));
+  z.study.StatsItem = add(z.menus.N14, Tr("Menus", "成績表"), On(z.study, &StudyParts::StatsItemClick));
 }
 
 

@@ -1,20 +1,23 @@
 // The reading-aloud switches in menu "音楽" and their keeping in the study record.
 #include "app/voice/voice_parts.h"
 
+#include <string>
+
 #include "app/common/build.h"
 #include "app/main.h"
 #include "app/voice/voice_window.h"
+#include "toolkit/translation.h"
 
 void CreateVoiceMenuItems(TZashiki& z) {
   z.menus.N25->AddSeparator();
-  auto add = [&z](const char* caption, tk::Notify click) {
+  auto add = [&z](const std::string& caption, tk::Notify click) {
     auto* item = z.Own<tk::MenuItem>(z.menus.MainMenu, z.menus.N25, sj(caption));
     item->OnClick = std::move(click);
     return item;
   };
-  z.voice.ReadAloudItem = add("読み上げＯＮ／ＯＦＦ", On(z.voice, &VoiceParts::ReadAloudItemClick));
-  z.voice.VoiceOnlyItem = add("声だけＯＮ／ＯＦＦ", On(z.voice, &VoiceParts::VoiceOnlyItemClick));
-  z.voice.VoiceChoiceItem = add("読み上げの声…", On(z.voice, &VoiceParts::VoiceChoiceItemClick));
+  z.voice.ReadAloudItem = add(Tr("Menus", "読み上げＯＮ／ＯＦＦ"), On(z.voice, &VoiceParts::ReadAloudItemClick));
+  z.voice.VoiceOnlyItem = add(Tr("Menus", "声だけＯＮ／ＯＦＦ"), On(z.voice, &VoiceParts::VoiceOnlyItemClick));
+  z.voice.VoiceChoiceItem = add(Tr("Menus", "読み上げの声…"), On(z.voice, &VoiceParts::VoiceChoiceItemClick));
   z.voice.ReadAloudItem->SetChecked(z.voice.choices.ReadAloud);
   z.voice.VoiceOnlyItem->SetChecked(z.voice.choices.VoiceOnly);
 }

@@ -1,0 +1,39 @@
+#pragma once
+// ｵﾌﾟｼｮﾝ → "ローマ字ＯＮ／ＯＦＦ": the verse being read in romaji under the reader display,
+// a phrase a line as the reader shows the phrases (or, in the kimariji practice, the
+// syllables), for players who read no kana. Off at first; kept in the study record.
+#include <string>
+#include <vector>
+
+class TZashiki;
+namespace tk {
+class Label;
+class MenuItem;
+class Object;
+}  // namespace tk
+
+class RomajiParts {
+ public:
+  explicit RomajiParts(TZashiki& window) : z(window) {}
+
+  tk::MenuItem* RomajiItem = nullptr;  // "ローマ字ＯＮ／ＯＦＦ", last in "ｵﾌﾟｼｮﾝ"
+  tk::Label* RomajiLabel = nullptr;    // in the side panel, under the reader display
+  bool On = false;
+
+  void RomajiItemClick(tk::Object* Sender);
+  // What the reader display shows now, in romaji, a phrase a line; shown while the switch
+  // is on, kept while it is off for the moment it is turned on.
+  void Show(const std::vector<std::string>& lines);
+  // Where the label stands at the present screen size.
+  void Place();
+
+ private:
+  void Apply();
+  std::vector<std::string> lines_;
+  TZashiki& z;
+};
+
+// The menu item after a separator at the end of "ｵﾌﾟｼｮﾝ" and the label, hidden.
+void CreateReaderRomaji(TZashiki& z);
+// The switch as the study record keeps it.
+void LoadRomajiChoice(TZashiki& z);
