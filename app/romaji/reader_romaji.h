@@ -15,10 +15,10 @@ class Form;
 class Label;
 class MenuItem;
 class Object;
-} // namespace tk
+}  // namespace tk
 
 class RomajiParts {
-public:
+ public:
   // The menu it is an item of, the side panel it shows in, the record that
   // keeps the switch, and the options for the screen size.
   struct Parts {
@@ -36,10 +36,8 @@ public:
   // The switch as the study record keeps it.
   void LoadChoice();
 
-  tk::MenuItem *RomajiItem =
-      nullptr; // "ローマ字ＯＮ／ＯＦＦ", last in "ｵﾌﾟｼｮﾝ"
-  tk::Label *RomajiLabel =
-      nullptr; // in the side panel, under the reader display
+  tk::MenuItem *RomajiItem = nullptr;  // "ローマ字ＯＮ／ＯＦＦ", last in "ｵﾌﾟｼｮﾝ"
+  tk::Label *RomajiLabel = nullptr;  // in the side panel, under the reader display
   bool On = false;
 
   void RomajiItemClick(tk::Object *Sender);
@@ -49,7 +47,7 @@ public:
   // Where the label stands at the present screen size.
   void Place();
 
-private:
+ private:
   void Apply();
   std::vector<std::string> lines_;
   Parts p_;
