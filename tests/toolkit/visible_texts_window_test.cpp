@@ -12,6 +12,7 @@
 #include "toolkit/choices.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/controls.h"
+#include "toolkit/font.h"
 #include "toolkit/form.h"
 #include "toolkit/menu.h"
 #include "toolkit/sortable_table.h"
@@ -59,6 +60,10 @@ TEST(VisibleTexts, EveryKindOfControlGivesUpItsTextAndACutCaptionIsTold) {
   wideButton->SetCaption(sj("開始"));
   auto* narrowButton = place(w.Own<tk::Button>(&w), 220, 10, 20, 30);
   narrowButton->SetCaption(sj("記録を消す"));
+  // Measured in its own large font: the window's small one would let it pass.
+  auto* largeButton = place(w.Own<tk::Button>(&w), 250, 10, 70, 36);
+  largeButton->SetFont(tk::MakeFont("ＭＳ Ｐゴシック", 28));
+  largeButton->SetCaption(sj("保存する"));
   auto* wideSpeed = place(w.Own<tk::SpeedButton>(&w), 10, 50, 200, 24);
   wideSpeed->SetCaption(sj("保存"));
   auto* narrowSpeed = place(w.Own<tk::SpeedButton>(&w), 220, 50, 16, 24);
@@ -97,6 +102,7 @@ TEST(VisibleTexts, EveryKindOfControlGivesUpItsTextAndACutCaptionIsTold) {
       {"奥の項目", "menu", -1},  // a submenu's entry, though no menu is open
       {"開始", "caption", 0},
       {"記録を消す", "caption", 1},
+      {"保存する", "caption", 1},
       {"保存", "caption", 0},
       {"印刷する", "caption", 1},
       {"印刷の釦", "name", -1},
