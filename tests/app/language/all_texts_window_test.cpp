@@ -250,6 +250,45 @@ std::set<std::string> EnglishTranslations() {
   return english;
 }
 
+// The phrases of several words in the translations, each line and each stretch between
+// places (%1) on its own: one of them inside a longer text (a title with its version, a
+// sentence around a name) is English as well.
+std::vector<std::string> EnglishPhrases(const std::set<std::string>& translations) {
+  std::vector<std::string> phrases;
+  for (const std::string& english : translations) {
+    std::string piece;
+    auto keep = [&] {
+      const std::size_t first = piece.find_first_not_of(' '), last = piece.find_last_not_of(' ');
+      if (first != std::string::npos) {
+        piece = piece.substr(first, last - first + 1);
+        if (piece.find(' ') != std::string::npos) phrases.push_back(piece);
+      }
+      piece.clear();
+    };
+    for (std::size_t i = 0; i < english.size(); ++i) {
+      if (english[i] == '\n') {
+        keep();
+      } else if (english[i] == '%' && i + 1 < english.size() && english[i + 1] >= '1' &&
+                 english[i + 1] <= '9') {
+        keep();
+        ++i;
+      } else {
+        piece += english[i];
+      }
+    }
+    keep();
+  }
+  return phrases;
+}
+
+bool HoldsEnglish(const std::string& text, const std::set<std::string>& translations,
+                  const std::vector<std::string>& phrases) {
+  if (translations.count(text) != 0) return true;
+  for (const std::string& phrase : phrases)
+    if (text.find(phrase) != std::string::npos) return true;
+  return false;
+}
+
 std::string Listed(const std::vector<VisibleText>& texts) {
   std::ostringstream out;
   for (const VisibleText& t : texts)
@@ -295,11 +334,12 @@ TEST_F(AllTextsTest, InTheDesktopsLanguage) {
   poems.columns[WidgetOf(stats.PoemTable)] = {1, 7, 8};  // upper verse, poet, kimariji
   poems.columns[WidgetOf(stats.PairsTable)] = {2, 4};    // the verses confused
   const std::set<std::string> translations = EnglishTranslations();
+  const std::vector<std::string> phrases = EnglishPhrases(translations);
   ASSERT_GT(translations.size(), 200u);
   std::vector<VisibleText> wrong, cut;
   for (const VisibleText& t : texts) {
     if (english ? tk::test::HasJapanese(t.text) && !poems.Allows(t)
-                : translations.count(t.text) != 0)
+                : HoldsEnglish(t.text, translations, phrases))
       wrong.push_back(t);
     if (english && t.overflow > 0) cut.push_back(t);
   }
