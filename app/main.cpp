@@ -1,11 +1,10 @@
 // The main window: its own look, its panels in creation order, then start-up.
 #include "app/main.h"
-#include "app/options/illustration.h"
 
 #include "app/board/board_area.h"
+#include "app/common/build.h"
 #include "app/common/field_names.h"
 #include "app/common/picture_names.h"
-#include "app/options/shortcuts.h"
 #include "toolkit/dispatch.h"
 #include "toolkit/timer.h"
 #include "toolkit/translation.h"
@@ -21,24 +20,26 @@ void CreateWindow(TZashiki& z) {
   z.OnKeyPress = [&z](Object* sender, char& key) { z.sprites.FormKeyPress(sender, key); };
   // A player's key moves or takes on the board; it never presses the button last clicked.
   z.IsPlayerKey = [&z](char key) { return z.options.KeyMap.find(key) != std::string::npos; };
-  CreateMenuBar(z);
+  z.menus.Create(On(z, &TZashiki::Exit2Click));
   CreateStudyMenuItems(z);
   CreateVoiceMenuItems(z);
   CreateLanguageMenu(z);
   z.SetTopAligned(true);
   z.SetClientSize(994, 722);
   // Bottom to top, as the panels overlap.
-  CreateSidePanel(z);
-  CreateBoardArea(z);
-  CreateScoreStrip(z);
+  z.side.Create({.saveCsv = On(z.resultsScreen, &ResultsScreen::SBtextClick),
+                 .showResults = On(z.resultsScreen, &ResultsScreen::SBtnResClick),
+                 .exit = On(z, &TZashiki::BtnExitClick)});
+  z.board.Create();
+  z.strip.Create();
   CreateResultsPanel(z);
   CreateInstructionsPanel(z);
-  CreateRegistrationPanel(z);
-  CreateRangePanel(z);
-  WireIllustration(z);
-  CreateTimers(z);
-  CreateSoundPlayers(z);
-  CreateShortcuts(z);
+  z.registration.Create();
+  z.range.Create();
+  z.menus.WireIllustration();
+  z.timers.Create();
+  z.sounds.Create();
+  z.menus.CreateShortcuts();
   CreateReaderRomaji(z);
   NamePictureControls(z);
   NameFieldsAndScores(z);
@@ -54,7 +55,7 @@ TZashiki::TZashiki() {
     tk::TickHold startingUp;
     tk::Dispatch([this] { FormCreate(this); });
   }
-  PrepareFirstDeal(*this);
+  board.PrepareFirstDeal();
 }
 
 TZashiki::~TZashiki() { ReleaseOwned(); }

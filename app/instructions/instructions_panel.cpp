@@ -177,3 +177,8 @@ void InstructionsPanel::SpeedButton3Click(Object*) {
   Keys();
   PanelKey->Hide();
 }
+
+void InstructionsPanel::PlaceKeyPanel(int x, int y) {
+  PanelKey->SetLeft(x);
+  PanelKey->SetTop(y);
+}

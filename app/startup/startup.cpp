@@ -56,7 +56,7 @@ void TZashiki::FormCreate(Object*) {
   options.FontSize = 12;
   options.GamenSize = 3;
   strip.LabelF->SetCaption(Strength(options.Tsuyosa).ShownName());
-  Cpanel = Own<TCpanel>(*this);  // hidden until asked for
+  Cpanel = Own<TCpanel>(*this, controlPanelParts);  // hidden until asked for
   options.NameA = sj("業平");
   options.NameB = sj("小町");
   sounds.Sound();
@@ -121,7 +121,7 @@ void TZashiki::BtnExitClick(Object*) {
   // Releasing the sprites and closing the window; the form frees what it owns.
   for (tk::Bitmap*& b : sprites.Chara) b = nullptr;
   sprites.BackBmp = nullptr;
-  CloseSoundPlayers(*this);
+  sounds.CloseAll();
   StartDir.clear();
   StartDir.shrink_to_fit();
   Close();
