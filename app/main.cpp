@@ -40,7 +40,7 @@ void CreateWindow(TZashiki& z) {
   z.timers.Create();
   z.sounds.Create();
   z.menus.CreateShortcuts();
-  CreateReaderRomaji(z);
+  z.romaji.Create();
   NamePictureControls(z);
   NameFieldsAndScores(z);
 }

@@ -108,7 +108,8 @@ class TZashiki : public tk::Form {
   VoiceParts voice{*this};
   CursorSprites sprites{options, match, board, StartDir};
   LanguageMenu language{*this};
-  RomajiParts romaji{*this};
+  RomajiParts romaji{
+      {.form = *this, .menus = menus, .side = side, .study = study, .options = options}};
   TCpanel* Cpanel = nullptr;  // the only control panel of the run, a window of its own
   // What start-up makes the control panel with; saving the settings is the window's own.
   TCpanel::Parts controlPanelParts{.options = options,

@@ -1417,6 +1417,22 @@ in the start folder.</translation>
         <source>(－%1）</source>
         <translation> (-%1)</translation>
     </message>
+    <message>
+        <source>:未&#x3000;</source>
+        <translation>:Missed </translation>
+    </message>
+    <message>
+        <source>:正&#x3000;</source>
+        <translation>:Read </translation>
+    </message>
+    <message>
+        <source>:誤&#x3000;</source>
+        <translation>:Wrong </translation>
+    </message>
+    <message>
+        <source>年月日</source>
+        <translation>Date</translation>
+    </message>
 </context>
 <context>
     <name>Score strip</name>

@@ -99,7 +99,7 @@ void TZashiki::FormCreate(Object*) {
   side.LabelN->SetCaption("  1");
   Step([this] { OpenStudyRecord(*this); });
   Step([this] { LoadVoiceChoices(*this); });
-  Step([this] { LoadRomajiChoice(*this); });
+  Step([this] { romaji.LoadChoice(); });
   board.SQZ();
 }
 

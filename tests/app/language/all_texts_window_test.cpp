@@ -25,6 +25,7 @@
 #include "app/voice/voice_window.h"
 #include "records/study_record.h"
 #include "tests/app/game_fixture.h"
+#include "tests/game/match_position.h"
 #include "tests/support/visible_texts.h"
 #include "tests/support/testing.h"
 #include "toolkit/menu.h"
@@ -54,11 +55,14 @@ class AllTextsTest : public GameTest {
     TZashiki& z = Start();
     FirstTick();
     z.Show();
+
     z.menus.N3->Trigger();
     tk::test::ClickItem(z.Cpanel->RGrpsize, 2);  // 松, the layout 画面に合わせる enlarges
     z.Cpanel->Close();
     std::vector<VisibleText> all;
     auto scene = [&](const std::string& name) {
+      for (const auto& [part, control] : Parts(z))
+        if (control != nullptr && tk::test::IsShown(control)) shown_.insert(part);
       tk::test::PaintPending();
       for (VisibleText& t : tk::test::VisibleTexts()) {
         t.where = name + ": " + t.where;
@@ -91,6 +95,7 @@ class AllTextsTest : public GameTest {
     z.side.BtnHudaClick(nullptr);  // a new game of two players
     z.match.Start();
     for (int i = 0; i < 30; ++i) z.timers.TimerP->Fire();
+    touch(z.match.State().YomiNo[z.match.State().QuesNo] % 40 + 1);  // a fault, for the log
     scene("two players");
     z.menus.N10->Trigger();  // the control panel, at the computer's strength
     scene("strength");
@@ -106,7 +111,11 @@ class AllTextsTest : public GameTest {
     scene("keys");
     z.instructions.SpeedButton3Click(nullptr);
 
+    z.resultsScreen.SBtnResClick(nullptr);  // the fault leaves the total below zero
+    scene("results below zero");
+    TestPosition(z.match).PointA += 40;     // and a total to rank, dated and named
     z.resultsScreen.SBtnResClick(nullptr);
+    proposed_ = U8(z.resultsScreen.EditN->GetText());
     for (int page = 0; page < 3; ++page) {
       tk::test::SelectPage(z.resultsScreen.PConRes, page);
       scene("results " + std::to_string(page + 1));
@@ -139,6 +148,27 @@ class AllTextsTest : public GameTest {
     return all;
   }
 
+  // Every panel, page and window the walk must show (a window is made when first opened).
+  static std::vector<std::pair<std::string, tk::Control*>> Parts(TZashiki& z) {
+    return {{"range", z.range.PnlOfSet},
+            {"registration", z.registration.PanelEnt},
+            {"instructions: keys", z.instructions.KTabSheetKEY},
+            {"instructions: rules", z.instructions.TabSheetMY},
+            {"instructions: about", z.instructions.KTabSheetCon},
+            {"instructions: practice and records", z.instructions.TabSheetFeatures},
+            {"results: entry", z.resultsScreen.TSheetEnt},
+            {"results: ranking", z.resultsScreen.TSheetRec},
+            {"results: wrong touches", z.resultsScreen.TSheetOte},
+            {"control panel", z.Cpanel},
+            {"statistics", z.study.StatsWindow},
+            {"card sets", z.study.CardSetWindow},
+            {"voice", z.voice.VoiceWindow}};
+  }
+  // The parts a scene has shown.
+  std::set<std::string> shown_;
+  // The name the results screen proposed, kept in the record as it is and so ranked.
+  std::string proposed_;
+
   // A picture of the windows on the screen when UTA_TEXT_SHOTS names a folder.
   void Shoot(const std::string& scene) {
     const char* folder = std::getenv("UTA_TEXT_SHOTS");
@@ -169,12 +199,20 @@ struct Exceptions {
   // language), wherever a text holds one.
   std::vector<std::string> names = {"学習記録.db", "記録.dat", "ﾊﾟﾗﾒｰﾀ.dat", "百人一首.csv",
                                     "音源"};
+  // The controls that quote the poems' verses among their own words (the wrong-touch log),
+  // and the verses.
+  std::set<const QWidget*> quoting;
+  std::vector<std::string> verses;
   bool Allows(const VisibleText& t) const {
     if (widgets.count(t.widget) != 0) return true;
     std::string rest = t.text;
-    for (const std::string& name : names)
-      for (std::size_t at; !name.empty() && (at = rest.find(name)) != std::string::npos;)
-        rest.erase(at, name.size());
+    auto erase = [&rest](const std::vector<std::string>& all) {
+      for (const std::string& name : all)
+        for (std::size_t at; !name.empty() && (at = rest.find(name)) != std::string::npos;)
+          rest.erase(at, name.size());
+    };
+    erase(names);
+    if (quoting.count(t.widget) != 0) erase(verses);
     if (!tk::test::HasJapanese(rest)) return true;
     if (t.kind == "menu" && menus.count(t.text) != 0) return true;
     auto c = columns.find(t.widget);
@@ -212,6 +250,45 @@ std::set<std::string> EnglishTranslations() {
   return english;
 }
 
+// The phrases of several words in the translations, each line and each stretch between
+// places (%1) on its own: one of them inside a longer text (a title with its version, a
+// sentence around a name) is English as well.
+std::vector<std::string> EnglishPhrases(const std::set<std::string>& translations) {
+  std::vector<std::string> phrases;
+  for (const std::string& english : translations) {
+    std::string piece;
+    auto keep = [&] {
+      const std::size_t first = piece.find_first_not_of(' '), last = piece.find_last_not_of(' ');
+      if (first != std::string::npos) {
+        piece = piece.substr(first, last - first + 1);
+        if (piece.find(' ') != std::string::npos) phrases.push_back(piece);
+      }
+      piece.clear();
+    };
+    for (std::size_t i = 0; i < english.size(); ++i) {
+      if (english[i] == '\n') {
+        keep();
+      } else if (english[i] == '%' && i + 1 < english.size() && english[i + 1] >= '1' &&
+                 english[i + 1] <= '9') {
+        keep();
+        ++i;
+      } else {
+        piece += english[i];
+      }
+    }
+    keep();
+  }
+  return phrases;
+}
+
+bool HoldsEnglish(const std::string& text, const std::set<std::string>& translations,
+                  const std::vector<std::string>& phrases) {
+  if (translations.count(text) != 0) return true;
+  for (const std::string& phrase : phrases)
+    if (text.find(phrase) != std::string::npos) return true;
+  return false;
+}
+
 std::string Listed(const std::vector<VisibleText>& texts) {
   std::ostringstream out;
   for (const VisibleText& t : texts)
@@ -229,6 +306,11 @@ TEST_F(AllTextsTest, InTheDesktopsLanguage) {
 
   const std::vector<VisibleText> texts = Walk();
   ASSERT_GT(texts.size(), 300u) << Listed(texts);
+  for (const auto& [part, control] : Parts(*game))
+    EXPECT_EQ(shown_.count(part), 1u) << "the walk never shows " << part;
+  std::size_t logLines = 0;
+  for (const VisibleText& t : texts) logLines += t.widget == tk::test::WidgetOf(game->resultsScreen.MemoOte);
+  EXPECT_GT(logLines, 0u) << "the wrong-touch log is read with entries in it";
   if (std::getenv("UTA_DUMP_TEXTS") != nullptr) std::cout << Listed(texts);
 
   TZashiki& z = *game;
@@ -245,15 +327,19 @@ TEST_F(AllTextsTest, InTheDesktopsLanguage) {
            stats.ChosenPoem->LowerText, stats.ChosenPoem->LowerKana,
            stats.ChosenPoem->KimarijiText})
     poems.widgets.insert(WidgetOf(c));
-  poems.names.insert(poems.names.end(), {U8(z.options.NameA), U8(z.options.NameB)});
+  poems.names.insert(poems.names.end(), {U8(z.options.NameA), U8(z.options.NameB), proposed_});
+  poems.quoting.insert(WidgetOf(z.resultsScreen.MemoOte));
+  for (int poem = 1; poem <= 100; ++poem)
+    for (int verse : {1, 2}) poems.verses.push_back(U8(z.Uta[poem][verse]));
   poems.columns[WidgetOf(stats.PoemTable)] = {1, 7, 8};  // upper verse, poet, kimariji
   poems.columns[WidgetOf(stats.PairsTable)] = {2, 4};    // the verses confused
   const std::set<std::string> translations = EnglishTranslations();
+  const std::vector<std::string> phrases = EnglishPhrases(translations);
   ASSERT_GT(translations.size(), 200u);
   std::vector<VisibleText> wrong, cut;
   for (const VisibleText& t : texts) {
     if (english ? tk::test::HasJapanese(t.text) && !poems.Allows(t)
-                : translations.count(t.text) != 0)
+                : HoldsEnglish(t.text, translations, phrases))
       wrong.push_back(t);
     if (english && t.overflow > 0) cut.push_back(t);
   }
