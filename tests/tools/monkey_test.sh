@@ -3,7 +3,8 @@
 # quits now and then (starting it again): run against a stand-in that crashes, stops
 # answering, writes a sanitizer report or a leak report, or quits on its tenth input.
 # Each case is a run of several seconds, so each is a test of its own (they run side by side).
-# Usage: monkey_test.sh <tools/monkey> <monkey_target.c> crash|hang|report|libleak|ourleak|quit
+# Usage: monkey_test.sh <tools/monkey> <monkey_target.c>
+#          crash|hang|report|libleak|ourleak|quit|cleanup
 set -uo pipefail
 monkey=${1:?path of tools/monkey}
 target_source=${2:?path of monkey_target.c}
@@ -38,6 +39,14 @@ case $case in
     check quit 0 "0 failures"
     grep -q "launches, 0 failures" <<<"$out" && ! grep -q " 1 launches" <<<"$out" ||
       { echo "FAIL: the target that quits was not started again"; failures=$((failures + 1)); } ;;
+  # xvfb-run exits 5 in place of the run's status when it cannot remove its own temporary
+  # folder; the run's own failure (or success) must still be what is told.
+  cleanup)
+    mkdir -p "$work/bin"
+    printf '#!/bin/sh\nPATH="%s" xvfb-run "$@"\nexit 5\n' "$PATH" >"$work/bin/xvfb-run"
+    chmod +x "$work/bin/xvfb-run"
+    PATH="$work/bin:$PATH" check crash 1 "died of signal 11"
+    PATH="$work/bin:$PATH" check quit 0 "0 failures" ;;
   *) echo "unknown case $case"; exit 2 ;;
 esac
 exit "$failures"
