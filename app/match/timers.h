@@ -14,6 +14,9 @@ class MatchTimers {
 
   // The reading tick: app/match/reading_timer.cpp (the rules: game/match.cpp).
   void TimerPTimer(tk::Object* Sender);
+  // The reading timer as another panel runs it: stopped, or ticking every `periodMs`.
+  void StopReadingTimer() { TimerP->SetInterval(0); }
+  void RunReadingTimer(int periodMs) { TimerP->SetInterval(periodMs); }
 
  private:
   TZashiki& z;
