@@ -23,23 +23,46 @@ void CreateWindow(TZashiki& z) {
   CreateMenuBar(z);
   CreateStudyMenuItems(z);
   CreateVoiceMenuItems(z);
-  CreateLanguageMenu(z);
+  CreateLanguageMenu(z.language, z, z.menus.MainMenu, z.menus.N26);
   z.SetTopAligned(true);
   z.SetClientSize(994, 722);
   // Bottom to top, as the panels overlap.
   CreateSidePanel(z);
   CreateBoardArea(z);
   CreateScoreStrip(z);
-  CreateResultsPanel(z);
-  CreateInstructionsPanel(z);
+  CreateResultsPanel(z.resultsScreen, z, z.board.PanelMain);
+  CreateInstructionsPanel(z.instructions, z, z.board.PanelMain, z.options.GamenSize);
   CreateRegistrationPanel(z);
   CreateRangePanel(z);
   WireIllustration(z);
   CreateTimers(z);
   CreateSoundPlayers(z);
   CreateShortcuts(z);
-  NamePictureControls(z);
-  NameFieldsAndScores(z);
+  NamePictureControls({.stopwatch = z.strip.SpeedButton1,
+                       .resultsButton = z.side.SBtnRes,
+                       .eraseResults = z.resultsScreen.SBtnGomi,
+                       .printWrongTouches = z.resultsScreen.SBtnRPrn,
+                       .printInstructions = z.instructions.SBtnKPrn,
+                       .closeInstructions = z.instructions.SpeedButton3,
+                       .reader = z.side.IU,
+                       .gauge = z.strip.IT,
+                       .illustration = z.side.ImgS,
+                       .pieceA = z.strip.ImgBoy,
+                       .pieceB = z.strip.ImgGirl,
+                       .characterA = z.instructions.ImgC1,
+                       .characterB = z.instructions.ImgC2,
+                       .board = z.board.IG},
+                      z.options, z.match);
+  NameFieldsAndScores(z.instructions.KeyFields(), z.resultsScreen.EditN,
+                      {.takenA = z.strip.LblA,
+                       .pointsA = z.strip.LabelTA,
+                       .takenB = z.strip.LblB,
+                       .pointsB = z.strip.LabelTB,
+                       .takenC = z.strip.LblC,
+                       .pointsC = z.strip.LabelTC,
+                       .readingNumber = z.side.LabelN,
+                       .matchPoints = z.resultsScreen.LabelPoint,
+                       .matchPlace = z.resultsScreen.LabelOder});
 }
 
 }  // namespace
@@ -56,3 +79,5 @@ TZashiki::TZashiki() {
 }
 
 TZashiki::~TZashiki() { ReleaseOwned(); }
+
+std::string TZashiki::Dir(const std::string& sub) const { return StartFolder(StartDir).Dir(sub); }

@@ -8,6 +8,8 @@
 
 #include "app/board/board_area.h"
 #include "app/board/side_panel.h"
+#include "app/common/dir.h"
+#include "app/common/poem_table.h"
 #include "app/instructions/instructions_panel.h"
 #include "app/language/language_menu.h"
 #include "app/match/match_screen.h"
@@ -46,7 +48,7 @@ class TZashiki : public tk::Form {
   Results results;
 
   // The poem table: Uta[n][1] the upper verse of poem n, Uta[n][2] the lower.
-  Array<Array<Text, 1, 2>, 1, 100> Uta;
+  PoemTable Uta;
   // The reading timer's first tick deals the first game; its period is the match's.
   bool FirstTick = true;
   // The start folder, as the file system names it (UTF-8), of any length.
@@ -58,15 +60,16 @@ class TZashiki : public tk::Form {
   SidePanel side{*this};
   BoardArea board{*this};
   ScoreStrip strip{*this};
-  ResultsScreen resultsScreen{*this};
-  InstructionsPanel instructions{*this};
+  ResultsScreen resultsScreen{sounds, timers, match, options, results, side,
+                              StartFolder(StartDir), Uta};
+  InstructionsPanel instructions{options, sprites};
   RegistrationPanel registration{*this};
   RangePanel range{*this};
   MatchTimers timers{*this};
   SoundPlayers sounds{*this};
   VoiceParts voice{*this};
   CursorSprites sprites{*this};
-  LanguageMenu language{*this};
+  LanguageMenu language{study};
   TCpanel* Cpanel = nullptr;  // the only control panel of the run, a window of its own
 
   // Start-up and exit: app/startup/startup.cpp.
@@ -74,7 +77,7 @@ class TZashiki : public tk::Form {
   void BtnExitClick(Object* Sender);
   void Exit2Click(Object* Sender);
 
-  // The start folder followed by sub, each "\" turned into "/": app/common/dir.cpp.
+  // The start folder followed by sub, each "\" turned into "/": app/main.cpp.
   std::string Dir(const std::string& sub) const;
 
   // Settings file: app/settings/settings_file.cpp.

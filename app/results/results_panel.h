@@ -1,14 +1,31 @@
 #pragma once
 // The results screen laid over the board: name entry, ranking list, wrong-touch log.
 
+#include "app/common/dir.h"
+#include "app/common/poem_table.h"
 #include "toolkit/choices.h"
 #include "toolkit/controls.h"
 
-class TZashiki;
+struct GameOptions;
+class Match;
+class MatchTimers;
+struct Results;
+class SidePanel;
+class SoundPlayers;
+namespace tk {
+class Form;
+}
 
 class ResultsScreen {
  public:
-  explicit ResultsScreen(TZashiki& window) : z(window) {}
+  // The chimes and the music; the reading timer, held while the screen is up; the match
+  // ranked and its totals cleared; the names and strength it proposes; the stored results;
+  // the side panel's new game on the way back; the record file and the poem CSV.
+  ResultsScreen(SoundPlayers& sounds, MatchTimers& timers, Match& match,
+                const GameOptions& options, Results& results, SidePanel& side,
+                StartFolder folder, const PoemTable& uta)
+      : sounds_(sounds), timers_(timers), match_(match), options_(options), results_(results),
+        side_(side), folder_(folder), uta_(uta) {}
 
   tk::Panel* PanelResult = nullptr;
   tk::SpeedButton* SBtnRPrn = nullptr;
@@ -49,7 +66,16 @@ class ResultsScreen {
   void SBtnRPrnClick(tk::Object* Sender);
 
  private:
-  TZashiki& z;
+  SoundPlayers& sounds_;
+  MatchTimers& timers_;
+  Match& match_;
+  const GameOptions& options_;
+  Results& results_;
+  SidePanel& side_;
+  StartFolder folder_;
+  const PoemTable& uta_;
 };
 
-void CreateResultsPanel(TZashiki& z);
+// Creates the screen's controls, owned by the window `owner`, hidden over the board area
+// `over`.
+void CreateResultsPanel(ResultsScreen& screen, tk::Form& owner, tk::Control* over);
