@@ -83,3 +83,10 @@ void ClearGauge(TZashiki& z) {
   c.SetFontColor(tk::clBlack);
   c.Rectangle(0, 0, 244, 8);
 }
+
+void SidePanel::ShowWholeVerse(int poem) { DrawWholeVerse(z, poem); }
+
+void SidePanel::ShowPracticeReading(const PracticeReading& reading, int shown,
+                                    bool markKimariji) {
+  DrawPracticeReader(z, reading, shown, markKimariji);
+}

@@ -4,6 +4,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/image.h"
 
+struct PracticeReading;
 class TZashiki;
 
 class SidePanel {
@@ -32,6 +33,11 @@ class SidePanel {
   void BtnAnsClick(tk::Object* Sender);
   // The reader display: app/board/reader.cpp.
   void Ques(int slot);
+  // The reader display as another panel has it drawn: the whole verse of poem n the quiz
+  // form reads, or the first `shown` syllables of a practice's reading:
+  // app/board/reader.cpp.
+  void ShowWholeVerse(int poem);
+  void ShowPracticeReading(const PracticeReading& reading, int shown, bool markKimariji);
 
  private:
   TZashiki& z;
