@@ -69,6 +69,11 @@ class MenuBar {
   void Font1Click(tk::Object* Sender);
   void N12Click(tk::Object* Sender);
   void ImgSClick(tk::Object* Sender);
+  // The game's own items as another window's keys choose them, as if from this menu.
+  void ChooseInstructions() { N11->Trigger(); }
+  void ChooseExit() { Exit2->Trigger(); }
+  void ChooseNewGame() { NewGameItem->Trigger(); }
+  void ChooseStart() { StartItem->Trigger(); }
 
  private:
   TZashiki& z;
