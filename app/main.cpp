@@ -21,8 +21,8 @@ void CreateWindow(TZashiki& z) {
   // A player's key moves or takes on the board; it never presses the button last clicked.
   z.IsPlayerKey = [&z](char key) { return z.options.KeyMap.find(key) != std::string::npos; };
   CreateMenuBar(z);
-  CreateStudyMenuItems(z);
-  CreateVoiceMenuItems(z);
+  CreateStudyMenuItems(z.study, z, z.menus.MainMenu, z.menus.N2, z.menus.N14);
+  CreateVoiceMenuItems(z.voice, z, z.menus.MainMenu, z.menus.N25);
   CreateLanguageMenu(z.language, z, z.menus.MainMenu, z.menus.N26);
   z.SetTopAligned(true);
   z.SetClientSize(994, 722);
@@ -79,5 +79,3 @@ TZashiki::TZashiki() {
 }
 
 TZashiki::~TZashiki() { ReleaseOwned(); }
-
-std::string TZashiki::Dir(const std::string& sub) const { return StartFolder(StartDir).Dir(sub); }

@@ -15,6 +15,7 @@
 #include "app/match/match_screen.h"
 #include "app/match/score_strip.h"
 #include "app/match/timers.h"
+#include "app/options/card_set_window.h"
 #include "app/options/control_panel.h"
 #include "app/options/menu_bar.h"
 #include "app/options/range_panel.h"
@@ -42,13 +43,22 @@ class TZashiki : public tk::Form {
   GameOptions options;
   // The study record and its menu items: made before the match, which tells the record
   // what happens, so that it is ended after the match.
-  StudyParts study{*this};
+  StudyParts study{{.window = *this,
+                     .folder = StartFolder(StartDir),
+                     .match = match,
+                     .options = options,
+                     .uta = Uta,
+                     .menus = menus,
+                     .side = side,
+                     .voice = voice,
+                     .language = language,
+                     .makeCardSetWindow = [this] { return Own<TCardSetWindow>(*this); }}};
   MatchScreen matchScreen{*this};
   Match match{options, matchScreen, SteadyMilliseconds};
   Results results;
 
   // The poem table: Uta[n][1] the upper verse of poem n, Uta[n][2] the lower.
-  PoemTable Uta;
+  PoemVerses Uta;
   // The reading timer's first tick deals the first game; its period is the match's.
   bool FirstTick = true;
   // The start folder, as the file system names it (UTF-8), of any length.
@@ -67,7 +77,7 @@ class TZashiki : public tk::Form {
   RangePanel range{*this};
   MatchTimers timers{*this};
   SoundPlayers sounds{*this};
-  VoiceParts voice{*this};
+  VoiceParts voice{*this, study, match, options, side, StartFolder(StartDir)};
   CursorSprites sprites{*this};
   LanguageMenu language{study};
   TCpanel* Cpanel = nullptr;  // the only control panel of the run, a window of its own
@@ -77,8 +87,8 @@ class TZashiki : public tk::Form {
   void BtnExitClick(Object* Sender);
   void Exit2Click(Object* Sender);
 
-  // The start folder followed by sub, each "\" turned into "/": app/main.cpp.
-  std::string Dir(const std::string& sub) const;
+  // The start folder followed by sub, each "\" turned into "/".
+  std::string Dir(const std::string& sub) const { return StartFolder(StartDir).Dir(sub); }
 
   // Settings file: app/settings/settings_file.cpp.
   void PLoad();

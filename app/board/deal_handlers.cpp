@@ -9,14 +9,14 @@ void BoardArea::SQZ() {
   const bool sorted = z.range.RGSquiz->ItemIndex() == 1;
   if (z.study.CardSet.kind != CardSetKind::Range) {
     std::optional<ReviewPlan> plan;
-    if (z.study.WeakPractice) plan = WeakPoemPlan(z);
-    z.match.DealBoardFromSet(PoemsOfSet(z.study.CardSet, TodaysMisses(z)), z.study.CardSet.fill,
+    if (z.study.WeakPractice) plan = z.study.WeakPoemPlan();
+    z.match.DealBoardFromSet(PoemsOfSet(z.study.CardSet, z.study.TodaysMisses()), z.study.CardSet.fill,
                              sorted, plan ? &*plan : nullptr);
     return;
   }
   // The record is asked for a review order only when the deal has a choice to make.
   if (z.study.WeakPractice && RangeHasChoice(range))
-    z.match.DealBoardForReview(range, sorted, WeakPoemPlan(z));
+    z.match.DealBoardForReview(range, sorted, z.study.WeakPoemPlan());
   else
     z.match.DealBoard(range, sorted);
 }

@@ -46,7 +46,7 @@ void SidePanel::Ques(int slot) {
   const Text& verse = z.Uta[poem][l.verse];
   int stages = StagesFor(z.match.State().YomiTick);
   for (int s = 2; s <= stages; ++s) z.sounds.song1();  // the cue sounds once per phrase
-  if (HidesReader(z)) return;  // 声だけ: heard, not shown
+  if (z.voice.HidesReader()) return;  // 声だけ: heard, not shown
   for (const Glyph& g : ReaderGlyphs(verse, stages, l)) DrawGlyph(c, g, l);
 }
 

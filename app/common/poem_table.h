@@ -5,4 +5,4 @@
 #include "game/array.h"
 #include "toolkit/text.h"
 
-using PoemTable = Array<Array<Text, 1, 2>, 1, 100>;
+using PoemVerses = Array<Array<Text, 1, 2>, 1, 100>;

@@ -36,7 +36,7 @@ void DrawTakenMark(TZashiki& z, int slot, tk::Color color, const char* first, co
 void MatchScreen::ShowVerse(int slot) {
   z_.voice.HiddenReading.reset();
   z_.side.Ques(slot);
-  SpeakShownVerse(z_, slot);
+  z_.voice.SpeakShownVerse(slot);
 }
 
 void MatchScreen::ShowGauge(int tick) { z_.strip.Life(tick); }
@@ -48,7 +48,7 @@ void MatchScreen::ShowTick(int tick) { z_.strip.LTime->SetCaption(CounterText(ti
 void MatchScreen::ShowAnswer(int poem) {
   z_.strip.LblKaitou->SetCaption(z_.Uta[poem][z_.options.AnsIdx]);
   z_.strip.LblQues->SetCaption(z_.Uta[poem][z_.options.QuesIdx]);
-  ShowHiddenVerse(z_, poem);
+  z_.voice.ShowHiddenVerse(poem);
 }
 
 void MatchScreen::MarkTaken(int slot, bool byComputer) {
@@ -105,13 +105,13 @@ void MatchScreen::RunTimer() { z_.timers.TimerP->SetInterval(z_.match.TimerPerio
 
 void MatchScreen::StopTimer() { z_.timers.TimerP->SetInterval(0); }
 
-void MatchScreen::MatchRecorded() { RefreshShownStats(z_); }
+void MatchScreen::MatchRecorded() { z_.study.RefreshShownStats(); }
 
 void MatchScreen::ShowResults() { z_.resultsScreen.SBtnResClick(nullptr); }
 
 void MatchScreen::ShowSyllables(const PracticeReading& reading, int shown, bool markKimariji) {
   z_.voice.HiddenReading.reset();
-  if (!markKimariji && HidesReader(z_)) {
+  if (!markKimariji && z_.voice.HidesReader()) {
     z_.voice.HiddenReading = reading;
     ClearReader(z_);
   } else {

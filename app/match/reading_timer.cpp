@@ -23,7 +23,7 @@ void SidePanel::BtnNextClick(Object*) { z.match.Next(); }
 
 void SidePanel::BtnStartClick(Object*) {
   z.voice.LastSaid = {};  // the reading Start shows is said afresh
-  ChoosePractice(z);
+  z.voice.ChoosePractice();
   z.match.Start();
 }
 

@@ -89,7 +89,7 @@ void TCardSetWindow::Refresh() {
   if (c.kind == CardSetKind::Range) {
     count = sj("歌の範囲から四十首を配ります。");
   } else {
-    std::size_t poems = PoemsOfSet(c, TodaysMisses(Zashiki)).size();
+    std::size_t poems = PoemsOfSet(c, Zashiki.study.TodaysMisses()).size();
     if (poems == 0)
       count = sj("今日間違えた歌はまだありません。全部の歌から配ります。");
     else
@@ -128,7 +128,7 @@ void TCardSetWindow::DeadBoxChange(tk::Object* Sender) {
 void TCardSetWindow::Choose(tk::Object* Sender) {
   TZashiki& z = Zashiki;
   z.study.CardSet = Sanitized(z.study.CardSet);
-  KeepCardSet(z);
+  z.study.KeepCardSet();
   z.side.BtnHudaClick(Sender);
   Refresh();
 }

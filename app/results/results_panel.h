@@ -23,7 +23,7 @@ class ResultsScreen {
   // the side panel's new game on the way back; the record file and the poem CSV.
   ResultsScreen(SoundPlayers& sounds, MatchTimers& timers, Match& match,
                 const GameOptions& options, Results& results, SidePanel& side,
-                StartFolder folder, const PoemTable& uta)
+                StartFolder folder, const PoemVerses& uta)
       : sounds_(sounds), timers_(timers), match_(match), options_(options), results_(results),
         side_(side), folder_(folder), uta_(uta) {}
 
@@ -73,7 +73,7 @@ class ResultsScreen {
   Results& results_;
   SidePanel& side_;
   StartFolder folder_;
-  const PoemTable& uta_;
+  const PoemVerses& uta_;
 };
 
 // Creates the screen's controls, owned by the window `owner`, hidden over the board area

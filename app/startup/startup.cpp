@@ -95,8 +95,8 @@ void TZashiki::FormCreate(Object*) {
        {strip.LblA, strip.LblB, strip.LblC, strip.LabelTA, strip.LabelTB, strip.LabelTC})
     label->SetCaption(kZeroCaption);
   side.LabelN->SetCaption("  1");
-  Step([this] { OpenStudyRecord(*this); });
-  Step([this] { LoadVoiceChoices(*this); });
+  Step([this] { study.Open(); });
+  Step([this] { voice.LoadChoices(); });
   board.SQZ();
 }
 
