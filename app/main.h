@@ -1,8 +1,9 @@
 #pragma once
 // The main window. It holds the options, the match and the results, and its panels as
 // members; each panel owns its controls under their given names and its own handlers, and
-// reaches the others through the window. What the window itself handles is start-up, exit
-// and the settings file.
+// is given here, in the member list, the other panels and the state it uses. A panel may
+// be given a member declared after it: none uses another while it is being made. What the
+// window itself handles is start-up, exit and the settings file.
 
 #include <string>
 

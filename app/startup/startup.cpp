@@ -37,7 +37,7 @@ void TZashiki::FormCreate(Object*) {
   board.CellH = 160;
   sprites.ColA = sprites.PrevColA = sprites.ColB = sprites.PrevColB = 4;
   sprites.RowA = sprites.PrevRowA = sprites.RowB = sprites.PrevRowB = 2;
-  timers.TimerP->SetInterval(600);
+  timers.RunReadingTimer(600);
   match.Reset();  // not playing, the first reading, every counter 0
   options.AnsIdx = 2;
   options.QuesIdx = 1;
