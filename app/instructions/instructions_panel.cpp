@@ -178,3 +178,8 @@ void InstructionsPanel::SpeedButton3Click(tk::Object*) {
   Keys();
   PanelKey->Hide();
 }
+
+void InstructionsPanel::PlaceKeyPanel(int x, int y) {
+  PanelKey->SetLeft(x);
+  PanelKey->SetTop(y);
+}

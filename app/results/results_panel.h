@@ -1,10 +1,13 @@
 #pragma once
 // The results screen laid over the board: name entry, ranking list, wrong-touch log.
 
+#include <vector>
+
 #include "app/common/dir.h"
 #include "app/common/poem_table.h"
 #include "toolkit/choices.h"
 #include "toolkit/controls.h"
+#include "toolkit/text.h"
 
 struct GameOptions;
 class Match;
@@ -64,6 +67,12 @@ class ResultsScreen {
   void SBtextClick(tk::Object* Sender);
   // Printing the wrong-touch log: app/printing/print_lists.cpp.
   void SBtnRPrnClick(tk::Object* Sender);
+
+  // The wrong-touch log, for a new game and the match: app/results/results_screen.cpp.
+  void ClearWrongTouchLog();
+  void AddToWrongTouchLog(const std::vector<Text>& lines);
+  // Whether the screen is up, for Esc, which closes the panel on top.
+  bool Shown() const { return PanelResult->Visible(); }
 
  private:
   SoundPlayers& sounds_;

@@ -108,3 +108,7 @@ void ResultsScreen::BtnReturnClick(tk::Object* Sender) {
   side_.BtnHudaClick(Sender);
   sounds_.oto1(1);
 }
+
+void ResultsScreen::ClearWrongTouchLog() { MemoOte->Clear(); }
+
+void ResultsScreen::AddToWrongTouchLog(const std::vector<Text>& lines) { MemoOte->AddLines(lines); }
