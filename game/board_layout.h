@@ -34,6 +34,10 @@ struct ScreenLayout {
   // The side panel's rows under the reader: at the small sizes the panel is narrower than
   // the rows as designed, so they stand further left there, ending inside it.
   Box labelN, sBtext, btnAns, sBtnRes, btnPrn;
+  // The romaji under the reader display, when switched on: between the buttons under it
+  // (and at 松 the illustration) and 新歌会, three phrases high, in a face of this height.
+  Box readerRomaji;
+  int readerRomajiPx;
 };
 
 // Which of the two layouts a screen size takes: sizes 1 and 2 share one, and a size

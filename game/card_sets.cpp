@@ -7,6 +7,7 @@
 #include "game/kimariji.h"
 #include "game/poem_kana.h"
 #include "game/practice_reading.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -26,7 +27,10 @@ const std::vector<int>& PoemsOfColour(int colour) {
 }
 
 const Text& ColourName(int colour) {
-  static const std::array<Text, 5> names = {sj("青"), sj("桃"), sj("黄"), sj("緑"), sj("橙")};
+  // Kept in Japanese; the window translates the name it shows.
+  static const std::array<Text, 5> names = {
+      sj(TrNoop("Card sets", "青")), sj(TrNoop("Card sets", "桃")), sj(TrNoop("Card sets", "黄")),
+      sj(TrNoop("Card sets", "緑")), sj(TrNoop("Card sets", "橙"))};
   return names.at(static_cast<std::size_t>(std::clamp(colour, 1, 5) - 1));
 }
 

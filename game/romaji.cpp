@@ -152,3 +152,13 @@ std::string Romaji(const Text& kana, const ReadingHints& hints, int kanaCount) {
   while (out.ends_with(' ')) out.pop_back();
   return out;
 }
+
+std::vector<std::string> RomajiPhrases(const std::string& romaji) {
+  std::vector<std::string> phrases;
+  for (std::size_t at = 0; at < romaji.size();) {
+    const std::size_t end = std::min(romaji.find(' ', at), romaji.size());
+    phrases.push_back(romaji.substr(at, end - at));
+    at = end + 1;
+  }
+  return phrases;
+}

@@ -22,3 +22,6 @@ struct ReadingHints {
 // kana, phrase spaces not counted, read in the context of the whole text: a kimariji in
 // romaji. A character that is no kana is kept as it is.
 std::string Romaji(const Text& kana, const ReadingHints& hints = {}, int kanaCount = -1);
+
+// The phrases of a text Romaji made, apart; none for an empty one.
+std::vector<std::string> RomajiPhrases(const std::string& romaji);

@@ -4,20 +4,35 @@
 
 #include "game/array.h"
 #include "toolkit/random.h"
+#include "toolkit/translation.h"
+
+namespace {
+
+constexpr const char* kNames[] = {TrNoop("Strength", "神様"),   TrNoop("Strength", "宿敵"),
+                                  TrNoop("Strength", "平凡"),   TrNoop("Strength", "初心者"),
+                                  TrNoop("Strength", "赤ちゃん"), TrNoop("Strength", "楽勝")};
+
+const char* NameOf(int tsuyosa) {
+  // Only a damaged settings file can hold another strength; its nearest name is shown
+  // rather than an error on every label and proposal that names it.
+  return kNames[std::clamp(tsuyosa, 1, 6) - 1];
+}
+
+}  // namespace
 
 const Text& TsuyosaName(int tsuyosa) {
   static const Array<Text, 1, 6> names = [] {
     Array<Text, 1, 6> t;
-    const char* utf8[] = {"神様", "宿敵", "平凡", "初心者", "赤ちゃん", "楽勝"};
-    for (int i = 1; i <= 6; ++i) t[i] = sj(utf8[i - 1]);
+    for (int i = 1; i <= 6; ++i) t[i] = sj(NameOf(i));
     return t;
   }();
-  // Only a damaged settings file can hold another strength; its nearest name is shown
-  // rather than an error on every label and proposal that names it.
   return names[std::clamp(tsuyosa, 1, 6)];
 }
 
+Text TsuyosaShownName(int tsuyosa) { return sj(Tr("Strength", NameOf(tsuyosa))); }
+
 const Text& Strength::Name() const { return TsuyosaName(tsuyosa_); }
+Text Strength::ShownName() const { return TsuyosaShownName(tsuyosa_); }
 
 int Strength::ReadingTickMs(int keisiki, int current) const {
   if (keisiki == 1 || keisiki == 3) return tsuyosa_ * 300;

@@ -13,8 +13,10 @@ class Strength {
   explicit Strength(int tsuyosa) : tsuyosa_(tsuyosa) {}
 
   int Tsuyosa() const { return tsuyosa_; }
-  // Its name, as the strip and the results show it; outside 1..6 the nearest.
+  // Its name as the results' proposed name keeps it, in Japanese; outside 1..6 the nearest.
   const Text& Name() const;
+  // Its name in the language in use, as the strip and the statistics' filter show it.
+  Text ShownName() const;
 
   // The reading tick once a verse is shown: slower when the lower verse is read (forms 2
   // and 4). An unknown form keeps `current`.
@@ -40,5 +42,7 @@ class Strength {
   int tsuyosa_;
 };
 
-// Strength names, strongest first: 1..6; outside, the nearest.
+// Strength names, strongest first: 1..6; outside, the nearest. The first as kept in a
+// result's name, the second in the language in use.
 const Text& TsuyosaName(int tsuyosa);
+Text TsuyosaShownName(int tsuyosa);

@@ -126,6 +126,16 @@ void Label::SetCaption(const Text& caption) {
   Fit();
 }
 
+void Label::SetCaptionUtf8(const std::string& utf8) {
+  caption_ = sj(utf8);
+  static_cast<QLabel*>(Widget())->setText(QString::fromStdString(utf8));
+  Fit();
+}
+
+std::string Label::CaptionUtf8() const {
+  return static_cast<QLabel*>(Widget())->text().toStdString();
+}
+
 void Label::FontChanged() { Fit(); }
 
 void Label::SetRoom(int width) {

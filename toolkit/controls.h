@@ -33,6 +33,10 @@ class Label : public Control {
   explicit Label(Control* parent);
   void SetCaption(const Text& caption);
   const Text& Caption() const { return caption_; }
+  // A caption in UTF-8, for letters code page 932 lacks (the macrons of romaji, ō ū);
+  // Caption() then holds it in code page 932, such a letter as "?".
+  void SetCaptionUtf8(const std::string& utf8);
+  std::string CaptionUtf8() const;  // as shown
   // The width it may take before it runs into its neighbour: a caption wider than that is
   // drawn narrower, its letters condensed, so that it is whole and covers nothing. 0: any.
   void SetRoom(int width);

@@ -12,12 +12,12 @@ QLabel* Label(QWidget* w) { return static_cast<QLabel*>(w); }
 // Calls f(character, marked) for every character of the lines, and f("\n", false) between
 // two lines.
 template <class F>
-void Walk(const std::vector<Text>& lines, int marked, F f) {
+void Walk(const std::vector<std::string>& lines, int marked, F f) {
   const QString space(QChar(0x3000));
   int counted = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) f(QStringLiteral("\n"), false);
-    const QString line = ToQString(lines[i]);
+    const QString line = QString::fromStdString(lines[i]);
     for (int at = 0; at < line.size();) {
       int size = line.at(at).isHighSurrogate() && at + 1 < line.size() ? 2 : 1;
       QString c = line.mid(at, size);
@@ -40,6 +40,13 @@ MarkedText::MarkedText(Control* parent) : Control(new QLabel(parent->Container()
 }
 
 void MarkedText::SetText(const std::vector<Text>& lines, int marked) {
+  std::vector<std::string> utf8;
+  utf8.reserve(lines.size());
+  for (const Text& line : lines) utf8.push_back(ToUtf8(line));
+  SetUtf8Text(utf8, marked);
+}
+
+void MarkedText::SetUtf8Text(const std::vector<std::string>& lines, int marked) {
   lines_ = lines;
   marked_ = marked;
   Render();
@@ -65,18 +72,22 @@ void MarkedText::Render() {
   Label(Widget())->setText(html);
 }
 
-Text MarkedText::Shown() const {
+Text MarkedText::Shown() const { return sj(ShownUtf8()); }
+
+Text MarkedText::Marked() const { return sj(MarkedUtf8()); }
+
+std::string MarkedText::ShownUtf8() const {
   QString out;
   Walk(lines_, marked_, [&](const QString& c, bool) { out += c; });
-  return FromQString(out);
+  return out.toStdString();
 }
 
-Text MarkedText::Marked() const {
+std::string MarkedText::MarkedUtf8() const {
   QString out;
   Walk(lines_, marked_, [&](const QString& c, bool mark) {
     if (mark) out += c;
   });
-  return FromQString(out);
+  return out.toStdString();
 }
 
 }  // namespace tk

@@ -77,7 +77,9 @@ void SortableTable::SetRows(const std::vector<std::vector<TableCell>>& rows) {
   t->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r)
     for (int c = 0; c < static_cast<int>(rows[r].size()) && c < t->columnCount(); ++c) {
-      auto* item = new KeyedItem(ToQString(rows[r][c].text), rows[r][c].key);
+      const TableCell& cell = rows[r][c];
+      auto* item = new KeyedItem(
+          cell.utf8 ? QString::fromStdString(cell.text) : ToQString(cell.text), cell.key);
       bool left = std::find(leftAligned_.begin(), leftAligned_.end(), c) != leftAligned_.end();
       if (!std::isnan(rows[r][c].key) && !left)
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -93,6 +95,11 @@ int SortableTable::RowCount() const { return Table(Widget())->rowCount(); }
 Text SortableTable::CellText(int r, int c) const {
   QTableWidgetItem* item = Table(Widget())->item(r, c);
   return item ? FromQString(item->text()) : Text();
+}
+
+std::string SortableTable::CellUtf8(int r, int c) const {
+  QTableWidgetItem* item = Table(Widget())->item(r, c);
+  return item ? item->text().toStdString() : std::string();
 }
 
 std::vector<Text> SortableTable::Headers() const {

@@ -3,6 +3,7 @@
 // that column, a second click the other way round; until then the rows keep the order
 // they were given in.
 
+#include <string>
 #include <vector>
 
 #include "toolkit/control.h"
@@ -13,6 +14,7 @@ struct TableCell {
   Text text;
   double key = 0;  // what the column sorts by; not a number: the text itself
                    // (a number is shown right-aligned, a text left)
+  bool utf8 = false;  // the text is UTF-8, for letters code page 932 lacks (romaji's ō)
 };
 
 class SortableTable : public Control {
@@ -28,6 +30,7 @@ class SortableTable : public Control {
   int RowCount() const;
   // The text shown in row r (from 0, top first) of column c.
   Text CellText(int r, int c) const;
+  std::string CellUtf8(int r, int c) const;  // the same in UTF-8, every letter as shown
   std::vector<Text> Headers() const;
   // -1 while the rows keep their given order.
   int SortColumn() const;

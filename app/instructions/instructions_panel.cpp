@@ -139,7 +139,8 @@ void CreateInstructionsPanel(InstructionsPanel& k, tk::Form& owner, tk::Control*
 
   tk::TabSheet* about = k.KTabSheetCon;
   k.Label1 =
-      Build<tk::Label>(owner, about, {164, 68, 62, 24, MakeFont("ＤＦ勘亭流", 24), "すずかげ"});
+      Build<tk::Label>(owner, about, {164, 68, 62, 24, MakeFont("ＤＦ勘亭流", 24),
+                                       Tr("Instructions", "すずかげ")});
   k.Label2 = Build<tk::Label>(
       owner, about, {156, 120, 104, 12, MakeFont("ＭＳ 明朝", 12, true, true), "Ｖｅｒ　２．２ｓ"});
 }

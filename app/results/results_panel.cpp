@@ -81,7 +81,8 @@ void CreateResultsPanel(ResultsScreen& screen, tk::Form& owner, tk::Control* ove
       Build<tk::StaticText>(owner, e, {64, 144, 89, 20, maroon, Tr("Results", "現在の順位")});
   screen.LabelOder = Build<tk::Label>(owner, e, {180, 145, 18, 16, maroon, "00"});
   screen.LabelDay = Build<tk::Label>(
-      owner, e, {60, 184, 51, 16, MakeFont("ＭＳ Ｐゴシック", 16, true, true, tk::clYellow), "年月日"});
+      owner, e,
+      {60, 184, 51, 16, MakeFont("ＭＳ Ｐゴシック", 16, true, true, tk::clYellow), Tr("Results", "年月日")});
   screen.SBtnGomi = Build<tk::SpeedButton>(
       owner, e, {24, 256, 23, 22, {}, nullptr, {}, On(screen, &ResultsScreen::SBtnGomiClick)});
   SetBinGlyph(screen.SBtnGomi);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/common/dir.h"
-#include "app/common/poem_table.h"
+#include "game/poem_table.h"
 #include "toolkit/choices.h"
 #include "toolkit/controls.h"
 #include "toolkit/text.h"
@@ -12,8 +12,8 @@
 struct GameOptions;
 class Match;
 class MatchTimers;
+class NewGame;
 struct Results;
-class SidePanel;
 class SoundPlayers;
 namespace tk {
 class Form;
@@ -23,12 +23,12 @@ class ResultsScreen {
  public:
   // The chimes and the music; the reading timer, held while the screen is up; the match
   // ranked and its totals cleared; the names and strength it proposes; the stored results;
-  // the side panel's new game on the way back; the record file and the poem CSV.
+  // a new game on the way back; the record file and the poem CSV.
   ResultsScreen(SoundPlayers& sounds, MatchTimers& timers, Match& match,
-                const GameOptions& options, Results& results, SidePanel& side,
-                StartFolder folder, const PoemVerses& uta)
+                const GameOptions& options, Results& results, NewGame& newGame,
+                StartFolder folder, const PoemTable& uta)
       : sounds_(sounds), timers_(timers), match_(match), options_(options), results_(results),
-        side_(side), folder_(folder), uta_(uta) {}
+        newGame_(newGame), folder_(folder), uta_(uta) {}
 
   tk::Panel* PanelResult = nullptr;
   tk::SpeedButton* SBtnRPrn = nullptr;
@@ -68,9 +68,9 @@ class ResultsScreen {
   // Printing the wrong-touch log: app/printing/print_lists.cpp.
   void SBtnRPrnClick(tk::Object* Sender);
 
-  // The wrong-touch log, for a new game and the match: app/results/results_screen.cpp.
-  void ClearWrongTouchLog();
-  void AddToWrongTouchLog(const std::vector<Text>& lines);
+  // The wrong-touch log, for a new game and the match.
+  void ClearWrongTouchLog() { MemoOte->Clear(); }
+  void AddToWrongTouchLog(const std::vector<Text>& lines) { MemoOte->AddLines(lines); }
   // Whether the screen is up, for Esc, which closes the panel on top.
   bool Shown() const { return PanelResult->Visible(); }
 
@@ -80,9 +80,9 @@ class ResultsScreen {
   Match& match_;
   const GameOptions& options_;
   Results& results_;
-  SidePanel& side_;
+  NewGame& newGame_;
   StartFolder folder_;
-  const PoemVerses& uta_;
+  const PoemTable& uta_;
 };
 
 // Creates the screen's controls, owned by the window `owner`, hidden over the board area

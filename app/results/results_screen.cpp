@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/board/side_panel.h"
 #include "app/common/local_time.h"
+#include "app/match/new_game.h"
 #include "app/match/timers.h"
 #include "app/results/results_panel.h"
 #include "app/sound/sound.h"
@@ -98,17 +98,13 @@ void ResultsScreen::SBtnGomiClick(tk::Object*) {
   ResSVErased();
 }
 
-void ResultsScreen::BtnReturnClick(tk::Object* Sender) {
+void ResultsScreen::BtnReturnClick(tk::Object*) {
   PanelResult->Hide();
   sounds_.oto1(5);
   sounds_.song1();
   // The new game below ends any match, so the timer only keeps the music going: at the
   // strength's pace, not a practice's own.
   timers_.RunReadingTimer(match_.Interval());
-  side_.BtnHudaClick(Sender);
+  newGame_.Begin();
   sounds_.oto1(1);
 }
-
-void ResultsScreen::ClearWrongTouchLog() { MemoOte->Clear(); }
-
-void ResultsScreen::AddToWrongTouchLog(const std::vector<Text>& lines) { MemoOte->AddLines(lines); }

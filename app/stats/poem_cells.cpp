@@ -7,6 +7,7 @@
 #include "game/array.h"
 #include "game/kimariji.h"
 #include "game/poem_kana.h"
+#include "game/poem_romaji.h"
 
 namespace {
 
@@ -37,3 +38,5 @@ tk::TableCell KimarijiCell(int poem) {
   Text kimariji = UpperKimariji(poem);
   return {kimariji, 1000.0 * KanaLength(kimariji) + RecitedRank()[poem]};
 }
+
+tk::TableCell KimarijiRomajiCell(int poem) { return {UpperKimarijiRomaji(poem), std::nan(""), true}; }

@@ -10,3 +10,5 @@ tk::TableCell PoetCell(int poem);
 // 決まり字: the upper kimariji, the shortest first; among equals in the order they sound.
 // Both this and the verse sort by a number, so their columns are to be left-aligned.
 tk::TableCell KimarijiCell(int poem);
+// The same in romaji (UTF-8), beside it for a player who reads no kana; sorted as letters.
+tk::TableCell KimarijiRomajiCell(int poem);

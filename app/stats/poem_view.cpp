@@ -7,6 +7,7 @@
 #include "app/common/build.h"
 #include "game/kimariji.h"
 #include "game/poem_kana.h"
+#include "game/poem_romaji.h"
 #include "game/poems.h"
 #include "toolkit/translation.h"
 
@@ -28,6 +29,13 @@ std::vector<Text> PhrasesOf(const Text& verse) {
   }
   if (phrases.back().empty()) phrases.pop_back();
   return phrases;
+}
+
+// The letters of a text of romaji, its spaces left out, as the marks count them: ō is one.
+int Letters(const std::string& romaji) {
+  int n = 0;
+  for (unsigned char c : romaji) n += c != ' ' && (c & 0xC0) != 0x80;
+  return n;
 }
 
 }  // namespace
@@ -66,12 +74,17 @@ PoemView::PoemView(tk::Form& owner, tk::Control* parent, int left, int top, int 
   RecitedLabel = label(12 + half, 200, Tr("Statistics", "詠み"));
   UpperKana = marked(12, 220, half - 4, 70, kana);
   RecitedKana = marked(12 + half, 220, w - half, 70, kana);
-  label(12, 304, Tr("Statistics", "下の句"));
-  LowerText = marked(12, 324, w, 68, verse);
-  LowerKana = marked(12, 396, w, 48, kana);
-  label(12, 462, Tr("Statistics", "決まり字"));
+  // The romaji across the whole width, under both kana, so that a phrase never wraps, and
+  // a little smaller, so that the view still holds the kimariji on a laptop's screen.
+  const tk::Font romaji = tk::MakeFont("ＤＦ教科書体W4", 13, false, false, tk::clSilver);
+  UpperRomaji = marked(12, 292, w, 54, romaji);
+  label(12, 356, Tr("Statistics", "下の句"));
+  LowerText = marked(12, 376, w, 68, verse);
+  LowerKana = marked(12, 448, w, 48, kana);
+  LowerRomaji = marked(12, 496, w, 36, romaji);
+  label(12, 540, Tr("Statistics", "決まり字"));
   KimarijiText =
-      marked(12, 482, w, 60, tk::MakeFont("ＤＦ教科書体W4", 17, false, false, kCardWhite));
+      marked(12, 560, w, 60, tk::MakeFont("ＤＦ教科書体W4", 17, false, false, kCardWhite));
   ShowPoem(0);
 }
 
@@ -80,7 +93,8 @@ void PoemView::SetBounds(int left, int top, int width, int height) {
   const int w = width - 24, half = w / 2;
   for (tk::Control* c : {static_cast<tk::Control*>(NumberLabel), static_cast<tk::Control*>(PoetLabel),
                          static_cast<tk::Control*>(UpperText), static_cast<tk::Control*>(LowerText),
-                         static_cast<tk::Control*>(LowerKana), static_cast<tk::Control*>(KimarijiText)})
+                         static_cast<tk::Control*>(LowerKana), static_cast<tk::Control*>(KimarijiText),
+                         static_cast<tk::Control*>(UpperRomaji), static_cast<tk::Control*>(LowerRomaji)})
     c->SetWidth(w);
   UpperKana->SetWidth(half - 4);
   RecitedLabel->SetLeft(12 + half);
@@ -103,6 +117,11 @@ void PoemView::ShowPoem(int poem) {
   RecitedKana->SetText(PhrasesOf(k.recited), KanaLength(upper));
   LowerText->SetText(PhrasesOf(UtaInit(poem, 2)), 0);
   LowerKana->SetText(PhrasesOf(k.lower), KanaLength(lower));
+  UpperRomaji->SetUtf8Text(RomajiPhrases(::UpperRomaji(poem)), Letters(UpperKimarijiRomaji(poem)));
+  // The lower kimariji's kana are the written ones; as many recited kana cover its sound.
+  LowerRomaji->SetUtf8Text(
+      RomajiPhrases(::LowerRomaji(poem)),
+      Letters(Romaji(k.recitedLower, HintsOf(poem, 2), KanaLength(lower))));
   // The kana stay in their own bytes; the count is put in after them.
   auto counted = [](const Text& k) {
     return k + sj(FillIn(Tr("Statistics", "（%1字）"), {std::to_string(KanaLength(k))}));

@@ -1,6 +1,7 @@
 #pragma once
 // The poem chosen in the statistics table, whole: both verses as the cards write them and
-// in kana, the upper verse as recited, the poet, and both kimariji marked where they end.
+// in kana, the upper verse as recited, both as recited in romaji, the poet, and both
+// kimariji marked where they end.
 #include <vector>
 
 #include "toolkit/controls.h"
@@ -25,8 +26,10 @@ class PoemView {
   tk::MarkedText* UpperText = nullptr;    // the upper verse as on the card, a phrase a line
   tk::MarkedText* UpperKana = nullptr;    // in kana as written
   tk::MarkedText* RecitedKana = nullptr;  // as recited, its kimariji marked
+  tk::MarkedText* UpperRomaji = nullptr;  // under the kana: as recited, in romaji, marked alike
   tk::MarkedText* LowerText = nullptr;
   tk::MarkedText* LowerKana = nullptr;    // its kimariji marked
+  tk::MarkedText* LowerRomaji = nullptr;  // as recited, in romaji, as far marked
   tk::MarkedText* KimarijiText = nullptr;  // both kimariji with their lengths
   tk::Label* RecitedLabel = nullptr;       // "詠み", above the recited kana
 

@@ -7,7 +7,7 @@ namespace {
 constexpr int kMargin = 16, kGap = 8;
 constexpr int kTop = 78;  // below the name and the filters
 constexpr int kViewWidest = 308, kViewNarrowest = 256;  // seven kana beside seven
-constexpr int kTableWidest = 952;  // its columns whole, with the scroll bar
+constexpr int kTableWidest = 1048;  // its columns whole, with the scroll bar
 constexpr int kPairsHeight = 130, kPairsLabelHeight = 24, kCloseW = 100, kCloseH = 28;
 
 }  // namespace

@@ -41,7 +41,7 @@ tk::TableCell NextReview(const PoemMemory& m) {
   return {sj(DayText(due).c_str()), static_cast<double>(due)};
 }
 
-std::vector<std::vector<tk::TableCell>> PoemRows(const PoemVerses& uta, const PoemHistories& h,
+std::vector<std::vector<tk::TableCell>> PoemRows(const ::PoemTable& uta, const PoemHistories& h,
                                                  const PoemMemories& memories, int today) {
   std::vector<std::vector<tk::TableCell>> rows;
   Array<int, 1, 100> order = PlanReviews(memories, today).order;
@@ -58,7 +58,7 @@ std::vector<std::vector<tk::TableCell>> PoemRows(const PoemVerses& uta, const Po
       fromKimariji = {Fmt("%+.2f", MeanKimarijiSeconds(s)), MeanKimarijiSeconds(s)};
     rows.push_back({count(p), UpperVerseCell(p, FirstPhrase(uta[p][1])), count(s.read),
                     count(s.taken), count(s.other), mean, count(s.wrong), PoetCell(p),
-                    KimarijiCell(p), NextReview(memories[p]), fromKimariji});
+                    KimarijiCell(p), KimarijiRomajiCell(p), NextReview(memories[p]), fromKimariji});
   }
   return rows;
 }
@@ -66,14 +66,14 @@ std::vector<std::vector<tk::TableCell>> PoemRows(const PoemVerses& uta, const Po
 }  // namespace
 
 TStatsWindow::TStatsWindow(tk::Form& owner, const StudyParts& study, const GameOptions& options,
-                           const PoemVerses& uta, MenuBar& menus)
+                           const ::PoemTable& uta, MenuBar& menus)
     : study_(study), options_(options), uta_(uta) {
   SetOwner(&owner);
   SetCaption(sj(Tr("Statistics", "成績表")));
   SetColor(kWindowGreen);
   SetFont(tk::MakeFont("ＭＳ Ｐゴシック", 12));
   // The design's size, or as much of it as the screen holds; the player may resize it.
-  SetOuterSize(1304, 910);
+  SetOuterSize(1400, 910);
   SetMinimumClientSize(kMinimumWidth, kMinimumHeight);
   SetScreenCentred(true);
   const tk::Font brush = tk::MakeFont("ＤＦＰ行書体", 16, false, false, tk::clSilver);
@@ -88,8 +88,8 @@ TStatsWindow::TStatsWindow(tk::Form& owner, const StudyParts& study, const GameO
   PoemTable->SetHeaderFont(tk::MakeFont("ＭＳ Ｐゴシック", 13, true));
   PoemTable->SetColumns({sj(Tr("Statistics", "番号")), sj(Tr("Statistics", "上の句")), sj(Tr("Statistics", "詠まれた")), sj(Tr("Statistics", "取った")), sj(Tr("Statistics", "取られた")),
                          sj(Tr("Statistics", "平均の時間（秒）")), sj(Tr("Statistics", "お手つき")), sj(Tr("Statistics", "作者")), sj(Tr("Statistics", "決まり字")),
-                         sj(Tr("Statistics", "次の復習")), sj(Tr("Statistics", "決まり字後（秒）"))},
-                        {48, 100, 60, 64, 60, 110, 60, 164, 80, 84, 100});  // each whole
+                         sj(Tr("Statistics", "ローマ字")), sj(Tr("Statistics", "次の復習")), sj(Tr("Statistics", "決まり字後（秒）"))},
+                        {48, 100, 60, 64, 60, 110, 60, 164, 80, 96, 84, 100});  // each whole
   PoemTable->AlignLeft(1);
   PoemTable->AlignLeft(8);
   Chart = Build<tk::HistoryChart>(*this, this, {16, 376, 968, 296});

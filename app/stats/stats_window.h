@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/common/poem_table.h"
+#include "game/poem_table.h"
 #include "app/stats/poem_view.h"
 #include "app/stats/filters.h"
 #include "toolkit/controls.h"
@@ -25,7 +25,7 @@ class TStatsWindow : public tk::Form {
   // it reads the study record, opens at player A (甲), shows the verses of the poem table
   // and its keys choose the game's menu items.
   TStatsWindow(tk::Form& owner, const StudyParts& study, const GameOptions& options,
-               const PoemVerses& uta, MenuBar& menus);
+               const ::PoemTable& uta, MenuBar& menus);
   ~TStatsWindow() override;
 
   tk::Label* PlayerLabel = nullptr;     // "名前"
@@ -51,5 +51,5 @@ class TStatsWindow : public tk::Form {
   Text ChartSummary;  // what a screen reader is told of the chart
   const StudyParts& study_;
   const GameOptions& options_;
-  const PoemVerses& uta_;
+  const ::PoemTable& uta_;
 };

@@ -2,16 +2,18 @@
 #include "app/stats/study.h"
 
 #include <algorithm>
+#include <string>
 
-#include "app/board/side_panel.h"
 #include "app/common/build.h"
 #include "app/language/language_menu.h"
+#include "app/match/new_game.h"
 #include "app/options/card_set_window.h"
 #include "app/stats/stats_window.h"
 #include "app/voice/voice_parts.h"
 #include "game/match.h"
 #include "game/weak_poems.h"
 #include "toolkit/menu.h"
+#include "toolkit/translation.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/idle_error.h"
 
@@ -38,22 +40,23 @@ void StudyParts::Open() {
 
 void CreateStudyMenuItems(StudyParts& s, tk::Form& owner, tk::MainMenu* mainMenu,
                           tk::MenuItem* form, tk::MenuItem* match) {
-  auto add = [&](tk::MenuItem* menu, const char* caption, tk::Notify click) {
+  auto add = [&](tk::MenuItem* menu, const std::string& caption, tk::Notify click) {
     menu->AddSeparator();
     auto* item = owner.Own<tk::MenuItem>(mainMenu, menu, sj(caption));
     item->OnClick = std::move(click);
     return item;
   };
-  s.WeakPracticeItem =
-      add(form, "苦手な歌を多く出題ＯＮ／ＯＦＦ", On(s, &StudyParts::WeakPracticeItemClick));
+  s.WeakPracticeItem = add(form, Tr("Menus", "苦手な歌を多く出題ＯＮ／ＯＦＦ"),
+                           On(s, &StudyParts::WeakPracticeItemClick));
   s.WeakPracticeItem->SetChecked(s.WeakPractice);
   // The two practices stand together after the one separator, the card sets between them.
-  s.CardSetItem = owner.Own<tk::MenuItem>(mainMenu, form, sj("札の組…"));
+  s.CardSetItem = owner.Own<tk::MenuItem>(mainMenu, form, sj(Tr("Menus", "札の組…")));
   s.CardSetItem->OnClick = On(s, &StudyParts::CardSetItemClick);
-  s.KimarijiPracticeItem = owner.Own<tk::MenuItem>(mainMenu, form, sj("決まり字練習ＯＮ／ＯＦＦ"));
+  s.KimarijiPracticeItem =
+      owner.Own<tk::MenuItem>(mainMenu, form, sj(Tr("Menus", "決まり字練習ＯＮ／ＯＦＦ")));
   s.KimarijiPracticeItem->OnClick = On(s, &StudyParts::KimarijiPracticeItemClick);
   s.KimarijiPracticeItem->SetChecked(s.KimarijiPractice);
-  s.StatsItem = add(match, "成績表", On(s, &StudyParts::StatsItemClick));
+  s.StatsItem = add(match, Tr("Menus", "成績表"), On(s, &StudyParts::StatsItemClick));
 }
 
 void StudyParts::RefreshShownStats() {
@@ -69,12 +72,12 @@ void StudyParts::WeakPracticeItemClick(tk::Object*) {
 
 // The reading and the computer change with the switch, so a new game begins, as with a
 // quiz form; the switch is kept in the record.
-void StudyParts::KimarijiPracticeItemClick(tk::Object* Sender) {
+void StudyParts::KimarijiPracticeItemClick(tk::Object*) {
   KimarijiPractice = !KimarijiPractice;
   if (Study) Study->SetKimarijiPractice(KimarijiPractice);
   KimarijiPracticeItem->SetChecked(KimarijiPractice);
   links_.voice.ChoosePractice();
-  links_.side.BtnHudaClick(Sender);
+  links_.newGame.Begin();
 }
 
 void StudyParts::CardSetItemClick(tk::Object*) {

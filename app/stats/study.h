@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/common/dir.h"
-#include "app/common/poem_table.h"
 #include "game/array.h"
 #include "game/card_sets.h"
 #include "game/match_listener.h"
+#include "game/poem_table.h"
 #include "game/weak_poems.h"
 #include "records/study_record.h"
 
@@ -20,7 +20,7 @@ struct GameOptions;
 class LanguageMenu;
 class Match;
 class MenuBar;
-class SidePanel;
+class NewGame;
 class TStatsWindow;
 class TCardSetWindow;
 class VoiceParts;
@@ -39,9 +39,9 @@ class StudyParts {
     StartFolder folder;          // holds the record's file
     Match& match;                // tells the record what happens, once it is open
     const GameOptions& options;  // player A's (甲) name: the weak poems, today's misses
-    const PoemVerses& uta;        // the statistics window's verses
+    const PoemTable& uta;         // the statistics window's verses
     MenuBar& menus;              // the game's items, chosen by the statistics window's keys
-    SidePanel& side;             // a new game when the kimariji practice is switched
+    NewGame& newGame;            // a new game when the kimariji practice is switched
     VoiceParts& voice;           // the practice's reading mode
     LanguageMenu& language;      // shows the language the record keeps
     std::function<TCardSetWindow*()> makeCardSetWindow;  // 札の組, made when first asked for

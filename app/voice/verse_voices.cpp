@@ -16,6 +16,7 @@
 #include "records/file_io.h"
 #include "records/voice_folder.h"
 #include "toolkit/idle_error.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -51,11 +52,12 @@ bool Exists(const std::string& path) {
 std::vector<double> LabelStarts(const std::string& path, std::size_t syllables) {
   LabelFile f = ParseLabelFile(ReadFileBytes(path));
   if (f.errorLine > 0)
-    throw std::runtime_error("ラベルファイル「" + path + "」の " + std::to_string(f.errorLine) + " 行目「" +
-                             f.errorText + "」が読めません：" + f.errorWhy + "。");
+    throw std::runtime_error(FillIn(Tr("Voice", "ラベルファイル「%1」の %2 行目「%3」が読めません：%4。"),
+                                    {path, std::to_string(f.errorLine), f.errorText, f.errorWhy}));
   if (f.labels.size() != syllables)
-    throw std::runtime_error("ラベルファイル「" + path + "」のラベルは " + std::to_string(f.labels.size()) +
-                             " 個ですが、句の音は " + std::to_string(syllables) + " 個です。");
+    throw std::runtime_error(
+        FillIn(Tr("Voice", "ラベルファイル「%1」のラベルは %2 個ですが、句の音は %3 個です。"),
+               {path, std::to_string(f.labels.size()), std::to_string(syllables)}));
   std::vector<double> starts;
   for (const SoundLabel& l : f.labels) starts.push_back(l.startS);
   return starts;
@@ -98,13 +100,15 @@ const VoiceParts::Kept* VoiceParts::RecordedVoice(const SpokenPart& part, bool& 
         break;
       }
       if (Exists(path)) {
-        Told("録音「" + path + "」は普通のファイルではありません。録音のない句は既定の声で読みます。");
+        Told(FillIn(Tr("Voice", "録音「%1」は普通のファイルではありません。録音のない句は既定の声で読みます。"),
+                    {path}));
         return nullptr;
       }
     }
     if (found.empty()) {
-      Told("録音のフォルダ「" + folder + "」に「" + names.front() + "」（.wav、.ogg、.flac）がありません。" +
-           "録音のない句は既定の声で読みます。");
+      Told(FillIn(Tr("Voice", "録音のフォルダ「%1」に「%2」（.wav、.ogg、.flac）がありません。"
+                              "録音のない句は既定の声で読みます。"),
+                  {folder, names.front()}));
       return nullptr;
     }
     const std::string labels = folder + "/" + LabelFileName(found.substr(folder.size() + 1));
@@ -213,12 +217,12 @@ void VoiceParts::TellTrouble() {
       continue;
     }
     if (now == tk::Voice::State::Failed && it->first == choices.Folder)
-      Told(it->second.Error() + "録音の使えない句は既定の声で読みます。");
+      Told(FillIn(Tr("Voice", "%1録音の使えない句は既定の声で読みます。"), {it->second.Error()}));
     it = watched_.erase(it);
   }
   std::string why;
   if (!toldSpeech_ && choices.ReadAloud && tk::SpeechAvailable(&why) == tk::SpeechState::Unavailable) {
     toldSpeech_ = true;
-    tk::ShowErrorWhenIdle("読み上げの声が使えないので、声なしで続けます（" + why + "）。");
+    tk::ShowErrorWhenIdle(FillIn(Tr("Voice", "読み上げの声が使えないので、声なしで続けます（%1）。"), {why}));
   }
 }

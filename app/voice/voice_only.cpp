@@ -8,8 +8,8 @@ void VoiceParts::ShowHiddenVerse(int poem) {
   if (!HidesReader()) return;
   if (HiddenReading) {
     const PracticeReading& r = *HiddenReading;
-    side_.ShowPracticeReading(r, static_cast<int>(r.syllables.size()), true);
+    side_.DrawPracticeReader(r, static_cast<int>(r.syllables.size()), true);
     return;
   }
-  side_.ShowWholeVerse(poem);
+  side_.DrawWholeVerse(poem);
 }

@@ -8,6 +8,7 @@
 #include "app/voice/voice_parts.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/key_shortcut.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -25,18 +26,18 @@ int VolumeItem(int percent) {
 TVoiceWindow::TVoiceWindow(tk::Form& owner, VoiceParts& voice, StartFolder folder)
     : voice_(voice), folder_(folder) {
   SetOwner(&owner);
-  SetCaption(sj("読み上げの声"));
+  SetCaption(sj(Tr("Voice", "読み上げの声")));
   SetColor(tk::clBtnFace);
   SetFont(tk::MakeFont("ＭＳ Ｐゴシック", 12));
   SetOuterSize(300, 292);
   SetScreenCentred(true);
-  RGrpVoice = BuildRadioGroup(*this, this, {4, 4, 284, 64, {}, "読み上げの声"},
-                              {"既定の声（espeak-ng）", "録音のフォルダ"}, 0);
+  RGrpVoice = BuildRadioGroup(*this, this, {4, 4, 284, 64, {}, Tr("Voice", "読み上げの声")},
+                              {Tr("Voice", "既定の声（espeak-ng）"), Tr("Voice", "録音のフォルダ")}, 0);
   LblFolder = Build<tk::Label>(*this, this, {10, 74, 200, 16, {}, ""});
-  BtnFolder = Build<tk::Button>(*this, this, {212, 70, 76, 24, {}, "フォルダ…"});
-  RGrpRhythm = BuildRadioGroup(*this, this, {4, 100, 284, 64, {}, "決まり字練習のリズム"},
-                               {"一音ずつ", "競技（序歌・5-3-1-6）"}, 0);
-  RGrpVolume = BuildRadioGroup(*this, this, {4, 170, 284, 84, {}, "声の大きさ"},
+  BtnFolder = Build<tk::Button>(*this, this, {212, 70, 76, 24, {}, Tr("Voice", "フォルダ…")});
+  RGrpRhythm = BuildRadioGroup(*this, this, {4, 100, 284, 64, {}, Tr("Voice", "決まり字練習のリズム")},
+                               {Tr("Voice", "一音ずつ"), Tr("Voice", "競技（序歌・5-3-1-6）")}, 0);
+  RGrpVolume = BuildRadioGroup(*this, this, {4, 170, 284, 84, {}, Tr("Voice", "声の大きさ")},
                                {"20%", "40%", "60%", "80%", "100%"}, 3);
   RGrpVoice->OnClick = On(*this, &TVoiceWindow::RGrpVoiceClick);
   BtnFolder->OnClick = On(*this, &TVoiceWindow::BtnFolderClick);

@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QEventLoop>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -268,6 +269,11 @@ bool BarShown(Control* memo, Qt::Orientation orientation) {
 bool ShowsHorizontalScrollBar(Control* memo) { return BarShown(memo, Qt::Horizontal); }
 bool ShowsVerticalScrollBar(Control* memo) { return BarShown(memo, Qt::Vertical); }
 
+int SidewaysScroll(Control* memo) {
+  auto* area = qobject_cast<QAbstractScrollArea*>(memo->Widget());
+  return area != nullptr ? area->horizontalScrollBar()->maximum() : 0;
+}
+
 int FirstShownCharacter(Edit* edit) {
   auto* line = static_cast<QLineEdit*>(edit->Widget());
   QStyleOptionFrame option;
@@ -281,6 +287,17 @@ int CaptionOverflow(RadioGroup* group, int item) {
   QRadioButton* button = nullptr;
   const QRect room = ItemPart(group, item, QStyle::SE_RadioButtonContents, &button);
   return button->fontMetrics().horizontalAdvance(button->text()) - room.width();
+}
+
+std::string GroupTitle(RadioGroup* group) {
+  return static_cast<QGroupBox*>(group->Widget())->title().toStdString();
+}
+
+std::vector<std::string> ItemCaptions(RadioGroup* group) {
+  std::vector<std::string> captions;
+  for (QRadioButton* b : group->Widget()->findChildren<QRadioButton*>())
+    captions.push_back(b->text().toStdString());
+  return captions;
 }
 
 void RunEventsFor(int ms) { QTest::qWait(ms); }
@@ -401,6 +418,15 @@ std::string ScreenReaderLabel(Control* control) {
     return face != nullptr ? face->text(QAccessible::Name).toStdString() : std::string();
   }
   return {};
+}
+
+int LabelRightEdge(Control* control) {
+  QWidget* widget = control->Widget();
+  QWidget* parent = widget->parentWidget();
+  if (parent == nullptr) return -1;
+  for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    if (label->buddy() == widget) return label->geometry().x() + label->geometry().width();
+  return -1;
 }
 
 bool ScreenReaderAction(RadioGroup* group, int item, const std::string& action) {

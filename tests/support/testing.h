@@ -78,12 +78,17 @@ int RowsOf(Memo* memo, int line);
 // Whether the memo's horizontal and vertical scroll bars are on the screen.
 bool ShowsHorizontalScrollBar(Control* memo);
 bool ShowsVerticalScrollBar(Control* memo);
+// How far a memo's text scrolls sideways, in pixels (0: every line is whole in its width).
+int SidewaysScroll(Control* memo);
 
 // The character of an edit's text at its left edge (0 when it reads from the first).
 int FirstShownCharacter(Edit* edit);
 // How many pixels a radio item's caption, as drawn, is wider than the room beside its
 // indicator (0 or less: it is whole).
 int CaptionOverflow(RadioGroup* group, int item);
+// A radio group's title and its items' captions as drawn (UTF-8).
+std::string GroupTitle(RadioGroup* group);
+std::vector<std::string> ItemCaptions(RadioGroup* group);
 
 // The desktop's colours turned dark (light text on dark faces and fields), as a dark theme
 // gives them, for the windows built from now on; false turns them back.
@@ -133,6 +138,8 @@ std::string ScreenReaderName(Control* control);
 std::string ScreenReaderDescription(Control* control);
 // The text of the label a screen reader reads for the control ("labelled by"), if any.
 std::string ScreenReaderLabel(Control* control);
+// Where that label ends on the right, in its parent's pixels (-1: there is none).
+int LabelRightEdge(Control* control);
 // A screen reader's action on one radio item ("Toggle", "Press"), as assistive technology
 // sends it; false when the item offers no such action.
 bool ScreenReaderAction(RadioGroup* group, int item, const std::string& action);

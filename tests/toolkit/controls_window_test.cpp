@@ -3,6 +3,7 @@
 // sprites rely on beyond rectangles: text on a solid brush and the plain bitmap copy.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "toolkit/form.h"
 #include "toolkit/image.h"
 #include "toolkit/marked_text.h"
+#include "toolkit/sortable_table.h"
 
 namespace {
 
@@ -304,6 +306,38 @@ TEST(ControlFont, AFontGivenOutOfSightShowsWithTheControl) {
   }
   EXPECT_EQ(differentFromLate, 0);
   EXPECT_GT(differentFromPlain, 50) << "the brush face looks unlike the default one";
+}
+
+// Romaji's macrons are not in code page 932: the UTF-8 captions show them as given, the
+// code page 932 readings name them "?", and a UTF-8 label still sizes itself to its caption.
+TEST(Utf8Captions, ShowLettersCodePage932Lacks) {
+  Window w;
+  auto* plain = w.Own<tk::Label>(&w);
+  plain->SetBounds(10, 10, 5, 5);
+  plain->SetCaption(sj("o"));
+  auto* label = w.Own<tk::Label>(&w);
+  label->SetBounds(10, 40, 5, 5);
+  w.Show();
+  label->SetCaptionUtf8("\u014Dsaka no\nseki");
+  EXPECT_EQ(label->CaptionUtf8(), "\u014Dsaka no\nseki");
+  EXPECT_EQ(label->Caption(), "?saka no\nseki");
+  EXPECT_GT(label->Width(), 4 * plain->Width());
+  EXPECT_GT(label->Height(), plain->Height() * 3 / 2) << "two lines";
+  label->SetCaption(sj("あ"));  // the code page 932 caption replaces it
+  EXPECT_EQ(label->CaptionUtf8(), "あ");
+
+  auto* table = w.Own<tk::SortableTable>(&w);
+  table->SetColumns({sj("a")}, {80});
+  table->SetRows({{{"y\u016Bgiri", std::nan(""), true}}, {{sj("あ"), 1}}});
+  EXPECT_EQ(table->CellUtf8(0, 0), "y\u016Bgiri");
+  EXPECT_EQ(table->CellText(0, 0), "y?giri");
+  EXPECT_EQ(table->CellUtf8(1, 0), "あ") << "a code page 932 cell beside it";
+
+  auto* text = w.Own<tk::MarkedText>(&w);
+  text->SetUtf8Text({"\u014Deyama", "ikuno"}, 7);
+  EXPECT_EQ(text->ShownUtf8(), "\u014Deyama\nikuno");
+  EXPECT_EQ(text->MarkedUtf8(), "\u014Deyamai") << "the macron's letter counts once";
+  EXPECT_EQ(text->Marked(), "?eyamai");
 }
 
 // A static text is a window of its own: it stands above a label or picture made after it

@@ -1,5 +1,6 @@
 // What the statistics window shows of the poems themselves: the poet and kimariji columns,
 // the verses in the order they sound, and the poem chosen in the table, whole.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,9 +32,9 @@ class PoemViewTest : public DealtGameTest {
 
 TEST_F(PoemViewTest, PoetAndKimarijiFollowThePresentColumns) {
   std::vector<Text> headers = w->PoemTable->Headers();
-  ASSERT_EQ(headers.size(), 11u);
+  ASSERT_EQ(headers.size(), 12u);
   EXPECT_EQ(U8(headers[6]), "お手つき");
-  EXPECT_EQ(U8(headers[10]), "決まり字後（秒）");  // the kimariji practice's, at the end
+  EXPECT_EQ(U8(headers[11]), "決まり字後（秒）");  // the kimariji practice's, at the end
   EXPECT_EQ(U8(headers[7]), "作者");
   EXPECT_EQ(U8(headers[8]), "決まり字");
   struct Case {
@@ -47,6 +48,23 @@ TEST_F(PoemViewTest, PoetAndKimarijiFollowThePresentColumns) {
     EXPECT_EQ(U8(w->PoemTable->CellText(r, 7)), c.poet);
     EXPECT_EQ(U8(w->PoemTable->CellText(r, 8)), c.kimariji);
   }
+}
+
+// Beside the kimariji, the same in romaji, as it sounds: a particle inside a phrase (wa),
+// a long vowel however the kana write it (おう, おお), a kimariji running into the second
+// phrase. The column sorts as letters do.
+TEST_F(PoemViewTest, TheKimarijiInRomajiStandBesideTheKana) {
+  EXPECT_EQ(U8(w->PoemTable->Headers()[9]), "ローマ字");
+  const struct {
+    int poem;
+    const char* romaji;
+  } cases[] = {{35, "hitowa"},        {93, "yononakawa"}, {44, "\u014Dko"},
+               {60, "\u014De"},        {31, "asaborake a"}, {87, "mu"}};
+  for (const auto& c : cases) EXPECT_EQ(w->PoemTable->CellUtf8(RowOf(c.poem), 9), c.romaji);
+  std::string least = w->PoemTable->CellUtf8(0, 9);
+  for (int r = 1; r < 100; ++r) least = std::min(least, w->PoemTable->CellUtf8(r, 9));
+  w->PoemTable->ClickHeader(9);
+  EXPECT_EQ(w->PoemTable->CellUtf8(0, 9), least);
 }
 
 TEST_F(PoemViewTest, KimarijiSortByLengthAndVersesByTheirSound) {
@@ -100,6 +118,12 @@ TEST_F(PoemViewTest, AChosenPoemIsShownWholeWithItsKimarijiMarked) {
   EXPECT_EQ(U8(v.LowerText->Shown()), "人をも身をも\n恨みざらまし");
   EXPECT_EQ(U8(v.LowerKana->Marked()), "ひとを");
   EXPECT_EQ(U8(v.KimarijiText->Shown()), "上の句　おうこ（3字）\n下の句　ひとを（3字）");
+  // Both verses as recited in romaji, a phrase a line, their kimariji marked alike.
+  EXPECT_EQ(v.UpperRomaji->ShownUtf8(), "\u014Dkotono\ntaeteshinakuwa\nnakanakani");
+  EXPECT_EQ(v.UpperRomaji->MarkedUtf8(), "\u014Dko");
+  EXPECT_EQ(v.LowerRomaji->ShownUtf8(), "hitoomomiomo\nuramizaramashi");
+  EXPECT_EQ(v.LowerRomaji->MarkedUtf8(), "hitoo");
+  EXPECT_TRUE(tk::test::IsShown(v.UpperRomaji));
   EXPECT_TRUE(tk::test::IsShown(v.PoetLabel));
   EXPECT_TRUE(tk::test::IsShown(v.UpperText));
   EXPECT_TRUE(tk::test::IsShown(v.LowerKana));
@@ -112,6 +136,7 @@ TEST_F(PoemViewTest, AChosenPoemIsShownWholeWithItsKimarijiMarked) {
   w->PoemTable->ClickRow(RowOf(31));
   EXPECT_EQ(U8(v.RecitedKana->Marked()), "あさぼらけあ");
   EXPECT_EQ(U8(v.LowerKana->Marked()), "よし");
+  EXPECT_EQ(v.UpperRomaji->MarkedUtf8(), "asaborakea");
   // Sorting keeps the poem shown; the next choice is the row now in that place.
   w->PoemTable->ClickHeader(8);
   EXPECT_EQ(v.Poem(), 31);

@@ -34,11 +34,14 @@ TEST_F(ScreenFitTest, EveryWindowFitsTheScreen) {
       EXPECT_LE(c->Left() + c->Width(), w->ChosenPoem->Frame->Left()) << "beside the poem view";
     }
   }
-  for (int column = 0; column < 11; ++column)
+  for (int column = 0; column < 12; ++column)
     EXPECT_LE(tk::test::ColumnOverflow(w->PoemTable, column), 0) << "column " << column;
   // 法性寺入道前関白太政大臣, the longest poet, whole; the recited kana inside the view.
   EXPECT_LE(w->ChosenPoem->RecitedKana->Left() + w->ChosenPoem->RecitedKana->Width(),
             w->ChosenPoem->Frame->Width());
+  // Down to the kimariji, under the verses in kana and in romaji.
+  EXPECT_LE(w->ChosenPoem->KimarijiText->Top() + w->ChosenPoem->KimarijiText->Height(),
+            w->ChosenPoem->Frame->Height());
 
   // Tab leaves the table for the next control; Shift+Tab comes back.
   w->PoemTable->SetFocus();

@@ -83,14 +83,14 @@ TEST_F(StudyWindowTest, StatisticsWindowShowsThePlayersPoemsAndProgress) {
   EXPECT_EQ(w->PoemTable->RowCount(), 100);
   EXPECT_EQ(U8(w->PoemTable->Headers()[1]), "上の句");
   EXPECT_EQ(U8(w->PoemTable->Headers()[5]), "平均の時間（秒）");
-  EXPECT_EQ(U8(w->PoemTable->Headers()[9]), "次の復習");
+  EXPECT_EQ(U8(w->PoemTable->Headers()[10]), "次の復習");
   // Forty poems taken at once and sixty never met: none is due, the sixty new ones come
   // first, then the forty, due in three days (a first fast take: stability 3.17 days).
   EXPECT_EQ(w->PoemTable->SortColumn(), -1);
   EXPECT_EQ(w->PoemTable->CellText(0, 2), sj("0"));
-  EXPECT_EQ(U8(w->PoemTable->CellText(0, 9)), "未習");
+  EXPECT_EQ(U8(w->PoemTable->CellText(0, 10)), "未習");
   EXPECT_EQ(w->PoemTable->CellText(60, 3), sj("1"));
-  EXPECT_EQ(U8(w->PoemTable->CellText(60, 9)), DayText(z().study.Study->Today() + 3));
+  EXPECT_EQ(U8(w->PoemTable->CellText(60, 10)), DayText(z().study.Study->Today() + 3));
   EXPECT_EQ(U8(w->PoemTable->CellText(60, 5)).find("."), 1u);  // seconds, "0.0"
   bool firstListed = false;
   for (int r = 60; r < 100; ++r) firstListed |= w->PoemTable->CellText(r, 0) == IntText(first);
@@ -106,9 +106,9 @@ TEST_F(StudyWindowTest, StatisticsWindowShowsThePlayersPoemsAndProgress) {
   EXPECT_EQ(U8(w->PoemTable->CellText(0, 1)), "逢ひ見ての");
   EXPECT_EQ(U8(w->PoemTable->CellText(1, 1)), "秋風に");
   // The next review sorts by its date, the poems never met after every dated one.
-  w->PoemTable->ClickHeader(9);
-  EXPECT_EQ(U8(w->PoemTable->CellText(0, 9)), DayText(z().study.Study->Today() + 3));
-  EXPECT_EQ(U8(w->PoemTable->CellText(99, 9)), "未習");
+  w->PoemTable->ClickHeader(10);
+  EXPECT_EQ(U8(w->PoemTable->CellText(0, 10)), DayText(z().study.Study->Today() + 3));
+  EXPECT_EQ(U8(w->PoemTable->CellText(99, 10)), "未習");
 
   // One finished match: one marked point on each line, at the match's time.
   ASSERT_EQ(w->Chart->PointCount(0), 1);
