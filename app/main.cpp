@@ -21,9 +21,9 @@ void CreateWindow(TZashiki& z) {
   // A player's key moves or takes on the board; it never presses the button last clicked.
   z.IsPlayerKey = [&z](char key) { return z.options.KeyMap.find(key) != std::string::npos; };
   z.menus.Create(On(z, &TZashiki::Exit2Click));
-  CreateStudyMenuItems(z);
-  CreateVoiceMenuItems(z);
-  CreateLanguageMenu(z);
+  CreateStudyMenuItems(z.study, z, z.menus.MainMenu, z.menus.N2, z.menus.N14);
+  CreateVoiceMenuItems(z.voice, z, z.menus.MainMenu, z.menus.N25);
+  CreateLanguageMenu(z.language, z, z.menus.MainMenu, z.menus.N26);
   z.SetTopAligned(true);
   z.SetClientSize(994, 722);
   // Bottom to top, as the panels overlap.
@@ -32,8 +32,8 @@ void CreateWindow(TZashiki& z) {
                  .exit = On(z, &TZashiki::BtnExitClick)});
   z.board.Create();
   z.strip.Create();
-  CreateResultsPanel(z);
-  CreateInstructionsPanel(z);
+  CreateResultsPanel(z.resultsScreen, z, z.board.PanelMain);
+  CreateInstructionsPanel(z.instructions, z, z.board.PanelMain, z.options.GamenSize);
   z.registration.Create();
   z.range.Create();
   z.menus.WireIllustration();
@@ -41,8 +41,31 @@ void CreateWindow(TZashiki& z) {
   z.sounds.Create();
   z.menus.CreateShortcuts();
   z.romaji.Create();
-  NamePictureControls(z);
-  NameFieldsAndScores(z);
+  NamePictureControls({.stopwatch = z.strip.SpeedButton1,
+                       .resultsButton = z.side.SBtnRes,
+                       .eraseResults = z.resultsScreen.SBtnGomi,
+                       .printWrongTouches = z.resultsScreen.SBtnRPrn,
+                       .printInstructions = z.instructions.SBtnKPrn,
+                       .closeInstructions = z.instructions.SpeedButton3,
+                       .reader = z.side.IU,
+                       .gauge = z.strip.IT,
+                       .illustration = z.side.ImgS,
+                       .pieceA = z.strip.ImgBoy,
+                       .pieceB = z.strip.ImgGirl,
+                       .characterA = z.instructions.ImgC1,
+                       .characterB = z.instructions.ImgC2,
+                       .board = z.board.IG},
+                      z.options, z.match);
+  NameFieldsAndScores(z.instructions.KeyFields(), z.resultsScreen.EditN,
+                      {.takenA = z.strip.LblA,
+                       .pointsA = z.strip.LabelTA,
+                       .takenB = z.strip.LblB,
+                       .pointsB = z.strip.LabelTB,
+                       .takenC = z.strip.LblC,
+                       .pointsC = z.strip.LabelTC,
+                       .readingNumber = z.side.LabelN,
+                       .matchPoints = z.resultsScreen.LabelPoint,
+                       .matchPlace = z.resultsScreen.LabelOder});
 }
 
 }  // namespace

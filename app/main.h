@@ -10,11 +10,13 @@
 #include "app/board/board_area.h"
 #include "app/match/new_game.h"
 #include "app/board/side_panel.h"
+#include "app/common/dir.h"
 #include "app/instructions/instructions_panel.h"
 #include "app/language/language_menu.h"
 #include "app/match/match_screen.h"
 #include "app/match/score_strip.h"
 #include "app/match/timers.h"
+#include "app/options/card_set_window.h"
 #include "app/options/control_panel.h"
 #include "app/options/menu_bar.h"
 #include "app/options/range_panel.h"
@@ -44,7 +46,17 @@ class TZashiki : public tk::Form {
   GameOptions options;
   // The study record and its menu items: made before the match, which tells the record
   // what happens, so that it is ended after the match.
-  StudyParts study{*this};
+  StudyParts study{{.window = *this,
+                     .folder = StartFolder(StartDir),
+                     .match = match,
+                     .options = options,
+                     .uta = Uta,
+                     .menus = menus,
+                     .newGame = newGame,
+                     .voice = voice,
+                     .language = language,
+                     .makeCardSetWindow =
+                         [this] { return Own<TCardSetWindow>(*this, study, match, newGame); }}};
   MatchScreen matchScreen{{.side = side,
                            .board = board,
                            .strip = strip,
@@ -92,8 +104,9 @@ class TZashiki : public tk::Form {
                   .newGame = newGame}};
   BoardArea board{*this, options, match, Uta, range, study};
   ScoreStrip strip{*this, board, match};
-  ResultsScreen resultsScreen{*this};
-  InstructionsPanel instructions{*this};
+  ResultsScreen resultsScreen{sounds, timers, match, options, results, newGame,
+                              StartFolder(StartDir), Uta};
+  InstructionsPanel instructions{options, sprites};
   RegistrationPanel registration{*this, board, options, sprites, strip, Cpanel};
   RangePanel range{*this, board, newGame};
   MatchTimers timers{{.form = *this,
@@ -105,9 +118,9 @@ class TZashiki : public tk::Form {
                        .newGame = newGame,
                        .firstTick = FirstTick}};
   SoundPlayers sounds{*this, options, StartDir};
-  VoiceParts voice{*this};
+  VoiceParts voice{*this, study, match, options, side, StartFolder(StartDir)};
   CursorSprites sprites{options, match, board, StartDir};
-  LanguageMenu language{*this};
+  LanguageMenu language{study};
   RomajiParts romaji{
       {.form = *this, .menus = menus, .side = side, .study = study, .options = options}};
   TCpanel* Cpanel = nullptr;  // the only control panel of the run, a window of its own
@@ -135,8 +148,8 @@ class TZashiki : public tk::Form {
   void BtnExitClick(Object* Sender);
   void Exit2Click(Object* Sender);
 
-  // The start folder followed by sub, each "\" turned into "/": app/common/dir.cpp.
-  std::string Dir(const std::string& sub) const;
+  // The start folder followed by sub, each "\" turned into "/".
+  std::string Dir(const std::string& sub) const { return StartFolder(StartDir).Dir(sub); }
 
   // Settings file: app/settings/settings_file.cpp.
   void PLoad();

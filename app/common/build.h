@@ -40,7 +40,7 @@ struct ControlDesign {
   tk::Notify onClick;
 };
 
-// A handler of the main window as a click event: On(z, &TZashiki::BtnStartClick).
+// A handler of a panel or a window as a click event: On(screen, &ResultsScreen::BtnSaveClick).
 template <class Window>
 tk::Notify On(Window& w, void (Window::*handler)(tk::Object*)) {
   return [&w, handler](tk::Object* sender) { (w.*handler)(sender); };

@@ -1,5 +1,6 @@
 // The path function every subsystem uses to find its files under the start folder.
-#include "app/main.h"
+#include "app/common/dir.h"
+
 #include "records/file_io.h"
 
-std::string TZashiki::Dir(const std::string& sub) const { return PathUnder(StartDir, sub); }
+std::string StartFolder::Dir(const std::string& sub) const { return PathUnder(startDir_, sub); }

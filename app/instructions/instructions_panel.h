@@ -8,11 +8,17 @@
 #include "toolkit/image.h"
 #include "toolkit/text_memo.h"
 
-class TZashiki;
+struct GameOptions;
+class CursorSprites;
+namespace tk {
+class Form;
+}
 
 class InstructionsPanel {
  public:
-  explicit InstructionsPanel(TZashiki& window) : z(window) {}
+  // The key fields make the options' key map; the key tab shows the players' pieces.
+  InstructionsPanel(GameOptions& options, const CursorSprites& sprites)
+      : options_(options), sprites_(sprites) {}
 
   tk::Panel* PanelKey = nullptr;
   tk::StaticText* StaticText1 = nullptr;
@@ -66,6 +72,8 @@ class InstructionsPanel {
   // The key map and the key fields: app/instructions/key_map.cpp.
   void Keys();
   void KeysR();
+  // The ten key fields in key-map order: player A right, left, down, up, select, then B.
+  std::array<tk::Edit*, 10> KeyFields() const;
   // Printing the instructions: app/printing/print_lists.cpp.
   void SBtnKPrnClick(tk::Object* Sender);
 
@@ -75,10 +83,11 @@ class InstructionsPanel {
   bool Shown() const { return PanelKey->Visible(); }
 
  private:
-  TZashiki& z;
+  GameOptions& options_;
+  const CursorSprites& sprites_;
 };
 
-void CreateInstructionsPanel(TZashiki& z);
-
-// The ten key fields in key-map order: player A right, left, down, up, select, then B.
-std::array<tk::Edit*, 10> KeyFields(TZashiki& z);
+// Creates the panel's controls, owned by the window `owner`, hidden over the board area
+// `over`, placed for the screen size `gamenSize`.
+void CreateInstructionsPanel(InstructionsPanel& k, tk::Form& owner, tk::Control* over,
+                             int gamenSize);

@@ -2,20 +2,20 @@
 #include "app/language/language_menu.h"
 
 #include "app/common/build.h"
-#include "app/main.h"
+#include "app/stats/study.h"
 #include "records/study_record.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/menu.h"
 #include "toolkit/translation.h"
 #include "toolkit/translator.h"
 
-void CreateLanguageMenu(TZashiki& z) {
-  LanguageMenu& m = z.language;
-  z.menus.N26->AddSeparator();
+void CreateLanguageMenu(LanguageMenu& m, tk::Form& owner, tk::MainMenu* mainMenu,
+                        tk::MenuItem* help) {
+  help->AddSeparator();
   // Named in both languages, so that a player who reads only one of them finds it.
-  m.LanguageItem = z.Own<tk::MenuItem>(z.menus.MainMenu, z.menus.N26, sj("Language / 言語"));
+  m.LanguageItem = owner.Own<tk::MenuItem>(mainMenu, help, sj("Language / 言語"));
   auto entry = [&](const std::string& caption, void (LanguageMenu::*click)(tk::Object*)) {
-    auto* item = z.Own<tk::MenuItem>(z.menus.MainMenu, m.LanguageItem, sj(caption));
+    auto* item = owner.Own<tk::MenuItem>(mainMenu, m.LanguageItem, sj(caption));
     item->OnClick = On(m, click);
     return item;
   };
@@ -28,6 +28,7 @@ void CreateLanguageMenu(TZashiki& z) {
 }
 
 void LanguageMenu::ShowChoice(int choice) {
+  if (JapaneseItem == nullptr) return;  // the record opened before the menu was made
   JapaneseItem->SetChecked(choice == static_cast<int>(LanguageChoice::Japanese));
   EnglishItem->SetChecked(choice == static_cast<int>(LanguageChoice::English));
   DesktopItem->SetChecked(choice != static_cast<int>(LanguageChoice::Japanese) &&
@@ -42,7 +43,7 @@ void LanguageMenu::DesktopItemClick(tk::Object*) { Choose(LanguageChoice::Deskto
 // once, told so in it.
 void LanguageMenu::Choose(LanguageChoice choice) {
   const int number = static_cast<int>(choice);
-  if (z.study.Study) z.study.Study->SetLanguageChoice(number);
+  if (study_.Study) study_.Study->SetLanguageChoice(number);
   ShowChoice(number);
   const Language language = LanguageFor(number, LocaleOfThisProcess());
   if (language == tk::LanguageInUse()) return;

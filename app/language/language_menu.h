@@ -5,16 +5,19 @@
 // meanwhile already speak it.
 #include "toolkit/language.h"
 
+class StudyParts;
 class StudyRecord;
-class TZashiki;
 namespace tk {
+class Form;
+class MainMenu;
 class MenuItem;
 class Object;
 }  // namespace tk
 
 class LanguageMenu {
  public:
-  explicit LanguageMenu(TZashiki& window) : z(window) {}
+  // The choice is kept in the study record.
+  explicit LanguageMenu(StudyParts& study) : study_(study) {}
 
   tk::MenuItem* LanguageItem = nullptr;  // "Language / 言語", last in "ﾍﾙﾌﾟ"
   tk::MenuItem* JapaneseItem = nullptr;  // "日本語"
@@ -25,16 +28,19 @@ class LanguageMenu {
   void JapaneseItemClick(tk::Object* Sender);
   void EnglishItemClick(tk::Object* Sender);
   void DesktopItemClick(tk::Object* Sender);
-  // Checks the entry of the choice (a number of LanguageChoice).
+  // Checks the entry of the choice (a number of LanguageChoice); nothing before the menu
+  // is made.
   void ShowChoice(int choice);
 
  private:
   void Choose(LanguageChoice choice);
-  TZashiki& z;
+  StudyParts& study_;
 };
 
-// The item after a separator at the end of "ﾍﾙﾌﾟ", with its three entries.
-void CreateLanguageMenu(TZashiki& z);
+// The item after a separator at the end of the menu `help` ("ﾍﾙﾌﾟ"), with its three
+// entries, owned by the window `owner`.
+void CreateLanguageMenu(LanguageMenu& m, tk::Form& owner, tk::MainMenu* mainMenu,
+                        tk::MenuItem* help);
 
 // The language the game speaks: the one the study record `kept` holds, else the desktop's.
 // Read before the window is made, from the record opened read-only; any trouble with it is

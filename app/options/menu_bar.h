@@ -98,6 +98,11 @@ class MenuBar {
   void Font1Click(tk::Object* Sender);
   void N12Click(tk::Object* Sender);
   void ImgSClick(tk::Object* Sender);
+  // The game's own items as another window's keys choose them, as if from this menu.
+  void ChooseInstructions() { N11->Trigger(); }
+  void ChooseExit() { Exit2->Trigger(); }
+  void ChooseNewGame() { NewGameItem->Trigger(); }
+  void ChooseStart() { StartItem->Trigger(); }
 
   // Builds every menu and item; 終了's click is the window's own: `exit` runs it.
   void Create(tk::Notify exit);

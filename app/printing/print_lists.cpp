@@ -4,7 +4,8 @@
 #include <functional>
 
 #include "app/common/local_time.h"
-#include "app/main.h"
+#include "app/instructions/instructions_panel.h"
+#include "app/results/results_panel.h"
 #include "records/ranking.h"
 #include "toolkit/printer.h"
 #include "toolkit/translation.h"
@@ -34,7 +35,7 @@ void PrintJob(tk::TextPrinter& printer, const std::function<void()>& writeLines)
 
 }  // namespace
 
-void ResultsScreen::SBtnRPrnClick(Object*) {
+void ResultsScreen::SBtnRPrnClick(tk::Object*) {
   tk::TextPrinter& printer = tk::Printer();
   const Text indent = sj(kIndent);
   PrintJob(printer, [&] {
@@ -55,7 +56,7 @@ void ResultsScreen::SBtnRPrnClick(Object*) {
   });
 }
 
-void InstructionsPanel::SBtnKPrnClick(Object*) {
+void InstructionsPanel::SBtnKPrnClick(tk::Object*) {
   tk::TextPrinter& printer = tk::Printer();
   const Text indent = sj(kIndent);
   printer.SetFontName(sj("ＭＳ 明朝"));

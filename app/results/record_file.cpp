@@ -4,7 +4,9 @@
 #include <exception>
 #include <string>
 
-#include "app/main.h"
+#include "app/results/results_panel.h"
+#include "app/sound/sound.h"
+#include "game/seiseki.h"
 #include "records/file_io.h"
 #include "records/ranking.h"
 #include "records/record_format.h"
@@ -48,26 +50,26 @@ void Tell(const std::string& trouble) {
 
 }  // namespace
 
-void ResultsScreen::ResLD() { Tell(ReadStored(z.Dir(kRecordFile), z.results.Seiseki)); }
+void ResultsScreen::ResLD() { Tell(ReadStored(folder_.Dir(kRecordFile), results_.Seiseki)); }
 
 void ResultsScreen::ResSV() {
-  z.sounds.song1();
-  const std::string path = z.Dir(kRecordFile);
+  sounds_.song1();
+  const std::string path = folder_.Dir(kRecordFile);
   // Trouble with the stored file is told once the lock is let go, so that another copy of
   // the game saving meanwhile does not wait for the player to close the box.
   std::string trouble;
   WithFolderLock(path, [&] {
     SeisekiTable inFile;
     trouble = ReadStored(path, inFile);
-    if (MergeStoredResults(z.results.Seiseki, inFile) > 0)
-      RankingLines(z.results.Seiseki, z.results.ResLine);
-    WriteFileAtomically(path, FormatRecords(z.results.Seiseki));
+    if (MergeStoredResults(results_.Seiseki, inFile) > 0)
+      RankingLines(results_.Seiseki, results_.ResLine);
+    WriteFileAtomically(path, FormatRecords(results_.Seiseki));
   });
   Tell(trouble);
 }
 
 void ResultsScreen::ResSVErased() {
-  z.sounds.song1();
-  const std::string path = z.Dir(kRecordFile);
-  WithFolderLock(path, [&] { WriteFileAtomically(path, FormatRecords(z.results.Seiseki)); });
+  sounds_.song1();
+  const std::string path = folder_.Dir(kRecordFile);
+  WithFolderLock(path, [&] { WriteFileAtomically(path, FormatRecords(results_.Seiseki)); });
 }

@@ -3,15 +3,32 @@
 
 #include <vector>
 
+#include "app/common/dir.h"
+#include "game/poem_table.h"
 #include "toolkit/choices.h"
 #include "toolkit/controls.h"
 #include "toolkit/text.h"
 
-class TZashiki;
+struct GameOptions;
+class Match;
+class MatchTimers;
+class NewGame;
+struct Results;
+class SoundPlayers;
+namespace tk {
+class Form;
+}
 
 class ResultsScreen {
  public:
-  explicit ResultsScreen(TZashiki& window) : z(window) {}
+  // The chimes and the music; the reading timer, held while the screen is up; the match
+  // ranked and its totals cleared; the names and strength it proposes; the stored results;
+  // a new game on the way back; the record file and the poem CSV.
+  ResultsScreen(SoundPlayers& sounds, MatchTimers& timers, Match& match,
+                const GameOptions& options, Results& results, NewGame& newGame,
+                StartFolder folder, const PoemTable& uta)
+      : sounds_(sounds), timers_(timers), match_(match), options_(options), results_(results),
+        newGame_(newGame), folder_(folder), uta_(uta) {}
 
   tk::Panel* PanelResult = nullptr;
   tk::SpeedButton* SBtnRPrn = nullptr;
@@ -58,7 +75,16 @@ class ResultsScreen {
   bool Shown() const { return PanelResult->Visible(); }
 
  private:
-  TZashiki& z;
+  SoundPlayers& sounds_;
+  MatchTimers& timers_;
+  Match& match_;
+  const GameOptions& options_;
+  Results& results_;
+  NewGame& newGame_;
+  StartFolder folder_;
+  const PoemTable& uta_;
 };
 
-void CreateResultsPanel(TZashiki& z);
+// Creates the screen's controls, owned by the window `owner`, hidden over the board area
+// `over`.
+void CreateResultsPanel(ResultsScreen& screen, tk::Form& owner, tk::Control* over);

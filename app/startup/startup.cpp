@@ -39,7 +39,7 @@ void TZashiki::FormCreate(Object*) {
   board.CellH = 160;
   sprites.ColA = sprites.PrevColA = sprites.ColB = sprites.PrevColB = 4;
   sprites.RowA = sprites.PrevRowA = sprites.RowB = sprites.PrevRowB = 2;
-  timers.TimerP->SetInterval(600);
+  timers.RunReadingTimer(600);
   match.Reset();  // not playing, the first reading, every counter 0
   options.AnsIdx = 2;
   options.QuesIdx = 1;
@@ -97,8 +97,8 @@ void TZashiki::FormCreate(Object*) {
        {strip.LblA, strip.LblB, strip.LblC, strip.LabelTA, strip.LabelTB, strip.LabelTC})
     label->SetCaption(kZeroCaption);
   side.LabelN->SetCaption("  1");
-  Step([this] { OpenStudyRecord(*this); });
-  Step([this] { LoadVoiceChoices(*this); });
+  Step([this] { study.Open(); });
+  Step([this] { voice.LoadChoices(); });
   Step([this] { romaji.LoadChoice(); });
   board.SQZ();
 }

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "app/common/build.h"
-#include "app/main.h"
 #include "app/stats/confused_pairs.h"
 #include "app/stats/poem_cells.h"
 #include "app/stats/stats_layout.h"
 #include "app/stats/stats_window_keys.h"
+#include "app/stats/study.h"
+#include "game/options.h"
 #include "game/weak_poems.h"
 #include "records/study_history.h"
 #include "toolkit/accessible.h"
@@ -40,7 +41,7 @@ tk::TableCell NextReview(const PoemMemory& m) {
   return {sj(DayText(due).c_str()), static_cast<double>(due)};
 }
 
-std::vector<std::vector<tk::TableCell>> PoemRows(const TZashiki& z, const PoemHistories& h,
+std::vector<std::vector<tk::TableCell>> PoemRows(const ::PoemTable& uta, const PoemHistories& h,
                                                  const PoemMemories& memories, int today) {
   std::vector<std::vector<tk::TableCell>> rows;
   Array<int, 1, 100> order = PlanReviews(memories, today).order;
@@ -55,7 +56,7 @@ std::vector<std::vector<tk::TableCell>> PoemRows(const TZashiki& z, const PoemHi
     tk::TableCell fromKimariji{Text(), std::numeric_limits<double>::max()};
     if (s.kimarijiTimed > 0)
       fromKimariji = {Fmt("%+.2f", MeanKimarijiSeconds(s)), MeanKimarijiSeconds(s)};
-    rows.push_back({count(p), UpperVerseCell(p, FirstPhrase(z.Uta[p][1])), count(s.read),
+    rows.push_back({count(p), UpperVerseCell(p, FirstPhrase(uta[p][1])), count(s.read),
                     count(s.taken), count(s.other), mean, count(s.wrong), PoetCell(p),
                     KimarijiCell(p), KimarijiRomajiCell(p), NextReview(memories[p]), fromKimariji});
   }
@@ -64,7 +65,9 @@ std::vector<std::vector<tk::TableCell>> PoemRows(const TZashiki& z, const PoemHi
 
 }  // namespace
 
-TStatsWindow::TStatsWindow(TZashiki& owner) : Zashiki(owner) {
+TStatsWindow::TStatsWindow(tk::Form& owner, const StudyParts& study, const GameOptions& options,
+                           const ::PoemTable& uta, MenuBar& menus)
+    : study_(study), options_(options), uta_(uta) {
   SetOwner(&owner);
   SetCaption(sj(Tr("Statistics", "成績表")));
   SetColor(kWindowGreen);
@@ -111,7 +114,7 @@ TStatsWindow::TStatsWindow(TZashiki& owner) : Zashiki(owner) {
   CloseButton = Build<tk::Button>(*this, this,
                                   {884, 842, 100, 28, tk::MakeFont("ＭＳ Ｐゴシック", 13), Tr("Statistics", "閉じる"),
                                    {}, [this](tk::Object*) { Close(); }});
-  CreateStatsWindowKeys(*this, Zashiki);
+  CreateStatsWindowKeys(*this, menus, owner);
   tk::SetAccessibleName(PlayerBox, sj(Tr("Statistics", "名前")), sj(Tr("Statistics", "成績を見る人を選びます。")));
   tk::SetLabelOf(PlayerBox, PlayerLabel);
   tk::SetAccessibleName(PoemTable, sj(Tr("Statistics", "歌ごとの成績")));
@@ -140,9 +143,9 @@ TStatsWindow::~TStatsWindow() { ReleaseOwned(); }
 
 void TStatsWindow::Refresh() {
   std::vector<Text> names;
-  if (Zashiki.study.Study) names = Zashiki.study.Study->Players();
+  if (study_.Study) names = study_.Study->Players();
   int selected = names.empty() ? -1 : 0;
-  Text wanted = PlayerBox->ItemIndex() >= 0 ? PlayerBox->Selected() : Zashiki.options.NameA;
+  Text wanted = PlayerBox->ItemIndex() >= 0 ? PlayerBox->Selected() : options_.NameA;
   for (int i = 0; i < static_cast<int>(names.size()); ++i)
     if (names[i] == wanted) selected = i;
   PlayerBox->SetItems(names, selected);
@@ -163,15 +166,15 @@ void TStatsWindow::ShowPlayer(const Text& name) {
   std::vector<MatchRecord> matches;
   std::vector<ConfusedPair> pairs;
   int today = 0;
-  if (Zashiki.study.Study && !name.empty()) {
-    histories = Zashiki.study.Study->HistoriesOf(name, filter);
-    memories = Zashiki.study.Study->MemoriesOf(name);
-    matches = Zashiki.study.Study->MatchesOf(name, filter);
-    pairs = Zashiki.study.Study->ConfusedPairsOf(name, filter, kShownPairs);
-    today = Zashiki.study.Study->Today();
+  if (study_.Study && !name.empty()) {
+    histories = study_.Study->HistoriesOf(name, filter);
+    memories = study_.Study->MemoriesOf(name);
+    matches = study_.Study->MatchesOf(name, filter);
+    pairs = study_.Study->ConfusedPairsOf(name, filter, kShownPairs);
+    today = study_.Study->Today();
   }
-  PoemTable->SetRows(PoemRows(Zashiki, histories, memories, today));
-  PairsTable->SetRows(ConfusedPairRows(pairs, Zashiki.Uta));
+  PoemTable->SetRows(PoemRows(uta_, histories, memories, today));
+  PairsTable->SetRows(ConfusedPairRows(pairs, uta_));
 
   int readings = 0;
   for (int p = 1; p <= 100; ++p) readings += histories[p].read;

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "game/poem_table.h"
 #include "app/stats/poem_view.h"
 #include "app/stats/filters.h"
 #include "toolkit/controls.h"
@@ -14,11 +15,17 @@
 #include "toolkit/history_chart.h"
 #include "toolkit/sortable_table.h"
 
-class TZashiki;
+struct GameOptions;
+class MenuBar;
+class StudyParts;
 
 class TStatsWindow : public tk::Form {
  public:
-  explicit TStatsWindow(TZashiki& owner);
+  // Owned by the game's window `owner`, in front of which its F1 brings the instructions;
+  // it reads the study record, opens at player A (甲), shows the verses of the poem table
+  // and its keys choose the game's menu items.
+  TStatsWindow(tk::Form& owner, const StudyParts& study, const GameOptions& options,
+               const ::PoemTable& uta, MenuBar& menus);
   ~TStatsWindow() override;
 
   tk::Label* PlayerLabel = nullptr;     // "名前"
@@ -42,5 +49,7 @@ class TStatsWindow : public tk::Form {
  private:
   void ShowPlayer(const Text& name);
   Text ChartSummary;  // what a screen reader is told of the chart
-  TZashiki& Zashiki;
+  const StudyParts& study_;
+  const GameOptions& options_;
+  const ::PoemTable& uta_;
 };

@@ -1,10 +1,10 @@
 #include "app/stats/stats_window_keys.h"
 
-#include "app/main.h"
+#include "app/options/menu_bar.h"
 #include "app/stats/stats_window.h"
 #include "toolkit/key_shortcut.h"
 
-void CreateStatsWindowKeys(TStatsWindow& w, TZashiki& z) {
+void CreateStatsWindowKeys(TStatsWindow& w, MenuBar& menus, tk::Form& game) {
   const struct {
     const char* keys;
     tk::Notify press;
@@ -12,13 +12,13 @@ void CreateStatsWindowKeys(TStatsWindow& w, TZashiki& z) {
       {"Esc", [&w](tk::Object*) { w.Close(); }},
       // The instructions open in the game's window: it comes in front of this one.
       {"F1",
-       [&z](tk::Object*) {
-         z.menus.N11->Trigger();
-         z.BringToFront();
+       [&menus, &game](tk::Object*) {
+         menus.ChooseInstructions();
+         game.BringToFront();
        }},
-      {"Ctrl+Q", [&z](tk::Object*) { z.menus.Exit2->Trigger(); }},
-      {"Ctrl+N", [&z](tk::Object*) { z.menus.NewGameItem->Trigger(); }},
-      {"F5", [&z](tk::Object*) { z.menus.StartItem->Trigger(); }},
+      {"Ctrl+Q", [&menus](tk::Object*) { menus.ChooseExit(); }},
+      {"Ctrl+N", [&menus](tk::Object*) { menus.ChooseNewGame(); }},
+      {"F5", [&menus](tk::Object*) { menus.ChooseStart(); }},
   };
   for (const auto& k : keys) w.Own<tk::KeyShortcut>(&w, k.keys)->OnPress = k.press;
 }

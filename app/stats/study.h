@@ -2,26 +2,51 @@
 // The study record as the main window uses it: opened at start-up, told of every reading,
 // take and wrong touch, read back by the statistics window and the weak-poem deal.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/common/dir.h"
 #include "game/array.h"
 #include "game/card_sets.h"
 #include "game/match_listener.h"
+#include "game/poem_table.h"
+#include "game/weak_poems.h"
 #include "records/study_record.h"
 
-class TZashiki;
+struct GameOptions;
+class LanguageMenu;
+class Match;
+class MenuBar;
+class NewGame;
 class TStatsWindow;
 class TCardSetWindow;
+class VoiceParts;
 namespace tk {
+class Form;
+class MainMenu;
 class MenuItem;
 class Object;
 }
 
 class StudyParts {
  public:
-  explicit StudyParts(TZashiki& window) : z(window) {}
+  // What the study parts work with beside the record.
+  struct Links {
+    tk::Form& window;            // owns the statistics window
+    StartFolder folder;          // holds the record's file
+    Match& match;                // tells the record what happens, once it is open
+    const GameOptions& options;  // player A's (甲) name: the weak poems, today's misses
+    const PoemTable& uta;         // the statistics window's verses
+    MenuBar& menus;              // the game's items, chosen by the statistics window's keys
+    NewGame& newGame;            // a new game when the kimariji practice is switched
+    VoiceParts& voice;           // the practice's reading mode
+    LanguageMenu& language;      // shows the language the record keeps
+    std::function<TCardSetWindow*()> makeCardSetWindow;  // 札の組, made when first asked for
+  };
+  explicit StudyParts(Links links) : links_(std::move(links)) {}
 
   std::unique_ptr<StudyRecord> Study;  // null until start-up has opened it
   TStatsWindow* StatsWindow = nullptr;  // made when first asked for
@@ -41,16 +66,26 @@ class StudyParts {
   void WeakPracticeItemClick(tk::Object* Sender);
   void KimarijiPracticeItemClick(tk::Object* Sender);
   void CardSetItemClick(tk::Object* Sender);
-
-  // The record's parts the deal and the card set window use, for the panels that hold no
-  // window: app/stats/study_plan.cpp and app/stats/study.cpp.
-  ReviewPlan WeakPoemPlan();
-  void KeepCardSet();
-  std::vector<int> TodaysMisses();
+  // Opens the record and reads the switches it keeps; trouble is shown once in an error box.
+  void Open();
+  // A statistics window left open shows the match just ended.
   void RefreshShownStats();
 
+  // app/stats/study_plan.cpp.
+  // The practice the next match plays: kimariji, weak-poem or none.
+  int Practice() const;
+  // The card set and the 空札 kept in the record, and keeping a new choice of them there.
+  CardSetChoice KeptCardSet() const;
+  int KeptDeadCards() const;
+  void KeepCardSet();
+  // The poems player A (甲) missed today, for the deal of today's misses.
+  std::vector<int> TodaysMisses() const;
+  // The review order of the poems for player A (甲), the mouse and first keyboard player,
+  // drawn afresh for each deal.
+  ReviewPlan WeakPoemPlan() const;
+
  private:
-  TZashiki& z;
+  Links links_;
 };
 
 // The record's file in the start folder.
@@ -64,20 +99,7 @@ inline std::string StudyRecordIn(const std::string& startDir) {
   return path;
 }
 
-// Opens the record and reads the weak-poem switch; trouble is shown once in an error box.
-void OpenStudyRecord(TZashiki& z);
-// The items, each after a separator at the end of its menu.
-void CreateStudyMenuItems(TZashiki& z);
-// The practice the next match plays: kimariji, weak-poem or none.
-int PracticeOf(const TZashiki& z);
-// A statistics window left open shows the match just ended.
-void RefreshShownStats(TZashiki& z);
-// The card set and the 空札 kept in the record, and keeping a new choice of them there.
-CardSetChoice KeptCardSet(TZashiki& z);
-int KeptDeadCards(TZashiki& z);
-void KeepCardSet(TZashiki& z);
-// The poems player A (甲) missed today, for the deal of today's misses.
-std::vector<int> TodaysMisses(TZashiki& z);
-// The review order of the poems for player A (甲), the mouse and first keyboard player,
-// drawn afresh for each deal.
-ReviewPlan WeakPoemPlan(TZashiki& z);
+// The items, each after a separator at the end of its menu: `form` ("形式") and `match`
+// ("対戦"), owned by the window `owner`.
+void CreateStudyMenuItems(StudyParts& s, tk::Form& owner, tk::MainMenu* mainMenu,
+                          tk::MenuItem* form, tk::MenuItem* match);

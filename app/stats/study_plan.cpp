@@ -2,19 +2,17 @@
 // deals from and, for the weak-poem deal, the review order of the poems.
 #include <algorithm>
 
-#include "app/main.h"
 #include "app/stats/study.h"
+#include "game/options.h"
 #include "game/reading_modes.h"
 #include "game/deal.h"
 #include "game/weak_poems.h"
 
-int PracticeOf(const TZashiki& z) {
-  return PracticeFor(z.study.WeakPractice, z.study.KimarijiPractice);
-}
+int StudyParts::Practice() const { return PracticeFor(WeakPractice, KimarijiPractice); }
 
-ReviewPlan WeakPoemPlan(TZashiki& z) {
-  if (!z.study.Study) return DrawReviews(PoemMemories(), 0);
-  return DrawReviews(z.study.Study->MemoriesOf(z.options.NameA), z.study.Study->Today());
+ReviewPlan StudyParts::WeakPoemPlan() const {
+  if (!Study) return DrawReviews(PoemMemories(), 0);
+  return DrawReviews(Study->MemoriesOf(links_.options.NameA), Study->Today());
 }
 
 namespace {
@@ -26,34 +24,30 @@ const char* const kDeadCards = "dead_cards";
 
 }  // namespace
 
-CardSetChoice KeptCardSet(TZashiki& z) {
-  if (!z.study.Study) return {};
+CardSetChoice StudyParts::KeptCardSet() const {
+  if (!Study) return {};
   CardSetChoice c;
-  c.kind = static_cast<CardSetKind>(z.study.Study->IntOption(kCardSetKind, 0));
-  c.which = z.study.Study->IntOption(kCardSetWhich, 1);
-  c.fill = z.study.Study->IntOption(kCardSetFill, 0) != 0;
+  c.kind = static_cast<CardSetKind>(Study->IntOption(kCardSetKind, 0));
+  c.which = Study->IntOption(kCardSetWhich, 1);
+  c.fill = Study->IntOption(kCardSetFill, 0) != 0;
   return Sanitized(c);
 }
 
-int KeptDeadCards(TZashiki& z) {
-  if (!z.study.Study) return 0;
-  return std::clamp(z.study.Study->IntOption(kDeadCards, 0), 0, kMostDeadCards);
+int StudyParts::KeptDeadCards() const {
+  if (!Study) return 0;
+  return std::clamp(Study->IntOption(kDeadCards, 0), 0, kMostDeadCards);
 }
 
-void KeepCardSet(TZashiki& z) {
-  if (!z.study.Study) return;
-  const CardSetChoice& c = z.study.CardSet;
-  z.study.Study->SetIntOption(kCardSetKind, static_cast<int>(c.kind));
-  z.study.Study->SetIntOption(kCardSetWhich, c.which);
-  z.study.Study->SetIntOption(kCardSetFill, c.fill ? 1 : 0);
-  z.study.Study->SetIntOption(kDeadCards, z.study.DeadCards);
+void StudyParts::KeepCardSet() {
+  if (!Study) return;
+  const CardSetChoice& c = CardSet;
+  Study->SetIntOption(kCardSetKind, static_cast<int>(c.kind));
+  Study->SetIntOption(kCardSetWhich, c.which);
+  Study->SetIntOption(kCardSetFill, c.fill ? 1 : 0);
+  Study->SetIntOption(kDeadCards, DeadCards);
 }
 
-std::vector<int> TodaysMisses(TZashiki& z) {
-  if (!z.study.Study) return {};
-  return z.study.Study->MissedToday(z.options.NameA);
+std::vector<int> StudyParts::TodaysMisses() const {
+  if (!Study) return {};
+  return Study->MissedToday(links_.options.NameA);
 }
-
-ReviewPlan StudyParts::WeakPoemPlan() { return ::WeakPoemPlan(z); }
-void StudyParts::KeepCardSet() { ::KeepCardSet(z); }
-std::vector<int> StudyParts::TodaysMisses() { return ::TodaysMisses(z); }

@@ -1,7 +1,9 @@
 // The plain match read aloud: each phrase is said as the reader display adds it, at the
 // ticks the reading always had; the next reading's phrases are made meanwhile.
-#include "app/main.h"
 #include "app/voice/voice_parts.h"
+
+#include "game/match.h"
+#include "game/options.h"
 
 namespace {
 
@@ -13,25 +15,23 @@ int PoemInSlot(const MatchState& s, int slot) {
 
 }  // namespace
 
-void SpeakShownVerse(TZashiki& z, int slot) {
-  if (!z.voice.choices.ReadAloud) return;
-  const MatchState& s = z.match.State();
+void VoiceParts::SpeakShownVerse(int slot) {
+  if (!choices.ReadAloud) return;
+  const MatchState& s = match_.State();
   if (!s.Playing) return;  // a preview or the font's demonstration is only drawn
   const int poem = PoemInSlot(s, slot);
   if (poem < 1 || poem > 100) return;  // a decoy of an empty slot shows nothing
   const int stage = s.YomiTick >= 30 ? 3 : s.YomiTick >= 15 ? 2 : 1;
   // A stage drawn again (the first reading tick redraws what Start showed) is said once.
   const VoiceParts::Said now{s.QuesNo, slot, stage};
-  if (now == z.voice.LastSaid) return;
-  z.voice.LastSaid = now;
-  const int verse = VerseRead(z.options.Keisiki);
-  z.voice.Play({poem, verse, stage - 1});
+  if (now == LastSaid) return;
+  LastSaid = now;
+  const int verse = VerseRead(options_.Keisiki);
+  Play({poem, verse, stage - 1});
   if (stage != 1) return;
-  for (int phrase = 1; phrase < 3; ++phrase) z.voice.Prepare({poem, verse, phrase});
+  for (int phrase = 1; phrase < 3; ++phrase) Prepare({poem, verse, phrase});
   if (s.QuesNo < s.QuesMax) {
     const int next = PoemInSlot(s, s.YomiNo[s.QuesNo + 1]);
-    if (next >= 1 && next <= 100) z.voice.Prepare({next, verse, 0});
+    if (next >= 1 && next <= 100) Prepare({next, verse, 0});
   }
 }
-
-void VoiceParts::SpeakShownVerse(int slot) { ::SpeakShownVerse(z, slot); }

@@ -1,16 +1,19 @@
 #pragma once
-// The kimariji practice read aloud: the voice the practice's reading mode is paced by, and
-// the choice of that mode when a match is to start.
+// The kimariji practice read aloud: the voice the practice's reading mode is paced by. The
+// choice of that mode when a match is to start is VoiceParts::ChoosePractice.
 
 #include "game/voice_practice.h"
 
-class TZashiki;
+struct GameOptions;
+class VoiceParts;
 
 // The voice player of the window, as the practice hears it, on the steady clock the match is
 // given (SteadyMilliseconds).
 class WindowPracticeVoice final : public PracticeVoice {
  public:
-  explicit WindowPracticeVoice(TZashiki& window) : z(window) {}
+  // The voices of the verses, and the quiz form that says which verse is read.
+  WindowPracticeVoice(VoiceParts& voice, const GameOptions& options)
+      : voice_(voice), options_(options) {}
   void Say(const PracticeReading& reading, std::optional<Lead> lead) override;
   void Prepare(int poem) override;
   void Stop() override;
@@ -21,11 +24,7 @@ class WindowPracticeVoice final : public PracticeVoice {
   std::optional<long long> EndAt() const override;
 
  private:
-  TZashiki& z;
+  VoiceParts& voice_;
+  const GameOptions& options_;
   bool silent_ = false;  // reading aloud was off when it was asked to say
 };
-
-// The practice the next match plays, from the study menu's switches, and its reading mode:
-// with reading aloud on the kimariji practice is paced by the voice, in the rhythm chosen.
-// A mode in play is kept until the match ends.
-void ChoosePractice(TZashiki& z);

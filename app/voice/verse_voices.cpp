@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/main.h"
 #include "game/poem_kana.h"
 #include "game/practice_reading.h"
 #include "game/reading_rhythm.h"

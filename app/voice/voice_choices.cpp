@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "app/main.h"
+#include "app/stats/study.h"
+#include "toolkit/menu.h"
 
 namespace {
 
@@ -15,25 +16,25 @@ constexpr const char* kVolume = "voice_volume";
 
 }  // namespace
 
-void LoadVoiceChoices(TZashiki& z) {
-  if (!z.study.Study) return;
-  StudyRecord& r = *z.study.Study;
-  VoiceChoices& c = z.voice.choices;
+void VoiceParts::LoadChoices() {
+  if (!study_.Study) return;
+  StudyRecord& r = *study_.Study;
+  VoiceChoices& c = choices;
   c.ReadAloud = r.IntOption(kReadAloud, 0) != 0;
   c.VoiceOnly = r.IntOption(kVoiceOnly, 0) != 0;
   c.CompetitionRhythm = r.IntOption(kRhythm, 0) != 0;
   c.Folder = r.TextOption(kFolder);
   c.Volume = std::clamp(r.IntOption(kVolume, c.Volume), 0, 100);
-  if (z.voice.ReadAloudItem != nullptr) z.voice.ReadAloudItem->SetChecked(c.ReadAloud);
-  if (z.voice.VoiceOnlyItem != nullptr) z.voice.VoiceOnlyItem->SetChecked(c.VoiceOnly);
+  if (ReadAloudItem != nullptr) ReadAloudItem->SetChecked(c.ReadAloud);
+  if (VoiceOnlyItem != nullptr) VoiceOnlyItem->SetChecked(c.VoiceOnly);
   // Handed to the device thread, in order with the cues' work.
-  if (c.ReadAloud) z.voice.Player.SetVolume(c.Volume);
+  if (c.ReadAloud) Player.SetVolume(c.Volume);
 }
 
 void VoiceParts::Keep() {
   Player.SetVolume(choices.Volume);
-  if (!z.study.Study) return;
-  StudyRecord& r = *z.study.Study;
+  if (!study_.Study) return;
+  StudyRecord& r = *study_.Study;
   r.SetIntOption(kReadAloud, choices.ReadAloud ? 1 : 0);
   r.SetIntOption(kVoiceOnly, choices.VoiceOnly ? 1 : 0);
   r.SetIntOption(kRhythm, choices.CompetitionRhythm ? 1 : 0);

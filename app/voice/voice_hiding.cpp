@@ -1,11 +1,10 @@
 // Whether 声だけ holds the reader display's text back now.
-#include "app/main.h"
 #include "app/voice/voice_parts.h"
 
-bool HidesReader(TZashiki& z) {
-  const VoiceChoices& c = z.voice.choices;
-  return c.ReadAloud && c.VoiceOnly && z.match.State().Playing &&
+#include "game/match.h"
+
+bool VoiceParts::HidesReader() const {
+  const VoiceChoices& c = choices;
+  return c.ReadAloud && c.VoiceOnly && match_.State().Playing &&
          tk::SpeechAvailable() != tk::SpeechState::Unavailable;
 }
-
-bool VoiceParts::HidesReader() { return ::HidesReader(z); }

@@ -4,22 +4,23 @@
 #include <string>
 
 #include "app/common/build.h"
-#include "app/main.h"
 #include "app/voice/voice_window.h"
+#include "toolkit/menu.h"
 #include "toolkit/translation.h"
 
-void CreateVoiceMenuItems(TZashiki& z) {
-  z.menus.N25->AddSeparator();
-  auto add = [&z](const std::string& caption, tk::Notify click) {
-    auto* item = z.Own<tk::MenuItem>(z.menus.MainMenu, z.menus.N25, sj(caption));
+void CreateVoiceMenuItems(VoiceParts& v, tk::Form& owner, tk::MainMenu* mainMenu,
+                          tk::MenuItem* music) {
+  music->AddSeparator();
+  auto add = [&](const std::string& caption, tk::Notify click) {
+    auto* item = owner.Own<tk::MenuItem>(mainMenu, music, sj(caption));
     item->OnClick = std::move(click);
     return item;
   };
-  z.voice.ReadAloudItem = add(Tr("Menus", "読み上げＯＮ／ＯＦＦ"), On(z.voice, &VoiceParts::ReadAloudItemClick));
-  z.voice.VoiceOnlyItem = add(Tr("Menus", "声だけＯＮ／ＯＦＦ"), On(z.voice, &VoiceParts::VoiceOnlyItemClick));
-  z.voice.VoiceChoiceItem = add(Tr("Menus", "読み上げの声…"), On(z.voice, &VoiceParts::VoiceChoiceItemClick));
-  z.voice.ReadAloudItem->SetChecked(z.voice.choices.ReadAloud);
-  z.voice.VoiceOnlyItem->SetChecked(z.voice.choices.VoiceOnly);
+  v.ReadAloudItem = add(Tr("Menus", "読み上げＯＮ／ＯＦＦ"), On(v, &VoiceParts::ReadAloudItemClick));
+  v.VoiceOnlyItem = add(Tr("Menus", "声だけＯＮ／ＯＦＦ"), On(v, &VoiceParts::VoiceOnlyItemClick));
+  v.VoiceChoiceItem = add(Tr("Menus", "読み上げの声…"), On(v, &VoiceParts::VoiceChoiceItemClick));
+  v.ReadAloudItem->SetChecked(v.choices.ReadAloud);
+  v.VoiceOnlyItem->SetChecked(v.choices.VoiceOnly);
 }
 
 // Takes effect at the next phrase shown; a voice sounding now is cut when switched off.
@@ -37,6 +38,6 @@ void VoiceParts::VoiceOnlyItemClick(tk::Object*) {
 }
 
 void VoiceParts::VoiceChoiceItemClick(tk::Object*) {
-  if (VoiceWindow == nullptr) VoiceWindow = z.Own<TVoiceWindow>(z);
+  if (VoiceWindow == nullptr) VoiceWindow = window_.Own<TVoiceWindow>(window_, *this, folder_);
   VoiceWindow->ShowChoices();
 }

@@ -1,18 +1,15 @@
 // 声だけ: the reader display's text held back while a verse is read, so the ear alone
 // finds the card; the verse comes back once the answer is shown.
-#include "app/board/board_area.h"
-#include "app/main.h"
 #include "app/voice/voice_parts.h"
-#include "game/reader_layout.h"
 
-void ShowHiddenVerse(TZashiki& z, int poem) {
-  if (!HidesReader(z)) return;
-  if (z.voice.HiddenReading) {
-    const PracticeReading& r = *z.voice.HiddenReading;
-    z.side.DrawPracticeReader(r, static_cast<int>(r.syllables.size()), true);
+#include "app/board/side_panel.h"
+
+void VoiceParts::ShowHiddenVerse(int poem) {
+  if (!HidesReader()) return;
+  if (HiddenReading) {
+    const PracticeReading& r = *HiddenReading;
+    side_.DrawPracticeReader(r, static_cast<int>(r.syllables.size()), true);
     return;
   }
-  z.side.DrawWholeVerse(poem);
+  side_.DrawWholeVerse(poem);
 }
-
-void VoiceParts::ShowHiddenVerse(int poem) { ::ShowHiddenVerse(z, poem); }

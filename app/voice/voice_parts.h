@@ -9,13 +9,19 @@
 #include <string>
 #include <utility>
 
+#include "app/common/dir.h"
 #include "game/practice_reading.h"
 #include "game/voice_practice.h"
 #include "toolkit/voice.h"
 
-class TZashiki;
+struct GameOptions;
+class Match;
+class SidePanel;
+class StudyParts;
 class TVoiceWindow;
 namespace tk {
+class Form;
+class MainMenu;
 class MenuItem;
 class Object;
 }  // namespace tk
@@ -40,7 +46,14 @@ struct SpokenPart {
 
 class VoiceParts {
  public:
-  explicit VoiceParts(TZashiki& window) : z(window) {}
+  // The window owns the voice window; the study record keeps the choices and says which
+  // practice is played; the match is read and given its practice's mode; the quiz form
+  // says which verse is read; the side panel shows a verse held back; the start folder is
+  // where the folder dialog opens.
+  VoiceParts(tk::Form& window, StudyParts& study, Match& match, const GameOptions& options,
+             SidePanel& side, StartFolder folder)
+      : window_(window), study_(study), match_(match), options_(options), side_(side),
+        folder_(folder) {}
 
   VoiceChoices choices;
   tk::MenuItem* ReadAloudItem = nullptr;    // "読み上げＯＮ／ＯＦＦ"
@@ -68,6 +81,23 @@ class VoiceParts {
   void VoiceChoiceItemClick(tk::Object* Sender);
   // Keeps the choices in the record and applies the volume.
   void Keep();
+  // Reads the choices from the record once it is open: app/voice/voice_choices.cpp.
+  void LoadChoices();
+
+  // 声だけ: while a verse is read aloud the reader display shows no text (only while the
+  // voice can speak: without it the text is all there is): app/voice/voice_hiding.cpp.
+  bool HidesReader() const;
+  // The answer is shown (a take, the computer's, the answer's tick): the verse read comes
+  // back to the reader display, whole, the practice's kimariji marked:
+  // app/voice/voice_only.cpp.
+  void ShowHiddenVerse(int poem);
+  // The plain match: the phrase the reader display has just added, read aloud; the next
+  // reading's verse is made meanwhile: app/voice/plain_reading_voice.cpp.
+  void SpeakShownVerse(int slot);
+  // The practice the next match plays, from the study menu's switches, and its reading
+  // mode: with reading aloud on the kimariji practice is paced by the voice, in the rhythm
+  // chosen. A mode in play is kept until the match ends: app/voice/practice_voice.cpp.
+  void ChoosePractice();
 
   // app/voice/verse_voices.cpp. Makes the voice of a part ahead, when first asked for: the
   // folder's recording when it has one, else the default voice.
@@ -82,13 +112,6 @@ class VoiceParts {
   // Tells, once, what kept a voice from sounding: no speech library, or a folder's bad file
   // (once a folder). Run at the reading timer's ticks.
   void TellTrouble();
-
-  // What the reading shows and says, for the panels that hold no window: app/voice/
-  // voice_hiding.cpp, voice_only.cpp, plain_reading_voice.cpp and practice_voice.cpp.
-  bool HidesReader();
-  void ShowHiddenVerse(int poem);
-  void SpeakShownVerse(int slot);
-  void ChoosePractice();
 
  private:
   struct Kept {
@@ -107,24 +130,19 @@ class VoiceParts {
   const Kept& Keep(Kept kept);
   void Told(const std::string& why);
 
-  TZashiki& z;
+  tk::Form& window_;
+  StudyParts& study_;
+  Match& match_;
+  const GameOptions& options_;
+  SidePanel& side_;
+  StartFolder folder_;
   std::deque<Kept> kept_;  // the few made last
   std::deque<std::pair<std::string, tk::Voice>> watched_;  // recordings, by folder, not yet known good
   std::string toldFolder_;     // the folder whose trouble was told
   bool toldSpeech_ = false;
 };
 
-// The menu items, after a separator at the end of "音楽".
-void CreateVoiceMenuItems(TZashiki& z);
-// Reads the choices from the record once it is open.
-void LoadVoiceChoices(TZashiki& z);
-// 声だけ: while a verse is read aloud the reader display shows no text (only while the voice
-// can speak: without it the text is all there is).
-bool HidesReader(TZashiki& z);
-// The answer is shown (a take, the computer's, the answer's tick): the verse read comes back
-// to the reader display, whole, the practice's kimariji marked.
-void ShowHiddenVerse(TZashiki& z, int poem);
-
-// The plain match: the phrase the reader display has just added, read aloud; the next
-// reading's verse is made meanwhile.
-void SpeakShownVerse(TZashiki& z, int slot);
+// The menu items, after a separator at the end of the menu `music` ("音楽"), owned by the
+// window `owner`.
+void CreateVoiceMenuItems(VoiceParts& v, tk::Form& owner, tk::MainMenu* mainMenu,
+                          tk::MenuItem* music);

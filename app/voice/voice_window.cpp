@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/common/build.h"
-#include "app/main.h"
+#include "app/voice/voice_parts.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/key_shortcut.h"
 #include "toolkit/translation.h"
@@ -23,7 +23,8 @@ int VolumeItem(int percent) {
 
 }  // namespace
 
-TVoiceWindow::TVoiceWindow(TZashiki& owner) : Zashiki(owner) {
+TVoiceWindow::TVoiceWindow(tk::Form& owner, VoiceParts& voice, StartFolder folder)
+    : voice_(voice), folder_(folder) {
   SetOwner(&owner);
   SetCaption(sj(Tr("Voice", "読み上げの声")));
   SetColor(tk::clBtnFace);
@@ -49,7 +50,7 @@ TVoiceWindow::TVoiceWindow(TZashiki& owner) : Zashiki(owner) {
 TVoiceWindow::~TVoiceWindow() { ReleaseOwned(); }
 
 void TVoiceWindow::ShowChoices() {
-  const VoiceChoices& c = Zashiki.voice.choices;
+  const VoiceChoices& c = voice_.choices;
   RGrpVoice->SelectQuietly(c.Folder.empty() ? 0 : 1);
   RGrpRhythm->SelectQuietly(c.CompetitionRhythm ? 1 : 0);
   RGrpVolume->SelectQuietly(VolumeItem(c.Volume));
@@ -58,37 +59,37 @@ void TVoiceWindow::ShowChoices() {
 }
 
 void TVoiceWindow::ShowFolder() {
-  const std::string& folder = Zashiki.voice.choices.Folder;
+  const std::string& folder = voice_.choices.Folder;
   LblFolder->SetCaption(folder.empty() ? Text() : sj(folder));
 }
 
 void TVoiceWindow::RGrpVoiceClick(tk::Object* Sender) {
-  VoiceChoices& c = Zashiki.voice.choices;
+  VoiceChoices& c = voice_.choices;
   if (RGrpVoice->ItemIndex() == 0) {
     c.Folder.clear();
     ShowFolder();
-    Zashiki.voice.Keep();
+    voice_.Keep();
     return;
   }
   if (c.Folder.empty()) BtnFolderClick(Sender);
 }
 
 void TVoiceWindow::BtnFolderClick(tk::Object*) {
-  VoiceChoices& c = Zashiki.voice.choices;
-  std::optional<std::string> chosen = tk::RunFolderDialog(c.Folder.empty() ? Zashiki.StartDir : c.Folder);
+  VoiceChoices& c = voice_.choices;
+  std::optional<std::string> chosen = tk::RunFolderDialog(c.Folder.empty() ? folder_.Path() : c.Folder);
   if (chosen) c.Folder = *chosen;
   RGrpVoice->SelectQuietly(c.Folder.empty() ? 0 : 1);
   ShowFolder();
-  Zashiki.voice.Keep();
+  voice_.Keep();
 }
 
 void TVoiceWindow::RGrpRhythmClick(tk::Object*) {
-  Zashiki.voice.choices.CompetitionRhythm = RGrpRhythm->ItemIndex() == 1;
-  Zashiki.voice.Keep();
+  voice_.choices.CompetitionRhythm = RGrpRhythm->ItemIndex() == 1;
+  voice_.Keep();
 }
 
 void TVoiceWindow::RGrpVolumeClick(tk::Object*) {
   if (RGrpVolume->ItemIndex() < 0) return;
-  Zashiki.voice.choices.Volume = kVolumes[RGrpVolume->ItemIndex()];
-  Zashiki.voice.Keep();
+  voice_.choices.Volume = kVolumes[RGrpVolume->ItemIndex()];
+  voice_.Keep();
 }

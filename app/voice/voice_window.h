@@ -3,15 +3,18 @@
 // rhythm (a syllable at a time, or the competition's 5-3-1-6 with the 序歌 first) and the
 // voice's volume. A choice takes effect at once and is kept in the study record.
 
+#include "app/common/dir.h"
 #include "toolkit/choices.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 
-class TZashiki;
+class VoiceParts;
 
 class TVoiceWindow : public tk::Form {
  public:
-  explicit TVoiceWindow(TZashiki& owner);  // created hidden
+  // Created hidden, owned by the game's window; a choice goes to `voice`; the folder dialog
+  // first opens in the start folder.
+  TVoiceWindow(tk::Form& owner, VoiceParts& voice, StartFolder folder);
   ~TVoiceWindow() override;
 
   tk::RadioGroup* RGrpVoice = nullptr;   // "読み上げの声"
@@ -29,5 +32,6 @@ class TVoiceWindow : public tk::Form {
 
  private:
   void ShowFolder();
-  TZashiki& Zashiki;
+  VoiceParts& voice_;
+  StartFolder folder_;
 };

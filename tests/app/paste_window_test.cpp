@@ -25,7 +25,7 @@ class PasteTest : public DealtGameTest {
   std::vector<Field> Fields() {
     z().instructions.N11Click(&z());  // ﾍﾙﾌﾟ → 説明
     std::vector<Field> fields = {{"MemoKihon", z().instructions.MemoKihon}};
-    for (tk::Edit* key : KeyFields(z())) fields.push_back({"key field", key});
+    for (tk::Edit* key : z().instructions.KeyFields()) fields.push_back({"key field", key});
     z().resultsScreen.SBtnResClick(&z());
     fields.push_back({"EditN", z().resultsScreen.EditN});
     z().registration.N19Click(&z());

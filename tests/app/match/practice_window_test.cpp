@@ -75,6 +75,7 @@ TEST_F(PracticeWindowTest, TheSwitchIsOffAtFirstKeptInTheRecordAndStartsANewGame
   EXPECT_EQ(M().HitA, 0) << "a new game";
   EXPECT_EQ(M().QuesNo, 1);
   EXPECT_FALSE(M().Playing);
+  EXPECT_TRUE(z().match.Practice() == kKimarijiPractice) << "the new game is the practice's";
   z().side.BtnStartClick(nullptr);
   EXPECT_TRUE(z().match.Practice() == kKimarijiPractice);
   EXPECT_EQ(z().timers.TimerP->Interval(), 1) << "set for the practice's next moment: now";

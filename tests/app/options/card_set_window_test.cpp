@@ -38,6 +38,9 @@ TEST_F(CardSetWindowTest, AColourIsDealtAloneOrFilledAndTheMatchFollowsTheCards)
   EXPECT_EQ(z().match.State().QuesMax, 20);
   EXPECT_EQ(Board(), std::set<int>(green.begin(), green.end()));
   EXPECT_EQ(U8(w->CountLabel->Caption()), "20 首の組です。札は 20 枚。");
+  // Chosen again from the menu, the one window comes back as it was left.
+  EXPECT_EQ(OpenWindow(), w);
+  EXPECT_EQ(w->RGKind->ItemIndex(), 1);
   // The empty places stay white: nothing is drawn where no card lies.
   const int x = 5 * z().board.CellW + z().board.CellW / 2, y = 3 * z().board.CellH + 40;
   EXPECT_EQ(tk::test::PaintedPixel(z().board.IG, x, y), tk::clWindow);

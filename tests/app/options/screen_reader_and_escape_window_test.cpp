@@ -78,7 +78,13 @@ TEST_F(ScreenReaderTest, KeyFieldsNameFieldAndScoresHaveNames) {
       {z().resultsScreen.EditN, "成績に残す名前"},
       {z().strip.LabelTA, "甲の点数"},
       {z().strip.LblA, "甲の取った札の数"},
+      {z().strip.LabelTB, "乙の点数"},
+      {z().strip.LblB, "乙の取った札の数"},
       {z().strip.LabelTC, "コンピュータの点数"},
+      {z().strip.LblC, "コンピュータの取った札の数"},
+      {z().side.LabelN, "詠んでいる歌の番号"},
+      {z().resultsScreen.LabelPoint, "この対戦の点数"},
+      {z().resultsScreen.LabelOder, "この対戦の順位"},
   };
   for (const auto& [control, name] : named) EXPECT_EQ(tk::test::ScreenReaderName(control), name);
   // A number's value is read as it is at the moment.

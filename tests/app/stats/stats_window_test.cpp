@@ -145,6 +145,7 @@ TEST_F(StudyWindowTest, DropDownChoosesAmongTheRecordedPlayers) {
   z().side.BtnStartClick(nullptr);
   Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
   Touch(z().match.State().YomiNo[z().match.State().QuesNo]);
+  z().options.NameB = sj("業平");  // a recorded name too: the window opens at player A's
   z().study.StatsItem->Trigger();
   TStatsWindow* w = z().study.StatsWindow;
   std::vector<Text> items = w->PlayerBox->Items();

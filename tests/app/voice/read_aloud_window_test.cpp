@@ -226,10 +226,15 @@ TEST_F(ReadAloudTest, AFolderOfRecordingsIsReadAndItsBadFilesToldOnce) {
 
   z.voice.ReadAloudItem->Trigger();
   z.voice.VoiceChoiceItem->Trigger();
-  tk::SetFolderResponder([&](const std::string&) { return std::optional<std::string>(folder.string()); });
+  std::string openedAt;
+  tk::SetFolderResponder([&](const std::string& start) {
+    openedAt = start;
+    return std::optional<std::string>(folder.string());
+  });
   tk::test::ClickItem(z.voice.VoiceWindow->RGrpVoice, 1);
   tk::SetFolderResponder(nullptr);
   ASSERT_EQ(z.voice.choices.Folder, folder.string());
+  EXPECT_EQ(openedAt, z.StartDir) << "the first choice opens in the start folder";
 
   z.side.BtnStartClick(nullptr);
   ASSERT_TRUE(Until([&] { return z.voice.Player.EndHeardMs().has_value(); }));
@@ -312,7 +317,36 @@ TEST_F(ReadAloudTest, ThePracticeReadAloudWithVoiceOnlyShowsTheVerseOnlyWithTheT
   EXPECT_EQ(ReaderTexts(), 0) << "syllables heard, none shown";
   Take(Slot());
   EXPECT_EQ(M().QuesNo, q + 1);
+  // The practice's reading comes back, not the plain verse: its kimariji stand out.
+  int marked = 0;
+  for (const auto& c : z.side.IU->GetCanvas().Calls())
+    marked += c.kind == tk::DrawCall::Text && c.fontColor == kKimarijiColor;
+  EXPECT_GT(marked, 0) << "the kimariji marked";
   EXPECT_GT(ReaderTexts(), 5) << "the verse and its kimariji with the take";
+}
+
+// 正解 asked for while 声だけ holds a practice's reading back: the reading comes back as the
+// practice draws it, whole, its kimariji marked, not as the plain phrases.
+TEST_F(ReadAloudTest, TheAnswerAskedForInThePracticeWithVoiceOnlyShowsTheReadingMarked) {
+  TZashiki& z = StartReal();
+  z.voice.ReadAloudItem->Trigger();
+  z.voice.VoiceOnlyItem->Trigger();
+  z.study.KimarijiPracticeItem->Trigger();
+  z.side.IU->GetCanvas().SetRecording(true);
+  z.side.BtnStartClick(nullptr);
+  ReaderTexts();
+  ASSERT_TRUE(Until([&] {
+    z.timers.TimerP->Fire();
+    return z.voice.Player.MarkHeardMs(3).has_value() && M().YomiTick > 0;
+  }));
+  z.timers.TimerP->Fire();
+  ASSERT_EQ(ReaderTexts(), 0) << "syllables heard, none shown";
+  z.side.BtnAnsClick(nullptr);
+  int marked = 0;
+  for (const auto& c : z.side.IU->GetCanvas().Calls())
+    marked += c.kind == tk::DrawCall::Text && c.fontColor == kKimarijiColor;
+  EXPECT_GT(marked, 0) << "the kimariji marked";
+  EXPECT_GT(ReaderTexts(), 5) << "the reading, whole";
 }
 
 // The practice reads a labelled recording by its labels: each syllable shown when its label's
