@@ -18,7 +18,7 @@ struct LabelFile {
   std::vector<SoundLabel> labels;  // in the file's order, starts never decreasing
   int errorLine = 0;               // 0: the file is good; else its first bad line, from 1
   std::string errorText;           // that line as it stands (at most 80 bytes of it)
-  std::string errorWhy;            // what is wrong with it, in Japanese (UTF-8)
+  std::string errorWhy;            // what is wrong with it, in the language in use (UTF-8)
 };
 
 // Accepts CR LF and LF, a UTF-8 byte order mark, blank lines, and Audacity's frequency lines

@@ -760,6 +760,29 @@ you see clearly which poems you mix up.</translation>
     </message>
 </context>
 <context>
+    <name>Label files</name>
+    <message>
+        <source>文字でないバイトがあります</source>
+        <translation>it holds bytes that are not text</translation>
+    </message>
+    <message>
+        <source>開始と終了の時刻がタブで区切られていません</source>
+        <translation>its start and end times are not separated by a tab</translation>
+    </message>
+    <message>
+        <source>時刻が秒の数ではありません</source>
+        <translation>a time is not a number of seconds</translation>
+    </message>
+    <message>
+        <source>終了が開始より前です</source>
+        <translation>its end is before its start</translation>
+    </message>
+    <message>
+        <source>開始が前の行より前です</source>
+        <translation>its start is before the line above&apos;s</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>デスクトップに合わせる</source>

@@ -44,6 +44,7 @@ TEST_F(CardSetWindowTest, AColourIsDealtAloneOrFilledAndTheMatchFollowsTheCards)
   // Filled: forty cards, the twenty green among them.
   tk::test::ClickItem(w->RGFill, 1);
   EXPECT_EQ(z().match.State().Cards, 40);
+  EXPECT_EQ(U8(w->CountLabel->Caption()), "20 首の組です。札は 40 枚。") << "the set's poems, then the cards";
   std::set<int> board = Board();
   for (int p : green) EXPECT_TRUE(board.count(p)) << p;
   // Kept in the record's options table for the next run.
