@@ -110,6 +110,13 @@ TEST_F(EnglishTest, TheInstructionsPagesReadInEnglishAndEveryLineIsWhole) {
     }
     EXPECT_EQ(headings, p.headings);
     EXPECT_EQ(tk::test::SidewaysScroll(p.memo), 0);
+    // The page's indents stay outside the translated texts: no line of a paragraph takes
+    // more than its paragraph's own (a single one on this page, which has no lists).
+    if (p.page == 3)
+      for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_NE(lines[i].rfind("　　", 0), 0u) << lines[i];
+        EXPECT_NE(lines[i].rfind("　 ", 0), 0u) << lines[i];
+      }
   }
 
   const Lines basics = U8s(z.instructions.MemoKihon->Lines());
