@@ -1,18 +1,18 @@
 // The main window: its own look, its panels in creation order, then start-up.
 #include "app/main.h"
-#include "app/options/illustration.h"
 
 #include "app/board/board_area.h"
+#include "app/common/build.h"
 #include "app/common/field_names.h"
 #include "app/common/picture_names.h"
-#include "app/options/shortcuts.h"
 #include "toolkit/dispatch.h"
 #include "toolkit/timer.h"
+#include "toolkit/translation.h"
 
 namespace {
 
 void CreateWindow(TZashiki& z) {
-  z.SetCaption(sj("鈴影百人一首　 Ver 2.2s"));
+  z.SetCaption(sj(Tr("Window", "鈴影百人一首")) + sj("　 Ver 2.2s"));
   z.SetFixedBorder();
   z.SetColor(0x003333);
   z.SetFont(tk::MakeFont("ＭＳ Ｐゴシック", 12));
@@ -20,25 +20,27 @@ void CreateWindow(TZashiki& z) {
   z.OnKeyPress = [&z](Object* sender, char& key) { z.sprites.FormKeyPress(sender, key); };
   // A player's key moves or takes on the board; it never presses the button last clicked.
   z.IsPlayerKey = [&z](char key) { return z.options.KeyMap.find(key) != std::string::npos; };
-  CreateMenuBar(z);
+  z.menus.Create(On(z, &TZashiki::Exit2Click));
   CreateStudyMenuItems(z);
   CreateVoiceMenuItems(z);
   CreateLanguageMenu(z);
   z.SetTopAligned(true);
   z.SetClientSize(994, 722);
   // Bottom to top, as the panels overlap.
-  CreateSidePanel(z);
-  CreateBoardArea(z);
-  CreateScoreStrip(z);
+  z.side.Create({.saveCsv = On(z.resultsScreen, &ResultsScreen::SBtextClick),
+                 .showResults = On(z.resultsScreen, &ResultsScreen::SBtnResClick),
+                 .exit = On(z, &TZashiki::BtnExitClick)});
+  z.board.Create();
+  z.strip.Create();
   CreateResultsPanel(z);
   CreateInstructionsPanel(z);
-  CreateRegistrationPanel(z);
-  CreateRangePanel(z);
-  WireIllustration(z);
-  CreateTimers(z);
-  CreateSoundPlayers(z);
-  CreateShortcuts(z);
-  CreateReaderRomaji(z);
+  z.registration.Create();
+  z.range.Create();
+  z.menus.WireIllustration();
+  z.timers.Create();
+  z.sounds.Create();
+  z.menus.CreateShortcuts();
+  z.romaji.Create();
   NamePictureControls(z);
   NameFieldsAndScores(z);
 }
@@ -53,7 +55,7 @@ TZashiki::TZashiki() {
     tk::TickHold startingUp;
     tk::Dispatch([this] { FormCreate(this); });
   }
-  PrepareFirstDeal(*this);
+  board.PrepareFirstDeal();
 }
 
 TZashiki::~TZashiki() { ReleaseOwned(); }

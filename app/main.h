@@ -1,12 +1,14 @@
 #pragma once
 // The main window. It holds the options, the match and the results, and its panels as
-// members; each panel owns its controls under their given names and its own handlers, and
-// reaches the others through the window. What the window itself handles is start-up, exit
-// and the settings file.
+// members; each panel owns its controls under their given names and its own handlers. The
+// member list is where the panels are wired: each is given only the parts it uses (other
+// panels, the match, the options), and changes another panel's controls only through that
+// panel's methods. What the window itself handles is start-up, exit and the settings file.
 
 #include <string>
 
 #include "app/board/board_area.h"
+#include "app/match/new_game.h"
 #include "app/board/side_panel.h"
 #include "app/instructions/instructions_panel.h"
 #include "app/language/language_menu.h"
@@ -26,6 +28,7 @@
 #include "game/array.h"
 #include "game/match.h"
 #include "game/options.h"
+#include "game/poem_table.h"
 #include "game/seiseki.h"
 #include "toolkit/form.h"
 #include "toolkit/text.h"
@@ -42,12 +45,22 @@ class TZashiki : public tk::Form {
   // The study record and its menu items: made before the match, which tells the record
   // what happens, so that it is ended after the match.
   StudyParts study{*this};
-  MatchScreen matchScreen{*this};
+  MatchScreen matchScreen{{.side = side,
+                           .board = board,
+                           .strip = strip,
+                           .results = resultsScreen,
+                           .sounds = sounds,
+                           .timers = timers,
+                           .voice = voice,
+                           .study = study,
+                           .options = options,
+                           .poems = Uta,
+                           .match = match}};
   Match match{options, matchScreen, SteadyMilliseconds};
   Results results;
 
   // The poem table: Uta[n][1] the upper verse of poem n, Uta[n][2] the lower.
-  Array<Array<Text, 1, 2>, 1, 100> Uta;
+  PoemTable Uta;
   // The reading timer's first tick deals the first game; its period is the match's.
   bool FirstTick = true;
   // The start folder, as the file system names it (UTF-8), of any length.
@@ -55,21 +68,67 @@ class TZashiki : public tk::Form {
   int DirSize = 144;
 
   // The panels, in the order the window creates them.
-  MenuBar menus{*this};
-  SidePanel side{*this};
-  BoardArea board{*this};
-  ScoreStrip strip{*this};
+  MenuBar menus{{.form = *this,
+                 .options = options,
+                 .match = match,
+                 .newGame = newGame,
+                 .side = side,
+                 .controlPanel = Cpanel,
+                 .range = range,
+                 .registration = registration,
+                 .sounds = sounds,
+                 .instructions = instructions,
+                 .results = resultsScreen}};
+  SidePanel side{{.form = *this,
+                  .options = options,
+                  .match = match,
+                  .poems = Uta,
+                  .board = board,
+                  .sounds = sounds,
+                  .hidesReader = [this] { return voice.HidesReader(); },
+                  .showRomaji =
+                      [this](const std::vector<std::string>& lines) { romaji.Show(lines); },
+                  .voice = voice,
+                  .newGame = newGame}};
+  BoardArea board{*this, options, match, Uta, range, study};
+  ScoreStrip strip{*this, board, match};
   ResultsScreen resultsScreen{*this};
   InstructionsPanel instructions{*this};
-  RegistrationPanel registration{*this};
-  RangePanel range{*this};
-  MatchTimers timers{*this};
-  SoundPlayers sounds{*this};
+  RegistrationPanel registration{*this, board, options, sprites, strip, Cpanel};
+  RangePanel range{*this, board, newGame};
+  MatchTimers timers{{.form = *this,
+                       .options = options,
+                       .match = match,
+                       .sounds = sounds,
+                       .voice = voice,
+                       .registration = registration,
+                       .newGame = newGame,
+                       .firstTick = FirstTick}};
+  SoundPlayers sounds{*this, options, StartDir};
   VoiceParts voice{*this};
-  CursorSprites sprites{*this};
+  CursorSprites sprites{options, match, board, StartDir};
   LanguageMenu language{*this};
-  RomajiParts romaji{*this};
+  RomajiParts romaji{
+      {.form = *this, .menus = menus, .side = side, .study = study, .options = options}};
   TCpanel* Cpanel = nullptr;  // the only control panel of the run, a window of its own
+  // What start-up makes the control panel with; saving the settings is the window's own.
+  TCpanel::Parts controlPanelParts{.options = options,
+                                   .match = match,
+                                   .study = study,
+                                   .menus = menus,
+                                   .newGame = newGame,
+                                   .saveSettings = [this] { PSave(); }};
+  // The one home of a new game, over the panels it resets.
+  NewGame newGame{{.form = *this,
+                   .options = options,
+                   .match = match,
+                   .board = board,
+                   .side = side,
+                   .strip = strip,
+                   .results = resultsScreen,
+                   .instructions = instructions,
+                   .romaji = romaji,
+                   .controlPanel = Cpanel}};
 
   // Start-up and exit: app/startup/startup.cpp.
   void FormCreate(Object* Sender);

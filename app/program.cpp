@@ -18,6 +18,8 @@
 #include "app/stats/stats_command.h"
 #include "app/stats/study.h"
 #include "toolkit/application.h"
+#include "toolkit/language.h"
+#include "toolkit/translation.h"
 #include "toolkit/translator.h"
 
 #ifndef UTA_VERSION
@@ -37,9 +39,10 @@ bool EnterPlayFolder() {
   if (!skeleton) return true;
   fs::path folder = PlayFolderFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (folder.empty()) {
-    std::fprintf(stderr,
-                 "遊ぶフォルダーが決まりません。Cannot find a play folder: set HOME or "
-                 "XDG_DATA_HOME to an absolute folder.\n");
+    std::fprintf(stderr, "%s\n",
+                 Tr("Command line", "遊ぶフォルダーが決まりません。HOME か XDG_DATA_HOME に、"
+                                    "絶対パスのフォルダーを設定してください。")
+                     .c_str());
     return false;
   }
   try {
@@ -51,8 +54,10 @@ bool EnterPlayFolder() {
   }
   fs::current_path(folder, ec);
   if (ec) {
-    std::fprintf(stderr, "Cannot enter the play folder %s: %s\n", folder.c_str(),
-                 ec.message().c_str());
+    std::fprintf(stderr, "%s\n",
+                 FillIn(Tr("Command line", "遊ぶフォルダー「%1」に入れません（%2）。"),
+                        {folder.string(), ec.message()})
+                     .c_str());
     return false;
   }
   return true;
@@ -63,6 +68,9 @@ bool EnterPlayFolder() {
 int main(int argc, char** argv) {
   std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "";
   if (program.empty()) program = "uta-garuta";
+  // What is told on the terminal follows the locale as the window will; the command line's
+  // own help and errors are English, as a command's usually are.
+  tk::UseLanguageOnTheTerminal(DesktopLanguage(LocaleOfThisProcess()));
   LaunchRequest request = ParseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (request.kind != LaunchRequest::Play && request.kind != LaunchRequest::Error &&
       !StandardOutputIsOpen())
@@ -88,11 +96,10 @@ int main(int argc, char** argv) {
       break;
   }
   if (!tk::HasDisplay()) {
-    std::fprintf(stderr,
-                 "画面（ディスプレイ）が見つかりません。デスクトップで起動するか、"
-                 "画面なしで動かすときは xvfb-run を使ってください。\n"
-                 "No display found: start the game on a desktop, or run it headless with "
-                 "xvfb-run.\n");
+    std::fprintf(stderr, "%s\n",
+                 Tr("Command line", "画面（ディスプレイ）が見つかりません。デスクトップで起動するか、"
+                                    "画面なしで動かすときは xvfb-run を使ってください。")
+                     .c_str());
     return 1;
   }
   if (!EnterPlayFolder()) return 1;

@@ -152,8 +152,9 @@ int hb_shape_full(hb_font_t* font, hb_buffer_t* buffer, const hb_feature_t* feat
   return r;
 }
 
-// The launch benchmarks end with _Exit, which runs no destructor.
-[[noreturn]] void _Exit(int status) {
+// The launch benchmarks end with _Exit, which runs no destructor. (It never returns, as
+// the C library's own declaration says; clang takes the attribute only from that first one.)
+void _Exit(int status) {
   Print();
   static auto next = Next<void (*)(int)>("_Exit");
   next(status);

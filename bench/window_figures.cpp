@@ -51,7 +51,7 @@ void SaveFigures(TZashiki& z, const std::string& dir, bool fit) {
   SaveScreen(dir + "/02-reading.png");
   z.side.BtnHudaClick(nullptr);
   // The kimariji practice's reader with an eight-kana phrase in its second column.
-  DrawPracticeReader(z, PracticeReadingOf(77, 2, UnreadPoems({})), 99, true);
+  z.side.DrawPracticeReader(PracticeReadingOf(77, 2, UnreadPoems({})), 99, true);
   SaveScreen(dir + "/03-practice-reader.png");
   z.side.BtnHudaClick(nullptr);
   z.resultsScreen.SBtnResClick(nullptr);

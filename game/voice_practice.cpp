@@ -72,7 +72,9 @@ bool VoicePractice::Tick() {
   const long long now = m_.Now();
   if (!m_.FirstShown()) {
     if (now < nextAt_) return false;  // the lead-in
-    if (s.QuesNo == s.QuesMax && ReadDecoy(now)) return false;
+    // The decoys come before the verse is asked for: once it is, the voice is on its way and
+    // no decoy may stand over it.
+    if (s.QuesNo == s.QuesMax && !saying_ && ReadDecoy(now)) return false;
     if (!saying_) Say();
     const std::optional<bool> heard = voice_.Heard();
     if (!heard) return false;  // being made

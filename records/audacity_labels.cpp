@@ -44,7 +44,7 @@ LabelFile ParseLabelFile(std::string_view bytes) {
     file.labels.clear();
     file.errorLine = number;
     file.errorText = std::string(line.substr(0, kShownBytes));
-    file.errorWhy = Tr("Label files", why);  // told in the language in use
+    file.errorWhy = Tr("Voice files", why);
     return file;
   };
   double lastStart = -std::numeric_limits<double>::infinity();
@@ -54,20 +54,20 @@ LabelFile ParseLabelFile(std::string_view bytes) {
     bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     ++number;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.find('\0') != std::string_view::npos) return fail(line, TrNoop("Label files", "文字でないバイトがあります"));
+    if (line.find('\0') != std::string_view::npos) return fail(line, TrNoop("Voice files", "文字でないバイトがあります"));
     if (Trimmed(line).empty()) continue;
     if (line.front() == '\\') continue;  // the frequency range of the label above
     std::size_t tab1 = line.find('\t');
-    if (tab1 == std::string_view::npos) return fail(line, TrNoop("Label files", "開始と終了の時刻がタブで区切られていません"));
+    if (tab1 == std::string_view::npos) return fail(line, TrNoop("Voice files", "開始と終了の時刻がタブで区切られていません"));
     std::size_t tab2 = line.find('\t', tab1 + 1);
     std::string_view first = Trimmed(line.substr(0, tab1));
     std::string_view second =
         Trimmed(line.substr(tab1 + 1, tab2 == std::string_view::npos ? std::string_view::npos : tab2 - tab1 - 1));
     SoundLabel label;
     if (!ReadSeconds(first, label.startS) || !ReadSeconds(second, label.endS))
-      return fail(line, TrNoop("Label files", "時刻が秒の数ではありません"));
-    if (label.endS < label.startS) return fail(line, TrNoop("Label files", "終了が開始より前です"));
-    if (label.startS < lastStart) return fail(line, TrNoop("Label files", "開始が前の行より前です"));
+      return fail(line, TrNoop("Voice files", "時刻が秒の数ではありません"));
+    if (label.endS < label.startS) return fail(line, TrNoop("Voice files", "終了が開始より前です"));
+    if (label.startS < lastStart) return fail(line, TrNoop("Voice files", "開始が前の行より前です"));
     lastStart = label.startS;
     if (tab2 != std::string_view::npos) label.text = std::string(line.substr(tab2 + 1));
     file.labels.push_back(std::move(label));

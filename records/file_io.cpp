@@ -312,3 +312,10 @@ std::string SetDamagedFileAside(const std::string& utf8Path,
   }
   return {};
 }
+
+std::string PathUnder(const std::string& folder, const std::string& sub) {
+  std::string path = folder + sub;
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  return path;
+}

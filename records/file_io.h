@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+// The folder followed by sub, each "\" of either turned into "/": how the game names a file
+// under its start folder ("\\音源\\yomu.wav").
+std::string PathUnder(const std::string& folder, const std::string& sub);
+
 // True when the path names something that exists (a link counts when its target does).
 bool FileExists(const std::string& utf8Path);
 

@@ -94,8 +94,8 @@ Text RankingLine(int place, const Tseiseki& row) {
   Text name = row.Name.size() < kNameWidth ? Text(kNameWidth - row.Name.size(), ' ') + row.Name
                                             : row.Name;
   Text line = Fmt("%3d : ", place) + name + " " + ":" + Fmt("%3d", row.Point) +
-              Fmt("%3d", row.Hit) + sj("枚 ") + row.DateText;
-  if (row.Miss != 0) line += sj("(－") + Fmt("%2d", row.Miss) + sj("）");
+              Fmt("%3d", row.Hit) + sj(Tr("Results", "枚")) + " " + row.DateText;
+  if (row.Miss != 0) line += sj(FillIn(Tr("Results", "(－%1）"), {Fmt("%2d", row.Miss)}));
   return line;
 }
 

@@ -17,6 +17,7 @@
 #include "records/file_io.h"
 #include "records/long_file_names.h"
 #include "records/study_record_sql.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -75,8 +76,6 @@ constexpr int kBusyWaitMs = 50;
 // another program can hold it longer). At each match's end it is emptied.
 constexpr int kLogPages = 128;
 constexpr int kLogBytes = 512 * 1024;
-
-std::string Quoted(const std::string& path) { return "「" + path + "」"; }
 
 // A write-protected file is left alone even when the file system would let us write.
 bool WriteProtected(const std::string& path) {
@@ -184,8 +183,9 @@ bool StudyRecord::OpenFile() {
     if (std::string why = WhyNotAFile(path_ + suffix); !why.empty()) {
       if (!told_ && trouble_) {
         told_ = true;
-        trouble_("学習記録を使えません。" + why +
-                 (access_ == Access::ReadWrite ? "対戦はそのまま続けられます。" : ""));
+        trouble_(Tr("Study record", "学習記録を使えません。") + why +
+                 (access_ == Access::ReadWrite ? Tr("Study record", "対戦はそのまま続けられます。")
+                                               : ""));
       }
       return false;
     }
@@ -221,11 +221,14 @@ bool StudyRecord::OpenFile() {
     }
   }
   sqlite3_finalize(s);
-  if (rc == SQLITE_OK && label > kSchemaVersion) return LeaveAlone(
-      "は、この版より新しい版の形式（" + std::to_string(label) + "）です。");
+  if (rc == SQLITE_OK && label > kSchemaVersion)
+    return LeaveAlone(FillIn(Tr("Study record", "学習記録「%1」は、この版より新しい版の形式（%2）です。"),
+                             {path_, std::to_string(label)}));
   int version = rc == SQLITE_OK ? HeldVersion(rc) : 0;
   if (rc == SQLITE_OK && version < 0)
-    return LeaveAlone("は、学習記録の形をしていません（表や列が、どの版のものとも合いません）。");
+    return LeaveAlone(FillIn(Tr("Study record", "学習記録「%1」は、学習記録の形をしていません"
+                                                "（表や列が、どの版のものとも合いません）。"),
+                             {path_}));
   if (rc == SQLITE_OK && !readOnly) {
     // Write-ahead log: an event is one small append, and a reader never blocks the game.
     rc = sqlite3_exec(db_,
@@ -272,8 +275,8 @@ bool StudyRecord::LeaveAlone(const std::string& why) {
   Close();
   if (!told_ && trouble_) {
     told_ = true;
-    trouble_("学習記録" + Quoted(path_) + why + "記録を読まず、書き換えもしません。" +
-             (access_ == Access::ReadWrite ? "対戦はそのまま続けられます。" : ""));
+    trouble_(why + Tr("Study record", "記録を読まず、書き換えもしません。") +
+             (access_ == Access::ReadWrite ? Tr("Study record", "対戦はそのまま続けられます。") : ""));
   }
   return false;
 }
@@ -352,8 +355,9 @@ bool StudyRecord::SetAside() {
   if (aside.empty()) return Fail(SQLITE_CORRUPT);
   if (!told_ && trouble_) {
     told_ = true;
-    trouble_("学習記録" + Quoted(path_) + "は壊れていたので、" + Quoted(aside) +
-             "と名前を変えて残し、新しい記録を始めました。");
+    trouble_(FillIn(Tr("Study record", "学習記録「%1」は壊れていたので、「%2」と名前を変えて残し、"
+                                       "新しい記録を始めました。"),
+                    {path_, aside}));
   }
   return OpenFile();
 }
@@ -361,44 +365,54 @@ bool StudyRecord::SetAside() {
 bool StudyRecord::Fail(int code) {
   if (told_ || !trouble_) return false;
   told_ = true;
-  std::string file = "学習記録" + Quoted(path_);
   // The game plays on; the command line only reads, and says just what is wrong.
   bool game = access_ == Access::ReadWrite;
-  std::string goOn = game ? "対戦はそのまま続けられます。" : "";
+  std::string goOn = game ? Tr("Study record", "対戦はそのまま続けられます。") : "";
+  // A sentence about the record's file, %1, with another part as %2 where it has one.
+  auto told = [this](const char* sentence, const std::string& other = {}) {
+    return FillIn(Tr("Study record", sentence), {path_, other});
+  };
   int errorNumber = db_ != nullptr ? sqlite3_system_errno(db_) : 0;
   if ((code & 0xff) == SQLITE_IOERR && (errorNumber == ENOSPC || errorNumber == EFBIG))
     code = SQLITE_FULL;
   switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-      trouble_(file + "は、ほかのプログラムが使っているため使えません。" + goOn +
-               (game ? "使えない間の記録は残りません。" : ""));
+      trouble_(told(TrNoop("Study record", "学習記録「%1」は、ほかのプログラムが使っているため使えません。")) +
+               goOn + (game ? Tr("Study record", "使えない間の記録は残りません。") : ""));
       break;
     case SQLITE_READONLY:
     case SQLITE_PERM:
-      trouble_(file + "は読み取り専用のため、記録を書けません。" + goOn);
+      trouble_(told(TrNoop("Study record", "学習記録「%1」は読み取り専用のため、記録を書けません。")) + goOn);
       break;
     case SQLITE_FULL:
-      trouble_("ディスクがいっぱいのため、" + file + "に記録を書けません。" + goOn);
+      trouble_(told(TrNoop("Study record", "ディスクがいっぱいのため、学習記録「%1」に記録を書けません。")) +
+               goOn);
       break;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-      trouble_(file + (game ? "は壊れていて、脇に残すこともできません。" : "は壊れています。") +
+      trouble_((game ? told(TrNoop("Study record", "学習記録「%1」は壊れていて、脇に残すこともできません。"))
+                     : told(TrNoop("Study record", "学習記録「%1」は壊れています。"))) +
                goOn);
       break;
     case SQLITE_CANTOPEN:
       // With its "-journal" or "-wal" beside it, a name must fit in SQLite's 512 bytes.
       if (path_.size() + 8 > 512)
-        trouble_(file + "は場所の名前が長すぎるため使えません（SQLite の限りは 512 バイト）。" +
+        trouble_(told(TrNoop("Study record", "学習記録「%1」は場所の名前が長すぎるため使えません"
+                                             "（SQLite の限りは 512 バイト）。")) +
                  goOn);
       else if (FolderIsReadOnly(path_))
-        trouble_(file + "は、フォルダ" + Quoted(FolderOf(path_)) +
-                 "が読み取り専用のため、作れず記録を書けません。" + goOn);
+        trouble_(told(TrNoop("Study record", "学習記録「%1」は、フォルダ「%2」が読み取り専用のため、"
+                                             "作れず記録を書けません。"),
+                      FolderOf(path_)) +
+                 goOn);
       else
-        trouble_(file + "を開けません（フォルダがないか、入れません）。" + goOn);
+        trouble_(told(TrNoop("Study record", "学習記録「%1」を開けません（フォルダがないか、入れません）。")) +
+                 goOn);
       break;
     default:
-      trouble_(file + "を使えません（" + sqlite3_errstr(code) + "）。" + goOn);
+      trouble_(told(TrNoop("Study record", "学習記録「%1」を使えません（%2）。"), sqlite3_errstr(code)) +
+               goOn);
   }
   return false;
 }

@@ -21,6 +21,7 @@
 #include "toolkit/audio/device_thread.h"
 #include "toolkit/first_paint.h"
 #include "toolkit/font_pages.h"
+#include "toolkit/translation.h"
 #include "toolkit/translator.h"
 
 namespace tk {
@@ -74,7 +75,7 @@ void RestartAtScale(double scale) {
   argv.push_back(nullptr);
   std::fflush(nullptr);
   execv("/proc/self/exe", argv.data());
-  throw std::runtime_error(std::string("ゲームを起動し直せません: ") + std::strerror(errno));
+  throw std::runtime_error(FillIn(Tr("Screen", "ゲームを起動し直せません: %1"), {std::strerror(errno)}));
 }
 
 bool HasDisplay() {

@@ -59,4 +59,31 @@ void UseLanguage(Language language) {
 
 Language LanguageInUse() { return inUse; }
 
+namespace {
+
+QTranslator& TerminalTranslator() {
+  static QTranslator english;
+  return english;
+}
+
+std::string TranslateOnTheTerminal(const char* context, const char* source) {
+  const QString text = TerminalTranslator().translate(context, source);
+  return text.isEmpty() ? std::string(source) : text.toStdString();
+}
+
+}  // namespace
+
+void UseLanguageOnTheTerminal(Language language) {
+  inUse = language;
+  if (language == Language::Japanese) {
+    SetTranslation(nullptr);  // the source texts are the game's Japanese
+    return;
+  }
+  const TranslationBytes english = EnglishTranslation();
+  QTranslator& t = TerminalTranslator();
+  // Without the translation (it is built into the program) the Japanese is told.
+  if (t.isEmpty() && !t.load(english.data, static_cast<int>(english.size))) return;
+  SetTranslation(TranslateOnTheTerminal);
+}
+
 }  // namespace tk

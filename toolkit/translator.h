@@ -10,5 +10,9 @@ namespace tk {
 // keeps its language.
 void UseLanguage(Language language);
 Language LanguageInUse();
+// Installs the language for the texts told on the terminal before the application exists
+// (the play folder's trouble, a missing display, the study record read by --stats): the
+// game's own translations, without Qt's. The application's own choice replaces it.
+void UseLanguageOnTheTerminal(Language language);
 
 }  // namespace tk

@@ -10,8 +10,10 @@
 
 #include "toolkit/audio/back_end.h"
 #include "toolkit/audio/device_thread.h"
+#include "toolkit/audio/module_message.h"
 #include "toolkit/audio/sound_files.h"
 #include "toolkit/audio/speech_thread.h"
+#include "toolkit/translation.h"
 
 namespace tk {
 
@@ -36,7 +38,7 @@ struct Voice::Inside {
     const audio::VoiceClip& all = *whole->clip;
     const auto marks = static_cast<int>(all.marks.size());
     if (from < 0 || from >= marks || to <= from) {
-      trouble = "録音の区切りが足りません。";
+      trouble = Tr("Sound", "録音の区切りが足りません。");
       return false;
     }
     const long long first = all.marks[std::size_t(from)];
@@ -100,9 +102,11 @@ struct Voice::Inside {
         trouble = why;
       } else if (speech) {
         ok = maker->Speak(ssml, *made, trouble);
+        trouble = audio::TellModuleMessage(trouble);
       } else {
         std::optional<std::vector<double>> seconds = marks ? marks() : std::nullopt;
         ok = maker->Decode(path, audio::ReadSoundFile(path), *made, trouble);
+        trouble = audio::TellModuleMessage(trouble);
         if (ok && seconds) {
           labelled = true;
           for (double s : *seconds)

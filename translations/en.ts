@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Board</name>
+    <message>
+        <source>召上</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>正解</source>
+        <translation>Got</translation>
+    </message>
+</context>
+<context>
     <name>Card sets</name>
     <message>
         <source>%1（%2首）</source>
@@ -110,6 +121,45 @@
     <message>
         <source>橙</source>
         <translation>Orange</translation>
+    </message>
+</context>
+<context>
+    <name>Command line</name>
+    <message>
+        <source>遊ぶフォルダーを用意できません。「%1」を調べられません（%2）。</source>
+        <translation>Cannot prepare the play folder: cannot look at %1: %2</translation>
+    </message>
+    <message>
+        <source>遊ぶフォルダーを用意できません。フォルダー「%1」を作れません（%2）。</source>
+        <translation>Cannot prepare the play folder: cannot make the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>遊ぶフォルダーを用意できません。「%1」に写せません（%2）。</source>
+        <translation>Cannot prepare the play folder: cannot copy %1: %2</translation>
+    </message>
+    <message>
+        <source>遊ぶフォルダーを用意できません。ゲームのファイルが「%1」にありません（%2）。</source>
+        <translation>Cannot prepare the play folder: the game&apos;s files are missing at %1: %2</translation>
+    </message>
+    <message>
+        <source>遊ぶフォルダーのゲームのファイルは新しくなりません: %1</source>
+        <translation>The game&apos;s files in the play folder are not refreshed: %1</translation>
+    </message>
+    <message>
+        <source>遊ぶフォルダーを用意できません。「%1」を読めません（%2）。</source>
+        <translation>Cannot prepare the play folder: cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>遊ぶフォルダーが決まりません。HOME か XDG_DATA_HOME に、絶対パスのフォルダーを設定してください。</source>
+        <translation>Cannot find a play folder: set HOME or XDG_DATA_HOME to an absolute folder.</translation>
+    </message>
+    <message>
+        <source>遊ぶフォルダー「%1」に入れません（%2）。</source>
+        <translation>Cannot enter the play folder %1: %2</translation>
+    </message>
+    <message>
+        <source>画面（ディスプレイ）が見つかりません。デスクトップで起動するか、画面なしで動かすときは xvfb-run を使ってください。</source>
+        <translation>No display found: start the game on a desktop, or run it headless with xvfb-run.</translation>
     </message>
 </context>
 <context>
@@ -758,28 +808,9 @@ you see clearly which poems you mix up.</translation>
         <source>特にありません。</source>
         <translation>Nothing else.</translation>
     </message>
-</context>
-<context>
-    <name>Label files</name>
     <message>
-        <source>文字でないバイトがあります</source>
-        <translation>it holds bytes that are not text</translation>
-    </message>
-    <message>
-        <source>開始と終了の時刻がタブで区切られていません</source>
-        <translation>its start and end times are not separated by a tab</translation>
-    </message>
-    <message>
-        <source>時刻が秒の数ではありません</source>
-        <translation>a time is not a number of seconds</translation>
-    </message>
-    <message>
-        <source>終了が開始より前です</source>
-        <translation>its end is before its start</translation>
-    </message>
-    <message>
-        <source>開始が前の行より前です</source>
-        <translation>its start is before the line above&apos;s</translation>
+        <source>すずかげ</source>
+        <translation>Suzukage</translation>
     </message>
 </context>
 <context>
@@ -1378,6 +1409,30 @@ in the start folder.</translation>
         <source>確認</source>
         <translation>Confirm</translation>
     </message>
+    <message>
+        <source>枚</source>
+        <translation> cards</translation>
+    </message>
+    <message>
+        <source>(－%1）</source>
+        <translation> (-%1)</translation>
+    </message>
+    <message>
+        <source>:未&#x3000;</source>
+        <translation>:Missed </translation>
+    </message>
+    <message>
+        <source>:正&#x3000;</source>
+        <translation>:Read </translation>
+    </message>
+    <message>
+        <source>:誤&#x3000;</source>
+        <translation>:Wrong </translation>
+    </message>
+    <message>
+        <source>年月日</source>
+        <translation>Date</translation>
+    </message>
 </context>
 <context>
     <name>Score strip</name>
@@ -1396,6 +1451,13 @@ in the start folder.</translation>
     <message>
         <source>召上</source>
         <translation>CPU</translation>
+    </message>
+</context>
+<context>
+    <name>Screen</name>
+    <message>
+        <source>ゲームを起動し直せません: %1</source>
+        <translation>The game cannot start again: %1</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1563,68 @@ in the start folder.</translation>
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>音声モジュール「%1」は、このゲームと一緒に作られたものではない（壊れているか、別の版のもの）ため読み込みません。音なしで続けます。</source>
+        <translation>The audio module %1 is not the one this game was built with (it is damaged, or from another build): it is not loaded, and the game plays without sound.</translation>
+    </message>
+    <message>
+        <source>音の装置が開いていません。</source>
+        <translation>The sound device is not open.</translation>
+    </message>
+    <message>
+        <source>音声合成のデータが見つかりません（%1）。</source>
+        <translation>The speech synthesiser&apos;s data cannot be found (%1).</translation>
+    </message>
+    <message>
+        <source>音声合成の日本語の声が見つかりません（%1）。</source>
+        <translation>The speech synthesiser has no Japanese voice (%1).</translation>
+    </message>
+    <message>
+        <source>読み上げの声を作れません（%1）。</source>
+        <translation>The reading voice cannot be made (%1).</translation>
+    </message>
+    <message>
+        <source>録音「%1」を読めません（%2）。</source>
+        <translation>The recording &quot;%1&quot; cannot be read (%2).</translation>
+    </message>
+    <message>
+        <source>録音「%1」に音がありません。</source>
+        <translation>The recording &quot;%1&quot; holds no sound.</translation>
+    </message>
+    <message>
+        <source>音のファイル「%1」を開けません。</source>
+        <translation>The sound file &quot;%1&quot; cannot be opened.</translation>
+    </message>
+    <message>
+        <source>音の装置がないので読み上げられません。</source>
+        <translation>There is no sound device, so nothing can be read aloud.</translation>
+    </message>
+    <message>
+        <source>録音の区切りが足りません。</source>
+        <translation>The recording has too few syllable labels.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>起動場所のフォルダが分かりません（%1）。データは「.」から探します。</source>
+        <translation>The start folder cannot be found (%1). The game looks for its data in &quot;.&quot;.</translation>
+    </message>
+    <message>
+        <source>設定を保存できませんでした。%1
+
+設定を保存せずに終了しますか？</source>
+        <translation>The settings could not be saved. %1
+
+Exit without saving the settings?</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>回数</source>
@@ -1540,7 +1664,7 @@ in the start folder.</translation>
     </message>
     <message>
         <source>表から歌を選んでください</source>
-        <translation>Choose a poem in the table</translation>
+        <translation>Pick a poem in the table</translation>
     </message>
     <message>
         <source>第%1番</source>
@@ -1775,6 +1899,73 @@ in the start folder.</translation>
     </message>
 </context>
 <context>
+    <name>Study record</name>
+    <message>
+        <source>学習記録を使えません。</source>
+        <translation>The study record cannot be used. </translation>
+    </message>
+    <message>
+        <source>対戦はそのまま続けられます。</source>
+        <translation> You can go on playing.</translation>
+    </message>
+    <message>
+        <source>学習記録「%1」は、この版より新しい版の形式（%2）です。</source>
+        <translation>The study record &quot;%1&quot; is in the format of a later version (%2). </translation>
+    </message>
+    <message>
+        <source>学習記録「%1」は、学習記録の形をしていません（表や列が、どの版のものとも合いません）。</source>
+        <translation>The study record &quot;%1&quot; is not shaped as a study record (its tables and columns match no version). </translation>
+    </message>
+    <message>
+        <source>記録を読まず、書き換えもしません。</source>
+        <translation>It is neither read nor changed.</translation>
+    </message>
+    <message>
+        <source>学習記録「%1」は壊れていたので、「%2」と名前を変えて残し、新しい記録を始めました。</source>
+        <translation>The study record &quot;%1&quot; was damaged, so it was kept as &quot;%2&quot; and a new record was started.</translation>
+    </message>
+    <message>
+        <source>学習記録「%1」は、ほかのプログラムが使っているため使えません。</source>
+        <translation>The study record &quot;%1&quot; cannot be used: another program is using it.</translation>
+    </message>
+    <message>
+        <source>使えない間の記録は残りません。</source>
+        <translation> Nothing is recorded while it cannot be used.</translation>
+    </message>
+    <message>
+        <source>学習記録「%1」は読み取り専用のため、記録を書けません。</source>
+        <translation>The study record &quot;%1&quot; is read-only, so nothing can be recorded.</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいのため、学習記録「%1」に記録を書けません。</source>
+        <translation>The disk is full, so nothing can be recorded in the study record &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>学習記録「%1」は壊れていて、脇に残すこともできません。</source>
+        <translation>The study record &quot;%1&quot; is damaged and cannot be set aside either.</translation>
+    </message>
+    <message>
+        <source>学習記録「%1」は壊れています。</source>
+        <translation>The study record &quot;%1&quot; is damaged.</translation>
+    </message>
+    <message>
+        <source>学習記録「%1」は場所の名前が長すぎるため使えません（SQLite の限りは 512 バイト）。</source>
+        <translation>The study record &quot;%1&quot; cannot be used: its path is too long (SQLite allows 512 bytes).</translation>
+    </message>
+    <message>
+        <source>学習記録「%1」は、フォルダ「%2」が読み取り専用のため、作れず記録を書けません。</source>
+        <translation>The study record &quot;%1&quot; cannot be made, so nothing can be recorded: the folder &quot;%2&quot; is read-only.</translation>
+    </message>
+    <message>
+        <source>学習記録「%1」を開けません（フォルダがないか、入れません）。</source>
+        <translation>The study record &quot;%1&quot; cannot be opened (its folder is missing or cannot be entered).</translation>
+    </message>
+    <message>
+        <source>学習記録「%1」を使えません（%2）。</source>
+        <translation>The study record &quot;%1&quot; cannot be used (%2).</translation>
+    </message>
+</context>
+<context>
     <name>Text</name>
     <message>
         <source>文字コード変換を開けません: %1 → %2</source>
@@ -1838,6 +2029,36 @@ in the start folder.</translation>
     <message>
         <source>声の大きさ</source>
         <translation>Volume</translation>
+    </message>
+</context>
+<context>
+    <name>Voice files</name>
+    <message>
+        <source>文字でないバイトがあります</source>
+        <translation>it holds a byte that is no character</translation>
+    </message>
+    <message>
+        <source>開始と終了の時刻がタブで区切られていません</source>
+        <translation>its start and end times are not separated by a tab</translation>
+    </message>
+    <message>
+        <source>時刻が秒の数ではありません</source>
+        <translation>a time is not a number of seconds</translation>
+    </message>
+    <message>
+        <source>終了が開始より前です</source>
+        <translation>its end is before its start</translation>
+    </message>
+    <message>
+        <source>開始が前の行より前です</source>
+        <translation>its start is before the line above</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>鈴影百人一首</source>
+        <translation>Suzukage Hyakunin Isshu</translation>
     </message>
 </context>
 </TS>

@@ -1,16 +1,28 @@
 #pragma once
 // The board area and the board picture, and the drawing shared by the board's handlers.
 
+#include "game/match_state.h"
+#include "game/poem_table.h"
+#include "toolkit/canvas.h"
 #include "toolkit/controls.h"
+#include "toolkit/form.h"
 #include "toolkit/image.h"
 
-struct PracticeReading;
-
-class TZashiki;
+class Match;
+class RangePanel;
+class StudyParts;
+struct GameOptions;
+struct ScreenLayout;
 
 class BoardArea {
  public:
-  explicit BoardArea(TZashiki& window) : z(window) {}
+  // The board's font and quiz form are the options'; the deal reads the range panel's
+  // groups and the study record's card set and plan, and goes to the match, which a touch
+  // on the board goes to too; the cards show verses of the poem table.
+  BoardArea(tk::Form& form, GameOptions& options, Match& match, const PoemTable& poems,
+            RangePanel& range, StudyParts& study)
+      : form_(form), options_(options), match_(match), poems_(poems), range_(range),
+        study_(study) {}
 
   tk::Panel* PanelMain = nullptr;
   tk::Image* IG = nullptr;
@@ -21,7 +33,12 @@ class BoardArea {
   int LineStep = 0;
   int Col2Drop = 0;
 
-  // The deal: app/board/deal_handlers.cpp.
+  // The board picture, where the cards, their marks and the cursors are drawn.
+  tk::Canvas& Picture() { return IG->GetCanvas(); }
+
+  void Create();
+
+  // The deal: app/match/deal_handlers.cpp.
   void SQZ();
   void SqzU();
   // A touch on a card: app/match/judge.cpp (the rules: game/match.cpp).
@@ -29,28 +46,28 @@ class BoardArea {
   void Atari(tk::Object* Sender, char Player, int Col, int Row);
   void Hazure(char Player, int Col, int Row);
 
+  // The drawing and the layout: app/board/board_draw.cpp.
+  // The white field, the grey bars and every card's verse.
+  void DrawBoard();
+  // The board drawn as a new game draws it: a stray table entry ends the drawing silently.
+  void DrawBoardQuietly();
+  // The cards' size at the screen size, as a new game takes it before the layout.
+  void TakeCellSize(const ScreenLayout& layout);
+  // The board area, the picture and the board's size at the screen size.
+  void Place(const ScreenLayout& layout);
+  // The marks of the match on a card: a take (two large characters, or three frames when
+  // the taken-card switch is on) and a wrong touch (each player's double frame).
+  void MarkTaken(int slot, bool byComputer);
+  void MarkWrongTouch(int slot, Player player);
+  // Makes the glyphs of every poem ready in the board's and the reader's fonts, right after
+  // the window's first paint.
+  void PrepareFirstDeal();
+
  private:
-  TZashiki& z;
+  tk::Form& form_;
+  GameOptions& options_;
+  Match& match_;
+  const PoemTable& poems_;
+  RangePanel& range_;
+  StudyParts& study_;
 };
-
-void CreateBoardArea(TZashiki& z);
-
-// Moves and sizes the window and its panels for the screen size (GamenSize).
-void ApplyLayout(TZashiki& z);
-// The board drawn as a new game draws it: a stray table entry ends the drawing silently.
-void DrawBoardQuietly(TZashiki& z);
-// The white field, the grey bars and every card's verse.
-void DrawBoard(TZashiki& z);
-// The reader display and the time gauge, blank.
-void ClearReader(TZashiki& z);
-// The reader display with the whole verse of poem n that the quiz form reads, drawn as the
-// third stage shows it, without the reading cue.
-void DrawWholeVerse(TZashiki& z, int poem);
-// 決まり字練習: the first `shown` syllables of the reading in the reader display's columns,
-// faces and sizes, the kimariji in kKimarijiColor when `markKimariji`.
-void DrawPracticeReader(TZashiki& z, const PracticeReading& reading, int shown,
-                        bool markKimariji);
-void ClearGauge(TZashiki& z);
-// Makes the glyphs of every poem ready in the board's and the reader's fonts, right after
-// the window's first paint.
-void PrepareFirstDeal(TZashiki& z);

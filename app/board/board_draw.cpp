@@ -1,70 +1,94 @@
 // Drawing the board: the white field, the grey bars and every card's verse.
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include "app/board/board_area.h"
-#include "app/main.h"
 #include "game/board_layout.h"
+#include "game/match.h"
+#include "game/options.h"
 #include "game/poems.h"
 #include "game/reader_layout.h"
 #include "toolkit/first_paint.h"
 #include "toolkit/font_pages.h"
 #include "toolkit/prepare_text.h"
 
-void DrawBoard(TZashiki& z) {
-  const ScreenLayout& l = LayoutFor(z.options.GamenSize);
-  const CardColumns columns = CardColumnsFor(z.options.Keisiki, z.options.GamenSize);
-  tk::Canvas& c = z.board.IG->GetCanvas();
+void BoardArea::DrawBoard() {
+  const ScreenLayout& l = LayoutFor(options_.GamenSize);
+  const CardColumns columns = CardColumnsFor(options_.Keisiki, options_.GamenSize);
+  tk::Canvas& c = Picture();
   c.SetPenColor(tk::clBtnFace);
   c.SetBrushStyle(tk::BrushStyle::Solid);
   c.SetBrushColor(tk::clWindow);
-  c.Rectangle(0, 0, z.board.BoardW, z.board.BoardH);
+  c.Rectangle(0, 0, BoardW, BoardH);
   c.SetBrushColor(tk::clBtnFace);
-  for (int i = 0; i <= 5; ++i) c.Rectangle(0, i * z.board.CellH, 900, i * z.board.CellH + 4);
+  for (int i = 0; i <= 5; ++i) c.Rectangle(0, i * CellH, 900, i * CellH + 4);
   for (int j = 0; j <= 11; ++j)
-    c.Rectangle(j * z.board.CellW, 0, j * z.board.CellW + 4, z.board.BoardH + 4);
+    c.Rectangle(j * CellW, 0, j * CellW + 4, BoardH + 4);
 
   c.SetBrushStyle(tk::BrushStyle::Clear);
-  c.SetFontName(z.options.FontName);
+  c.SetFontName(options_.FontName);
   c.SetFontSize(l.boardFontPt);
   c.SetFontColor(tk::clBlack);
-  z.board.LineStep = l.lineStep;
-  z.board.Col2Drop = Col2DropFor(z.board.LineStep);
+  LineStep = l.lineStep;
+  Col2Drop = Col2DropFor(LineStep);
   for (int i = 0; i <= 3; ++i) {
     for (int j = 0; j <= 9; ++j) {
       int s = i * 10 + j + 1;
-      if (s > z.match.State().Cards) continue;  // a smaller match leaves its places empty
-      const Text& verse = z.Uta[z.match.State().HudaNo[s]][columns.verse];
-      std::vector<Glyph> glyphs = CardGlyphs(verse, j * z.board.CellW, i * z.board.CellH + 4,
-                                             columns, z.board.LineStep, z.board.Col2Drop);
+      if (s > match_.State().Cards) continue;  // a smaller match leaves its places empty
+      const Text& verse = poems_[match_.State().HudaNo[s]][columns.verse];
+      std::vector<Glyph> glyphs = CardGlyphs(verse, j * CellW, i * CellH + 4,
+                                             columns, LineStep, Col2Drop);
       // A phrase of eight characters would run onto the card below, or off the board.
-      KeepColumnsInCell(glyphs, i * z.board.CellH, z.board.CellH, l.boardFontPt);
+      KeepColumnsInCell(glyphs, i * CellH, CellH, l.boardFontPt);
       for (const Glyph& g : glyphs) c.TextOut(g.x, g.y, g.ch);
     }
   }
 }
 
-void PrepareFirstDeal(TZashiki& z) {
+void BoardArea::PrepareFirstDeal() {
   // Shaping and rendering the glyphs takes longer than the board itself: it is done in the
   // wait before the first tick, once the window is on the screen. The first deal may bring
   // any poem: the cards show one verse of each, the reader the other.
-  tk::AfterFirstPaint(&z, [&z] {
-    auto charactersOf = [&z](int verse) {
+  tk::AfterFirstPaint(&form_, [this] {
+    auto charactersOf = [this](int verse) {
       std::set<Text> distinct;
       for (int n = 1; n <= kPoems; ++n) {
-        const Text& t = z.Uta[n][verse];
+        const Text& t = poems_[n][verse];
         for (int k = 0; !Chr(t, k).empty(); ++k) distinct.insert(Chr(t, k));
       }
       return std::vector<Text>(distinct.begin(), distinct.end());
     };
-    const CardColumns cards = CardColumnsFor(z.options.Keisiki, z.options.GamenSize);
-    const ReaderLayout reader = ReaderLayoutFor(z.options.GamenSize, z.options.Keisiki);
-    tk::PrepareText(z.options.FontName, LayoutFor(z.options.GamenSize).boardFontPt,
+    const CardColumns cards = CardColumnsFor(options_.Keisiki, options_.GamenSize);
+    const ReaderLayout reader = ReaderLayoutFor(options_.GamenSize, options_.Keisiki);
+    tk::PrepareText(options_.FontName, LayoutFor(options_.GamenSize).boardFontPt,
                     charactersOf(cards.verse));
-    tk::PrepareText(z.options.FontName, reader.fontPt, charactersOf(reader.verse));
+    tk::PrepareText(options_.FontName, reader.fontPt, charactersOf(reader.verse));
     // The marks of a taken card, drawn at 38 points.
-    tk::PrepareText(z.options.FontName, 38, {sj("正"), sj("解"), sj("召"), sj("上")});
+    tk::PrepareText(options_.FontName, 38, {sj("正"), sj("解"), sj("召"), sj("上")});
     // The glyphs are kept rendered now; the many font pages read for them are not needed.
     tk::ReleaseFontFilePages();
   });
+}
+
+void BoardArea::DrawBoardQuietly() {
+  // A stray entry of the deal's tables (a checked index out of range) ends the drawing and
+  // the game goes on with what was drawn: a board half drawn tells more than a box would.
+  try {
+    DrawBoard();
+  } catch (const std::out_of_range&) {
+  }
+}
+
+void BoardArea::TakeCellSize(const ScreenLayout& l) {
+  CellW = l.cellW;
+  CellH = l.cellH;
+}
+
+void BoardArea::Place(const ScreenLayout& l) {
+  PanelMain->SetSize(l.panelMain.w, l.panelMain.h);
+  IG->SetSize(l.ig.w, l.ig.h);
+  BoardW = l.boardW;
+  BoardH = l.boardH;
+  LineStep = l.lineStep;
 }

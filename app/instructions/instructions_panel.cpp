@@ -137,7 +137,8 @@ void CreateInstructionsPanel(TZashiki& z) {
 
   tk::TabSheet* about = z.instructions.KTabSheetCon;
   z.instructions.Label1 =
-      Build<tk::Label>(z, about, {164, 68, 62, 24, MakeFont("ＤＦ勘亭流", 24), "すずかげ"});
+      Build<tk::Label>(z, about, {164, 68, 62, 24, MakeFont("ＤＦ勘亭流", 24),
+                                   Tr("Instructions", "すずかげ")});
   z.instructions.Label2 = Build<tk::Label>(
       z, about, {156, 120, 104, 12, MakeFont("ＭＳ 明朝", 12, true, true), "Ｖｅｒ　２．２ｓ"});
 }
@@ -175,4 +176,9 @@ void InstructionsPanel::PageKEYChange(Object*) {
 void InstructionsPanel::SpeedButton3Click(Object*) {
   Keys();
   PanelKey->Hide();
+}
+
+void InstructionsPanel::PlaceKeyPanel(int x, int y) {
+  PanelKey->SetLeft(x);
+  PanelKey->SetTop(y);
 }

@@ -69,6 +69,11 @@ class InstructionsPanel {
   // Printing the instructions: app/printing/print_lists.cpp.
   void SBtnKPrnClick(tk::Object* Sender);
 
+  // The key panel's place at the present screen size: app/instructions/instructions_panel.cpp.
+  void PlaceKeyPanel(int x, int y);
+  // Whether the panel is up, for Esc, which closes the panel on top.
+  bool Shown() const { return PanelKey->Visible(); }
+
  private:
   TZashiki& z;
 };

@@ -7,6 +7,7 @@
 #include "app/launcher/skeleton_manifest.h"
 #include "records/file_io.h"
 #include "toolkit/digest.h"
+#include "toolkit/translation.h"
 
 namespace fs = std::filesystem;
 
@@ -40,22 +41,23 @@ fs::path FilledFromManifest(const fs::path& folder) { return folder / ".skeleton
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& what, const fs::path& path, const std::error_code& ec) {
-  throw std::runtime_error("遊ぶフォルダーを用意できません。Cannot prepare the play folder: " +
-                           what + " " + path.string() + ": " + ec.message());
+// `why`: a sentence of the context "Command line" with the path as %1 and the system's
+// reason as %2.
+[[noreturn]] void Fail(const char* why, const fs::path& path, const std::error_code& ec) {
+  throw std::runtime_error(FillIn(Tr("Command line", why), {path.string(), ec.message()}));
 }
 
 bool Exists(const fs::path& path) {
   std::error_code ec;
   bool there = fs::exists(fs::symlink_status(path, ec));
-  if (ec && ec != std::errc::no_such_file_or_directory) Fail("cannot look at", path, ec);
+  if (ec && ec != std::errc::no_such_file_or_directory) Fail(TrNoop("Command line", "遊ぶフォルダーを用意できません。「%1」を調べられません（%2）。"), path, ec);
   return there;
 }
 
 void MakeFolder(const fs::path& path) {
   std::error_code ec;
   fs::create_directories(path, ec);
-  if (ec) Fail("cannot make the folder", path, ec);
+  if (ec) Fail(TrNoop("Command line", "遊ぶフォルダーを用意できません。フォルダー「%1」を作れません（%2）。"), path, ec);
 }
 
 // Writes `target` as a copy of `source`, under a temporary name first, replacing what is there.
@@ -64,9 +66,9 @@ void CopyInPlace(const fs::path& source, const fs::path& target) {
   fs::path partial = target;
   partial += ".part";
   if (!fs::copy_file(source, partial, fs::copy_options::overwrite_existing, ec))
-    Fail("cannot copy", target, ec);
+    Fail(TrNoop("Command line", "遊ぶフォルダーを用意できません。「%1」に写せません（%2）。"), target, ec);
   fs::rename(partial, target, ec);
-  if (ec) Fail("cannot copy", target, ec);
+  if (ec) Fail(TrNoop("Command line", "遊ぶフォルダーを用意できません。「%1」に写せません（%2）。"), target, ec);
 }
 
 // The bytes of a regular file; none when there is none or it cannot be read.
@@ -110,7 +112,8 @@ struct Refresh {
 
 SeedResult SeedPlayFolder(const fs::path& skeleton, const fs::path& folder) {
   std::error_code ec;
-  if (!fs::is_directory(skeleton, ec)) Fail("the game's files are missing at", skeleton, ec);
+  if (!fs::is_directory(skeleton, ec)) Fail(TrNoop("Command line", "遊ぶフォルダーを用意できません。ゲームのファイルが「%1」にありません（%2）。"),
+                                                skeleton, ec);
   MakeFolder(folder);
   SeedResult result;
 
@@ -123,7 +126,8 @@ SeedResult SeedPlayFolder(const fs::path& skeleton, const fs::path& folder) {
     try {
       refresh = Refresh{ParseSkeletonManifest(*manifestText, ManifestOf(skeleton).string()), {}};
     } catch (const std::exception& e) {
-      result.trouble = std::string("The game's files in the play folder are not refreshed: ") + e.what();
+      result.trouble =
+          FillIn(Tr("Command line", "遊ぶフォルダーのゲームのファイルは新しくなりません: %1"), {e.what()});
     }
     if (refresh && filledText) {
       try {
@@ -135,9 +139,9 @@ SeedResult SeedPlayFolder(const fs::path& skeleton, const fs::path& folder) {
   }
 
   fs::recursive_directory_iterator it(skeleton, ec), end;
-  if (ec) Fail("cannot read", skeleton, ec);
+  if (ec) Fail(TrNoop("Command line", "遊ぶフォルダーを用意できません。「%1」を読めません（%2）。"), skeleton, ec);
   for (; it != end; it.increment(ec)) {
-    if (ec) Fail("cannot read", it->path(), ec);
+    if (ec) Fail(TrNoop("Command line", "遊ぶフォルダーを用意できません。「%1」を読めません（%2）。"), it->path(), ec);
     fs::path inside = it->path().lexically_relative(skeleton);
     fs::path target = folder / inside;
     if (it->is_directory()) {
@@ -158,7 +162,7 @@ SeedResult SeedPlayFolder(const fs::path& skeleton, const fs::path& folder) {
       ++result.refreshed;
     }
   }
-  if (ec) Fail("cannot read", skeleton, ec);
+  if (ec) Fail(TrNoop("Command line", "遊ぶフォルダーを用意できません。「%1」を読めません（%2）。"), skeleton, ec);
 
   // Kept only once every file has been looked at, so that an interrupted start looks again.
   if (refresh) {

@@ -3,13 +3,36 @@
 // board, the score strip, the wrong-touch log, the sounds and the reading timer.
 
 #include "game/match.h"
-#include "toolkit/color.h"
+#include "game/poem_table.h"
 
-class TZashiki;
+class BoardArea;
+class MatchTimers;
+class ResultsScreen;
+class ScoreStrip;
+class SidePanel;
+class SoundPlayers;
+class StudyParts;
+class VoiceParts;
+struct GameOptions;
 
 class MatchScreen final : public MatchView {
  public:
-  explicit MatchScreen(TZashiki& z) : z_(z) {}
+  // Every panel the match's view shows on, and what it shows with: the verses, the quiz
+  // form's answer and question verses (the options) and the match's timer period.
+  struct Parts {
+    SidePanel& side;
+    BoardArea& board;
+    ScoreStrip& strip;
+    ResultsScreen& results;
+    SoundPlayers& sounds;
+    MatchTimers& timers;
+    VoiceParts& voice;
+    StudyParts& study;
+    const GameOptions& options;
+    const PoemTable& poems;
+    const Match& match;
+  };
+  explicit MatchScreen(const Parts& parts) : p_(parts) {}
 
   void ShowVerse(int slot) override;
   void ShowGauge(int tick) override;
@@ -32,12 +55,8 @@ class MatchScreen final : public MatchView {
   void ReadingCue() override;
 
  private:
-  TZashiki& z_;
+  Parts p_;
 };
-
-// The kimariji as the reader display marks it when a practice reading ends: red, as karuta
-// books print it.
-inline constexpr tk::Color kKimarijiColor = tk::clRed;
 
 // The steady clock a reading's time is measured by.
 long long SteadyMilliseconds();

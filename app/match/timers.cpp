@@ -2,11 +2,10 @@
 #include "app/match/timers.h"
 
 #include "app/common/build.h"
-#include "app/main.h"
 
-void CreateTimers(TZashiki& z) {
-  z.timers.TimerP = z.Own<tk::Timer>();
-  z.timers.TimerP->OnTimer = On(z.timers, &MatchTimers::TimerPTimer);
-  z.timers.TimerBmp = z.Own<tk::Timer>();
-  z.timers.TimerBmp->SetInterval(400);  // kept for its period; it has no action
+void MatchTimers::Create() {
+  TimerP = p_.form.Own<tk::Timer>();
+  TimerP->OnTimer = On(*this, &MatchTimers::TimerPTimer);
+  TimerBmp = p_.form.Own<tk::Timer>();
+  TimerBmp->SetInterval(400);  // kept for its period; it has no action
 }

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "app/common/build.h"
-#include "app/main.h"
+#include "app/match/new_game.h"
+#include "app/stats/study.h"
 #include "game/card_sets.h"
 #include "game/deal.h"
+#include "game/match.h"
 #include "game/romaji.h"
 #include "toolkit/key_shortcut.h"
 #include "toolkit/translation.h"
@@ -56,7 +58,9 @@ std::vector<Text> ChoicesShown(CardSetKind kind) {
 
 }  // namespace
 
-TCardSetWindow::TCardSetWindow(TZashiki& owner) : Zashiki(owner) {
+TCardSetWindow::TCardSetWindow(tk::Form& owner, StudyParts& study, const Match& match,
+                               NewGame& newGame)
+    : study_(study), match_(match), newGame_(newGame) {
   SetOwner(&owner);
   SetCaption(sj(Tr("Card sets", "札の組")));
   SetColor(tk::clBtnFace);
@@ -94,19 +98,19 @@ TCardSetWindow::TCardSetWindow(TZashiki& owner) : Zashiki(owner) {
 TCardSetWindow::~TCardSetWindow() { ReleaseOwned(); }
 
 void TCardSetWindow::Refresh() {
-  const CardSetChoice& c = Zashiki.study.CardSet;
+  const CardSetChoice& c = study_.CardSet;
   RGKind->SelectQuietly(static_cast<int>(c.kind));
   RGFill->SelectQuietly(c.fill ? 1 : 0);
-  DeadBox->SetItems(DeadBox->Items(), Zashiki.study.DeadCards);
+  DeadBox->SetItems(DeadBox->Items(), study_.DeadCards);
   std::vector<Text> items = ChoicesShown(c.kind);
   WhichBox->SetItems(items, c.which - 1);
   WhichBox->SetVisible(!items.empty());
   Text count;
-  const MatchState& s = Zashiki.match.State();
+  const MatchState& s = match_.State();
   if (c.kind == CardSetKind::Range) {
     count = sj(Tr("Card sets", "歌の範囲から四十首を配ります。"));
   } else {
-    std::size_t poems = PoemsOfSet(c, TodaysMisses(Zashiki)).size();
+    std::size_t poems = PoemsOfSet(c, study_.TodaysMisses()).size();
     if (poems == 0)
       count = sj(Tr("Card sets", "今日間違えた歌はまだありません。全部の歌から配ります。"));
     else
@@ -118,34 +122,33 @@ void TCardSetWindow::Refresh() {
 
 void TCardSetWindow::RGKindClick(tk::Object* Sender) {
   if (RGKind->ItemIndex() < 0) return;
-  Zashiki.study.CardSet.kind = static_cast<CardSetKind>(RGKind->ItemIndex());
-  Zashiki.study.CardSet.which = 1;
+  study_.CardSet.kind = static_cast<CardSetKind>(RGKind->ItemIndex());
+  study_.CardSet.which = 1;
   Choose(Sender);
 }
 
 void TCardSetWindow::WhichBoxChange(tk::Object* Sender) {
   if (WhichBox->ItemIndex() < 0) return;
-  Zashiki.study.CardSet.which = WhichBox->ItemIndex() + 1;
+  study_.CardSet.which = WhichBox->ItemIndex() + 1;
   Choose(Sender);
 }
 
 void TCardSetWindow::RGFillClick(tk::Object* Sender) {
   if (RGFill->ItemIndex() < 0) return;
-  Zashiki.study.CardSet.fill = RGFill->ItemIndex() == 1;
+  study_.CardSet.fill = RGFill->ItemIndex() == 1;
   Choose(Sender);
 }
 
 void TCardSetWindow::DeadBoxChange(tk::Object* Sender) {
   if (DeadBox->ItemIndex() < 0) return;
-  Zashiki.study.DeadCards = DeadBox->ItemIndex();
+  study_.DeadCards = DeadBox->ItemIndex();
   Choose(Sender);
 }
 
 // The choice is kept and dealt at once, as a range is.
-void TCardSetWindow::Choose(tk::Object* Sender) {
-  TZashiki& z = Zashiki;
-  z.study.CardSet = Sanitized(z.study.CardSet);
-  KeepCardSet(z);
-  z.side.BtnHudaClick(Sender);
+void TCardSetWindow::Choose(tk::Object*) {
+  study_.CardSet = Sanitized(study_.CardSet);
+  study_.KeepCardSet();
+  newGame_.Begin();
   Refresh();
 }

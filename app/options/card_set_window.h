@@ -10,11 +10,15 @@
 #include "toolkit/drop_down.h"
 #include "toolkit/form.h"
 
-class TZashiki;
+class Match;
+class NewGame;
+class StudyParts;
 
 class TCardSetWindow : public tk::Form {
  public:
-  explicit TCardSetWindow(TZashiki& owner);
+  // Owned by the main window; the choice is the study record's, the count of cards dealt
+  // the match's, and a choice deals a new game.
+  TCardSetWindow(tk::Form& owner, StudyParts& study, const Match& match, NewGame& newGame);
   ~TCardSetWindow() override;
 
   tk::RadioGroup* RGKind = nullptr;  // "札の組"
@@ -34,5 +38,7 @@ class TCardSetWindow : public tk::Form {
 
  private:
   void Choose(tk::Object* Sender);
-  TZashiki& Zashiki;
+  StudyParts& study_;
+  const Match& match_;
+  NewGame& newGame_;
 };

@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "app/common/build.h"
-#include "app/main.h"
+#include "app/match/new_game.h"
+#include "app/options/menu_bar.h"
 #include "app/options/fit_screen.h"
+#include "game/match.h"
+#include "game/options.h"
 #include "toolkit/key_shortcut.h"
 #include "toolkit/translation.h"
 
-TCpanel::TCpanel(TZashiki& owner) : Zashiki(owner) {
+TCpanel::TCpanel(tk::Form& owner, const Parts& parts) : owner_(owner), p_(parts) {
   SetOwner(&owner);
   SetCaption(sj(Tr("Control panel", "操作盤")));
   SetColor(tk::clBtnFace);
@@ -32,8 +35,8 @@ TCpanel::TCpanel(TZashiki& owner) : Zashiki(owner) {
   Own<tk::KeyShortcut>(this, "Esc")->OnPress = [this](tk::Object*) { Hide(); };
   // F1 shows the instructions in the game's window, in front of this one.
   Own<tk::KeyShortcut>(this, "F1")->OnPress = [this](tk::Object*) {
-    Zashiki.menus.N11->Trigger();
-    Zashiki.BringToFront();
+    p_.menus.ShowInstructions();
+    owner_.BringToFront();
   };
   Hide();
 }
@@ -42,19 +45,17 @@ TCpanel::~TCpanel() { ReleaseOwned(); }
 
 void TCpanel::RGrpFightClick(tk::Object*) {
   if (RGrpFight->ItemIndex() < 0) return;  // nothing selected: no strength to take
-  TZashiki& z = Zashiki;
-  z.options.Tsuyosa = RGrpFight->ItemIndex() + 1;
-  z.match.StrengthChosen();
+  p_.options.Tsuyosa = RGrpFight->ItemIndex() + 1;
+  p_.match.StrengthChosen();
   Hide();
 }
 
-void TCpanel::RGrpsizeClick(tk::Object* Sender) {
+void TCpanel::RGrpsizeClick(tk::Object*) {
   // Lays the window out for the new size and deals again; to or from 画面に合わせる the
   // program starts afresh at the new scale instead.
   if (!TakeSize()) return;
-  if (TakeFitToScreen(Zashiki, RGrpsize->ItemIndex() == 3)) return;
-  Zashiki.side.BtnHudaClick(Sender);
+  if (TakeFitToScreen(p_.study, p_.saveSettings, RGrpsize->ItemIndex() == 3)) return;
+  p_.newGame.Begin();
 }
 
-
-void MenuBar::N3Click(Object*) { z.Cpanel->Show(); }
+void MenuBar::N3Click(tk::Object*) { p_.controlPanel->Show(); }

@@ -3,21 +3,21 @@
 // handlers, which start a new game themselves.
 #include <algorithm>
 
-#include "app/main.h"
 #include "app/options/control_panel.h"
+#include "app/stats/study.h"
+#include "game/options.h"
 
 bool TCpanel::TakeSize() {
   if (RGrpsize->ItemIndex() < 0) return false;
   // The fourth item, 画面に合わせる, is the 松 layout at the scale that fits the screen.
-  Zashiki.options.GamenSize = std::min(RGrpsize->ItemIndex() + 1, 3);
+  p_.options.GamenSize = std::min(RGrpsize->ItemIndex() + 1, 3);
   Hide();
   return true;
 }
 
-bool SelectControlPanelItems(TZashiki& z) {
-  if (z.Cpanel == nullptr) return false;
-  z.Cpanel->RGrpFight->SetItemIndex(z.options.Tsuyosa - 1);
+bool TCpanel::SelectItemsInForce() {
+  RGrpFight->SetItemIndex(p_.options.Tsuyosa - 1);
   // The size is selected without its click, whose new game would run inside the caller's.
-  const int size = z.study.FitToScreen && z.options.GamenSize == 3 ? 3 : z.options.GamenSize - 1;
-  return z.Cpanel->RGrpsize->SelectQuietly(size) && z.Cpanel->TakeSize();
+  const int size = p_.study.FitToScreen && p_.options.GamenSize == 3 ? 3 : p_.options.GamenSize - 1;
+  return RGrpsize->SelectQuietly(size) && TakeSize();
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/main.h"
 #include "app/stats/study.h"
 #include "game/board_layout.h"
 #include "records/study_record.h"
@@ -31,14 +30,14 @@ void StartAtTheChosenScale(StudyRecord& kept) {
   if (!SameScale(wanted, tk::StartedScale())) tk::RestartAtScale(wanted);
 }
 
-bool TakeFitToScreen(TZashiki& z, bool fit) {
-  if (fit == z.study.FitToScreen) return false;
-  z.study.FitToScreen = fit;
-  if (z.study.Study) z.study.Study->SetFitToScreen(fit);
+bool TakeFitToScreen(StudyParts& study, const std::function<void()>& saveSettings, bool fit) {
+  if (fit == study.FitToScreen) return false;
+  study.FitToScreen = fit;
+  if (study.Study) study.Study->SetFitToScreen(fit);
   const double wanted = ScaleFor(fit);
   if (SameScale(wanted, tk::StartedScale())) return false;
-  z.PSave();
-  z.study.Study.reset();  // its last writes are in the file before the new start
+  saveSettings();
+  study.Study.reset();  // its last writes are in the file before the new start
   tk::RestartAtScale(wanted);
   return true;
 }

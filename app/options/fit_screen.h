@@ -4,8 +4,10 @@
 // sharp and every click and cursor on the same cells, from the program's start: choosing
 // it, or leaving it for another size, starts the program afresh at the new scale.
 
+#include <functional>
+
+class StudyParts;
 class StudyRecord;
-class TZashiki;
 
 // The scale that fits the present screen (1 where 松 fits only at 1 or less).
 double FittingScale();
@@ -17,5 +19,6 @@ void StartAtTheChosenScale(StudyRecord& kept);
 
 // After the control panel's size changed between 画面に合わせる and another: the choice is
 // kept in the record and, when the scale must change, the options are saved as 終了 saves
-// them and the program starts afresh at the new scale. False when nothing restarts.
-bool TakeFitToScreen(TZashiki& z, bool fit);
+// them (saveSettings) and the program starts afresh at the new scale. False when nothing
+// restarts.
+bool TakeFitToScreen(StudyParts& study, const std::function<void()>& saveSettings, bool fit);

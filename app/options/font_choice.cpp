@@ -1,19 +1,23 @@
 // The font of the cards and the reader display, chosen in the platform's font dialog.
-#include "app/main.h"
+#include "app/match/new_game.h"
+#include "app/options/menu_bar.h"
+#include "game/match.h"
+#include "game/options.h"
 #include "toolkit/font_dialog.h"
 
-void MenuBar::Font1Click(Object* Sender) {
+void MenuBar::Font1Click(tk::Object*) {
+  GameOptions& options = p_.options;
   if (tk::RunFontDialog(FontDialog)) {
-    z.options.FontName = FontDialog.face;
+    options.FontName = FontDialog.face;
     // Kept in the settings; the sizes drawn follow the screen size.
-    z.options.FontSize = FontDialog.points;
-    z.options.FontColor = static_cast<int>(FontDialog.color);
+    options.FontSize = FontDialog.points;
+    options.FontColor = static_cast<int>(FontDialog.color);
   } else {
     // A cancel alternates the two brush faces, the first time "ＤＦ行書体".
-    z.options.FontName = z.options.FontToggle ? sj("ＭＳ明朝") : sj("ＤＦ行書体");
-    z.options.FontToggle = !z.options.FontToggle;
+    options.FontName = options.FontToggle ? sj("ＭＳ明朝") : sj("ＤＦ行書体");
+    options.FontToggle = !options.FontToggle;
   }
-  z.side.BtnHudaClick(Sender);
+  p_.newGame.Begin();
   // The first reading's verse in the new face, with its cue, shown as a reading shows it.
-  z.match.ShowVerse(z.match.State().QuesNo);
+  p_.match.ShowVerse(p_.match.State().QuesNo);
 }

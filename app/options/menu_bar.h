@@ -1,14 +1,43 @@
 #pragma once
 // The main menu bar and its items, in the order they appear.
 
+#include <string>
+
 #include "toolkit/font_dialog.h"
+#include "toolkit/form.h"
 #include "toolkit/menu.h"
 
-class TZashiki;
+class InstructionsPanel;
+class Match;
+class NewGame;
+class RangePanel;
+class RegistrationPanel;
+class ResultsScreen;
+class SidePanel;
+class SoundPlayers;
+class TCpanel;
+struct GameOptions;
 
 class MenuBar {
  public:
-  explicit MenuBar(TZashiki& window) : z(window) {}
+  // The menus' own handlers change the options and deal a new game; the font's shows the
+  // reading again (the match), the illustration's is on the side panel, 画面の大きさ shows
+  // the control panel (made at start-up); the other items and the shortcuts run the
+  // handlers of the panels below.
+  struct Parts {
+    tk::Form& form;
+    GameOptions& options;
+    Match& match;
+    NewGame& newGame;
+    SidePanel& side;
+    TCpanel* const& controlPanel;
+    RangePanel& range;
+    RegistrationPanel& registration;
+    SoundPlayers& sounds;
+    InstructionsPanel& instructions;
+    ResultsScreen& results;
+  };
+  explicit MenuBar(const Parts& parts) : p_(parts) {}
 
   tk::MainMenu* MainMenu = nullptr;
 
@@ -70,10 +99,22 @@ class MenuBar {
   void N12Click(tk::Object* Sender);
   void ImgSClick(tk::Object* Sender);
 
+  // Builds every menu and item; 終了's click is the window's own: `exit` runs it.
+  void Create(tk::Notify exit);
+  // A click on the side panel's illustration chooses another: app/options/illustration.cpp.
+  void WireIllustration();
+  // Sets the shortcuts of the menu entries, adds the entries for the two buttons after a
+  // separator at the end of the 対戦 menu, and sets Esc: app/options/shortcuts.cpp. Called
+  // once the panels exist.
+  void CreateShortcuts();
+  // 説明, as F1 in the control panel asks for it.
+  void ShowInstructions() { N11->Trigger(); }
+
  private:
-  TZashiki& z;
+  tk::MenuItem* Menu(const std::string& caption);
+  tk::MenuItem* Item(tk::MenuItem* menu, const std::string& caption, tk::Notify click = {});
+
+  Parts p_;
 };
 
-// Builds every menu and item. Handlers of other subsystems (sound, two players, the
-// instructions) are wired by those subsystems' own creation code.
-void CreateMenuBar(TZashiki& z);
+

@@ -1,21 +1,24 @@
 // The keyboard cursors: typed keys move the two players' cursors and select cards.
 #include <stdexcept>
 
-#include "app/main.h"
+#include "app/board/board_area.h"
+#include "app/players/sprites.h"
 #include "game/board_layout.h"
 #include "game/keys.h"
+#include "game/match.h"
+#include "game/options.h"
 
-void CursorSprites::FormKeyPress(Object* Sender, char& Key) {
+void CursorSprites::FormKeyPress(tk::Object* Sender, char& Key) {
   PrevColA = ColA;
   PrevRowA = RowA;
   PrevColB = ColB;
   PrevRowB = RowB;
   int dxA = 0, dyA = 0, dxB = 0, dyB = 0;
-  int k = Instr(z.options.KeyMap, Key);
+  int k = Instr(options_.KeyMap, Key);
   if (k == 0 || k > kKeyCount) return;
   KeyAction action = ActionFor(k);
   // A cursor's step shows the player is at the board, as a touch does.
-  if (!action.select) z.match.PlayerActed(PlayerOfTag(action.player));
+  if (!action.select) match_.PlayerActed(PlayerOfTag(action.player));
   if (action.select) {
     Hantei(Sender, action.player);
   } else if (action.player == 'b') {
@@ -37,13 +40,13 @@ void CursorSprites::FormKeyPress(Object* Sender, char& Key) {
 }
 
 void CursorSprites::Move(tk::Bitmap* A, tk::Bitmap* B) {
-  const ScreenLayout& layout = LayoutFor(z.options.GamenSize);
-  tk::Canvas& c = z.board.IG->GetCanvas();
+  const ScreenLayout& layout = LayoutFor(options_.GamenSize);
+  tk::Canvas& c = board_.Picture();
   auto erase = [&](int col, int row, Offset at) {
-    int x = col * z.board.CellW + at.dx, y = row * z.board.CellH + at.dy;
+    int x = col * board_.CellW + at.dx, y = row * board_.CellH + at.dy;
     const int slot = row * 10 + col + 1;
-    if (z.options.ToriSign < 0 && z.match.State().Torifuda[slot] == 1 &&
-        slot <= z.match.State().Cards) {
+    if (options_.ToriSign < 0 && match_.State().Torifuda[slot] == 1 &&
+        slot <= match_.State().Cards) {
       // On a card marked as taken the white tile would cut into the marks: a plain block.
       c.SetBrushStyle(tk::BrushStyle::Solid);
       c.SetBrushColor(tk::clBtnFace);
@@ -55,7 +58,7 @@ void CursorSprites::Move(tk::Bitmap* A, tk::Bitmap* B) {
   };
   auto draw = [&](tk::Bitmap* sprite, int col, int row, Offset at) {
     if (sprite != nullptr)
-      c.Draw(col * z.board.CellW + at.dx, row * z.board.CellH + at.dy, *sprite);
+      c.Draw(col * board_.CellW + at.dx, row * board_.CellH + at.dy, *sprite);
   };
   // A cursor cell outside the board (a checked index out of range) ends the drawing and
   // the game goes on: the cursors are drawn again at the next key.
@@ -68,9 +71,9 @@ void CursorSprites::Move(tk::Bitmap* A, tk::Bitmap* B) {
   }
 }
 
-void CursorSprites::Hantei(Object*, char Player) {
+void CursorSprites::Hantei(tk::Object*, char Player) {
   if (Player == 'b')
-    z.match.Select(PlayerOfTag(Player), ColA, RowA);
+    match_.Select(PlayerOfTag(Player), ColA, RowA);
   else if (Player == 'g')
-    z.match.Select(PlayerOfTag(Player), ColB, RowB);
+    match_.Select(PlayerOfTag(Player), ColB, RowB);
 }

@@ -1,5 +1,5 @@
 // The cursor sprites and the background tile, loaded from the Bmp2 folder.
-#include "app/main.h"
+#include "app/players/sprites.h"
 #include "records/file_io.h"
 
 void CursorSprites::Bmp2Load() {
@@ -10,7 +10,7 @@ void CursorSprites::Bmp2Load() {
                             Chara[6], Chara[7], Chara[8], BackBmp};
   // The first file that cannot be read stops the loading; start-up shows its error.
   for (int i = 0; i < 9; ++i) {
-    std::string path = z.Dir(std::string("\\Bmp2") + kFiles[i]);
+    std::string path = PathUnder(startDir_, std::string("\\Bmp2") + kFiles[i]);
     targets[i]->LoadFromBytes(ReadFileBytes(path), path);
   }
 }

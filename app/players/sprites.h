@@ -1,13 +1,20 @@
 #pragma once
 // The cursor sprites of the two keyboard players and the background tile.
 
+#include <string>
+
 #include "toolkit/canvas.h"
 
-class TZashiki;
+class BoardArea;
+class Match;
+struct GameOptions;
 
 class CursorSprites {
  public:
-  explicit CursorSprites(TZashiki& window) : z(window) {}
+  // The keys and the taken-card switch are the options'; a selection goes to the match; the
+  // sprites are drawn on the board; their files are under the start folder.
+  CursorSprites(GameOptions& options, Match& match, BoardArea& board, const std::string& startDir)
+      : options_(options), match_(match), board_(board), startDir_(startDir) {}
 
   tk::Bitmap* Chara[11] = {};
   tk::Bitmap* BackBmp = nullptr;
@@ -29,5 +36,8 @@ class CursorSprites {
   void Bmp2Load();
 
  private:
-  TZashiki& z;
+  GameOptions& options_;
+  Match& match_;
+  BoardArea& board_;
+  const std::string& startDir_;
 };

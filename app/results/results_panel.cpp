@@ -83,7 +83,8 @@ void CreateResultsPanel(TZashiki& z) {
       Build<tk::StaticText>(z, e, {64, 144, 89, 20, maroon, Tr("Results", "現在の順位")});
   z.resultsScreen.LabelOder = Build<tk::Label>(z, e, {180, 145, 18, 16, maroon, "00"});
   z.resultsScreen.LabelDay = Build<tk::Label>(
-      z, e, {60, 184, 51, 16, MakeFont("ＭＳ Ｐゴシック", 16, true, true, tk::clYellow), "年月日"});
+      z, e,
+      {60, 184, 51, 16, MakeFont("ＭＳ Ｐゴシック", 16, true, true, tk::clYellow), Tr("Results", "年月日")});
   z.resultsScreen.SBtnGomi = Build<tk::SpeedButton>(
       z, e, {24, 256, 23, 22, {}, nullptr, {}, On(z.resultsScreen, &ResultsScreen::SBtnGomiClick)});
   SetBinGlyph(z.resultsScreen.SBtnGomi);

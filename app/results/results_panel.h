@@ -1,8 +1,11 @@
 #pragma once
 // The results screen laid over the board: name entry, ranking list, wrong-touch log.
 
+#include <vector>
+
 #include "toolkit/choices.h"
 #include "toolkit/controls.h"
+#include "toolkit/text.h"
 
 class TZashiki;
 
@@ -47,6 +50,12 @@ class ResultsScreen {
   void SBtextClick(tk::Object* Sender);
   // Printing the wrong-touch log: app/printing/print_lists.cpp.
   void SBtnRPrnClick(tk::Object* Sender);
+
+  // The wrong-touch log, for a new game and the match.
+  void ClearWrongTouchLog() { MemoOte->Clear(); }
+  void AddToWrongTouchLog(const std::vector<Text>& lines) { MemoOte->AddLines(lines); }
+  // Whether the screen is up, for Esc, which closes the panel on top.
+  bool Shown() const { return PanelResult->Visible(); }
 
  private:
   TZashiki& z;

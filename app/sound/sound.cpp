@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/main.h"
+#include "game/options.h"
 #include "records/file_io.h"
 #include "toolkit/file_dialog.h"
 
@@ -24,29 +24,29 @@ void Quietly(const std::function<void()>& operation) {
   }
 }
 
-// Loads cue slot k into player p; the player stays closed when the file is missing.
-void LoadCue(TZashiki& z, tk::MediaPlayer* p, int k) {
-  Quietly([&] {
-    p->Close();
-    const std::string path = z.Dir("\\音源" + ToUtf8(z.sounds.OtoName[k]));
-    if (!FileExists(path)) return;
-    p->SetFileName(path);
-    p->SetWait(false);
-    p->Open();
-  });
-}
-
 void PlayQuietly(tk::MediaPlayer* p) {
   Quietly([p] { p->Play(); });
 }
 
 }  // namespace
 
-void CreateSoundPlayers(TZashiki& z) {
-  z.sounds.MPly1 = z.Own<tk::MediaPlayer>(tk::MediaKind::Cue);
-  z.sounds.MPly2 = z.Own<tk::MediaPlayer>(tk::MediaKind::Cue);
-  z.sounds.MPly3 = z.Own<tk::MediaPlayer>(tk::MediaKind::Cue);
-  z.sounds.MPly4 = z.Own<tk::MediaPlayer>(tk::MediaKind::Music);
+void SoundPlayers::Create() {
+  MPly1 = form_.Own<tk::MediaPlayer>(tk::MediaKind::Cue);
+  MPly2 = form_.Own<tk::MediaPlayer>(tk::MediaKind::Cue);
+  MPly3 = form_.Own<tk::MediaPlayer>(tk::MediaKind::Cue);
+  MPly4 = form_.Own<tk::MediaPlayer>(tk::MediaKind::Music);
+}
+
+// Loads cue slot k into player p; the player stays closed when the file is missing.
+void SoundPlayers::LoadCue(tk::MediaPlayer* p, int k) {
+  Quietly([&] {
+    p->Close();
+    const std::string path = PathUnder(startDir_, "\\音源" + ToUtf8(OtoName[k]));
+    if (!FileExists(path)) return;
+    p->SetFileName(path);
+    p->SetWait(false);
+    p->Open();
+  });
 }
 
 void SoundPlayers::Sound() {
@@ -65,17 +65,17 @@ void SoundPlayers::Sound() {
   song4();
 }
 
-void SoundPlayers::oto1(int k) { LoadCue(z, MPly1, k); }
-void SoundPlayers::oto2(int k) { LoadCue(z, MPly2, k); }
-void SoundPlayers::oto3(int k) { LoadCue(z, MPly3, k); }
+void SoundPlayers::oto1(int k) { LoadCue(MPly1, k); }
+void SoundPlayers::oto2(int k) { LoadCue(MPly2, k); }
+void SoundPlayers::oto3(int k) { LoadCue(MPly3, k); }
 
 void SoundPlayers::oto4() {
   Quietly([this] {
     MPly4->Close();
-    std::string path = ToUtf8(z.options.MusicFile);
+    std::string path = ToUtf8(options_.MusicFile);
     if (!FileExists(path)) {
-      path = z.Dir("\\音源\\こんぺいとう.rmi");
-      z.options.MusicFile = sj(path);
+      path = PathUnder(startDir_, "\\音源\\こんぺいとう.rmi");
+      options_.MusicFile = sj(path);
     }
     if (!FileExists(path)) return;
     MPly4->SetFileName(path);
@@ -89,27 +89,27 @@ void SoundPlayers::song2() { PlayQuietly(MPly2); }
 void SoundPlayers::song3() { PlayQuietly(MPly3); }
 void SoundPlayers::song4() { PlayQuietly(MPly4); }
 
-void SoundPlayers::N4Click(Object*) {
+void SoundPlayers::N4Click(tk::Object*) {
   // Cancelling keeps the current music, which is still reloaded and played from its start.
-  if (std::optional<std::string> chosen = tk::RunOpenFileDialog(z.Dir("\\音源")))
-    z.options.MusicFile = sj(*chosen);
+  if (std::optional<std::string> chosen = tk::RunOpenFileDialog(PathUnder(startDir_, "\\音源")))
+    options_.MusicFile = sj(*chosen);
   oto4();
   song4();
 }
 
-void SoundPlayers::N24Click(Object*) {
-  z.options.MusicSign = -z.options.MusicSign;
-  if (z.options.MusicSign < 0)
+void SoundPlayers::N24Click(tk::Object*) {
+  options_.MusicSign = -options_.MusicSign;
+  if (options_.MusicSign < 0)
     Quietly([this] { MPly4->Stop(); });
   else
     song4();
 }
 
-void KeepMusicGoing(TZashiki& z) {
-  if (z.options.MusicSign > 0 && z.sounds.MPly4->Mode() == tk::MediaMode::Stopped) z.sounds.song4();
+void SoundPlayers::KeepMusicGoing() {
+  if (options_.MusicSign > 0 && MPly4->Mode() == tk::MediaMode::Stopped) song4();
 }
 
-void CloseSoundPlayers(TZashiki& z) {
-  for (tk::MediaPlayer* p : {z.sounds.MPly1, z.sounds.MPly2, z.sounds.MPly3, z.sounds.MPly4})
+void SoundPlayers::CloseAll() {
+  for (tk::MediaPlayer* p : {MPly1, MPly2, MPly3, MPly4})
     Quietly([p] { p->Close(); });
 }

@@ -2,21 +2,30 @@
 // The four audio players of the main window: the reader's cue and the results chimes, the
 // take sound, the card sound, and the background music.
 
+#include <string>
+
 #include "game/array.h"
+#include "toolkit/form.h"
 #include "toolkit/media_player.h"
 #include "toolkit/text.h"
 
-class TZashiki;
+struct GameOptions;
 
 class SoundPlayers {
  public:
-  explicit SoundPlayers(TZashiki& window) : z(window) {}
+  // The players are owned by the window; the music file and switch are the options'; the
+  // sounds are found under the start folder.
+  SoundPlayers(tk::Form& form, GameOptions& options, const std::string& startDir)
+      : form_(form), options_(options), startDir_(startDir) {}
 
   tk::MediaPlayer* MPly1 = nullptr;
   tk::MediaPlayer* MPly2 = nullptr;
   tk::MediaPlayer* MPly3 = nullptr;
   tk::MediaPlayer* MPly4 = nullptr;
   Array<Text, 1, 40> OtoName;  // the cue files by slot
+
+  // Creates the four players, all closed; Sound() loads them at start-up.
+  void Create();
 
   // app/sound/sound.cpp.
   void Sound();
@@ -31,14 +40,16 @@ class SoundPlayers {
   void N4Click(tk::Object* Sender);
   void N24Click(tk::Object* Sender);
 
- private:
-  TZashiki& z;
-};
+  // The music keep-alive of the reading timer: while music is on, plays it again once it
+  // has stopped, which loops it for as long as the timer runs.
+  void KeepMusicGoing();
+  // Closes all four players, which stops every sound.
+  void CloseAll();
 
-// Creates the four players, all closed; Sound() loads them at start-up.
-void CreateSoundPlayers(TZashiki& z);
-// The music keep-alive of the reading timer: while music is on, plays it again once it
-// has stopped, which loops it for as long as the timer runs.
-void KeepMusicGoing(TZashiki& z);
-// Closes all four players, which stops every sound.
-void CloseSoundPlayers(TZashiki& z);
+ private:
+  void LoadCue(tk::MediaPlayer* p, int k);
+
+  tk::Form& form_;
+  GameOptions& options_;
+  const std::string& startDir_;
+};

@@ -7,6 +7,7 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/dispatch.h"
 #include "toolkit/random.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -25,8 +26,9 @@ void TZashiki::FormCreate(Object*) {
     std::error_code error;
     auto here = std::filesystem::current_path(error);
     if (error)
-      throw std::runtime_error("起動場所のフォルダが分かりません（" + error.message() +
-                               "）。データは「.」から探します。");
+      throw std::runtime_error(FillIn(
+          Tr("Startup", "起動場所のフォルダが分かりません（%1）。データは「.」から探します。"),
+          {error.message()}));
     StartDir = here.string();
   });
   tk::Randomize();
@@ -54,7 +56,7 @@ void TZashiki::FormCreate(Object*) {
   options.FontSize = 12;
   options.GamenSize = 3;
   strip.LabelF->SetCaption(Strength(options.Tsuyosa).ShownName());
-  Cpanel = Own<TCpanel>(*this);  // hidden until asked for
+  Cpanel = Own<TCpanel>(*this, controlPanelParts);  // hidden until asked for
   options.NameA = sj("業平");
   options.NameB = sj("小町");
   sounds.Sound();
@@ -97,7 +99,7 @@ void TZashiki::FormCreate(Object*) {
   side.LabelN->SetCaption("  1");
   Step([this] { OpenStudyRecord(*this); });
   Step([this] { LoadVoiceChoices(*this); });
-  Step([this] { LoadRomajiChoice(*this); });
+  Step([this] { romaji.LoadChoice(); });
   board.SQZ();
 }
 
@@ -107,9 +109,10 @@ void TZashiki::BtnExitClick(Object*) {
   try {
     PSave();
   } catch (const std::exception& e) {
-    if (!tk::Confirm(sj(std::string("設定を保存できませんでした。") + e.what() +
-                        "\n\n設定を保存せずに終了しますか？"),
-                     sj("終了")))
+    if (!tk::Confirm(sj(FillIn(Tr("Startup", "設定を保存できませんでした。%1\n\n"
+                                             "設定を保存せずに終了しますか？"),
+                               {e.what()})),
+                     sj(Tr("Startup", "終了"))))
       return;
   }
   // No key reaches the cursors once their sprites are let go of.
@@ -118,7 +121,7 @@ void TZashiki::BtnExitClick(Object*) {
   // Releasing the sprites and closing the window; the form frees what it owns.
   for (tk::Bitmap*& b : sprites.Chara) b = nullptr;
   sprites.BackBmp = nullptr;
-  CloseSoundPlayers(*this);
+  sounds.CloseAll();
   StartDir.clear();
   StartDir.shrink_to_fit();
   Close();

@@ -81,7 +81,7 @@ void StudyParts::KimarijiPracticeItemClick(Object* Sender) {
 }
 
 void StudyParts::CardSetItemClick(Object*) {
-  if (CardSetWindow == nullptr) CardSetWindow = z.Own<TCardSetWindow>(z);
+  if (CardSetWindow == nullptr) CardSetWindow = z.Own<TCardSetWindow>(z, *this, z.match, z.newGame);
   CardSetWindow->Refresh();
   CardSetWindow->Show();
 }
@@ -91,3 +91,5 @@ void StudyParts::StatsItemClick(Object*) {
   StatsWindow->Refresh();
   StatsWindow->Show();
 }
+
+void StudyParts::RefreshShownStats() { ::RefreshShownStats(z); }

@@ -42,6 +42,13 @@ class StudyParts {
   void KimarijiPracticeItemClick(tk::Object* Sender);
   void CardSetItemClick(tk::Object* Sender);
 
+  // The record's parts the deal and the card set window use, for the panels that hold no
+  // window: app/stats/study_plan.cpp and app/stats/study.cpp.
+  ReviewPlan WeakPoemPlan();
+  void KeepCardSet();
+  std::vector<int> TodaysMisses();
+  void RefreshShownStats();
+
  private:
   TZashiki& z;
 };

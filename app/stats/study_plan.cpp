@@ -53,3 +53,7 @@ std::vector<int> TodaysMisses(TZashiki& z) {
   if (!z.study.Study) return {};
   return z.study.Study->MissedToday(z.options.NameA);
 }
+
+ReviewPlan StudyParts::WeakPoemPlan() { return ::WeakPoemPlan(z); }
+void StudyParts::KeepCardSet() { ::KeepCardSet(z); }
+std::vector<int> StudyParts::TodaysMisses() { return ::TodaysMisses(z); }

@@ -33,3 +33,5 @@ void SpeakShownVerse(TZashiki& z, int slot) {
     if (next >= 1 && next <= 100) z.voice.Prepare({next, verse, 0});
   }
 }
+
+void VoiceParts::SpeakShownVerse(int slot) { ::SpeakShownVerse(z, slot); }

@@ -72,3 +72,5 @@ void ChoosePractice(TZashiki& z) {
     return std::make_unique<VoicePractice>(match, reciter, rhythm);
   });
 }
+
+void VoiceParts::ChoosePractice() { ::ChoosePractice(z); }

@@ -7,3 +7,5 @@ bool HidesReader(TZashiki& z) {
   return c.ReadAloud && c.VoiceOnly && z.match.State().Playing &&
          tk::SpeechAvailable() != tk::SpeechState::Unavailable;
 }
+
+bool VoiceParts::HidesReader() { return ::HidesReader(z); }

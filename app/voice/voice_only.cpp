@@ -9,8 +9,10 @@ void ShowHiddenVerse(TZashiki& z, int poem) {
   if (!HidesReader(z)) return;
   if (z.voice.HiddenReading) {
     const PracticeReading& r = *z.voice.HiddenReading;
-    DrawPracticeReader(z, r, static_cast<int>(r.syllables.size()), true);
+    z.side.DrawPracticeReader(r, static_cast<int>(r.syllables.size()), true);
     return;
   }
-  DrawWholeVerse(z, poem);
+  z.side.DrawWholeVerse(poem);
 }
+
+void VoiceParts::ShowHiddenVerse(int poem) { ::ShowHiddenVerse(z, poem); }

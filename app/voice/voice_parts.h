@@ -83,6 +83,13 @@ class VoiceParts {
   // (once a folder). Run at the reading timer's ticks.
   void TellTrouble();
 
+  // What the reading shows and says, for the panels that hold no window: app/voice/
+  // voice_hiding.cpp, voice_only.cpp, plain_reading_voice.cpp and practice_voice.cpp.
+  bool HidesReader();
+  void ShowHiddenVerse(int poem);
+  void SpeakShownVerse(int slot);
+  void ChoosePractice();
+
  private:
   struct Kept {
     std::string source;  // the folder, or empty for the default voice

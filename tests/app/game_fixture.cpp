@@ -89,8 +89,10 @@ int RunAgain(const std::string& test, const std::vector<std::string>& settings) 
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string GameTest::RunProgram(const std::string& option, int& status) const {
-  std::string command = "cd '" + folder_.string() + "' && '" UTA_PROGRAM "' " + option;
+std::string GameTest::RunProgram(const std::string& option, int& status,
+                                 const std::string& locale) const {
+  std::string command = "cd '" + folder_.string() + "' && LANGUAGE= LC_ALL=" + locale + " '" UTA_PROGRAM
+                        "' " + option;
   std::string out;
   FILE* p = ::popen(command.c_str(), "r");
   if (p == nullptr) {

@@ -25,9 +25,11 @@ class GameTest : public ::testing::Test {
   void FirstTick();
   const std::filesystem::path& Folder() const { return folder_; }
   std::string ReadFile(const std::string& relative) const;
-  // Runs the built program with `option` in the start folder, as a script would: its
-  // standard output, and its wait status in `status`.
-  std::string RunProgram(const std::string& option, int& status) const;
+  // Runs the built program with `option` in the start folder, as a script would, on a
+  // terminal of the locale given (by default C, the game's own Japanese, whatever the
+  // machine's): its standard output, and its wait status in `status`.
+  std::string RunProgram(const std::string& option, int& status,
+                         const std::string& locale = "C.UTF-8") const;
 
   // The players of a window built from now on play on the audio device (SDL's dummy
   // driver) instead of recording their commands.

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   tk::Application app(argc, argv);
   // The game's own language whatever the machine's locale: a test that wants another
-  // installs it and puts this one back.
-  tk::UseLanguage(Language::Japanese);
+  // installs it and puts this one back. A run that checks the start-up's own choice keeps
+  // the language the application took from the desktop.
+  if (std::getenv("UTA_TEST_KEEP_DESKTOP_LANGUAGE") == nullptr) tk::UseLanguage(Language::Japanese);
   return RUN_ALL_TESTS();
 }

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "game/ote_entry.h"
 #include "game/poems.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -57,6 +59,31 @@ TEST(OteEntry, MarksAndNumbers) {
     EXPECT_EQ(lines[1], sj("　　　　") + lower);
     EXPECT_EQ(lines[2], "   ");
   }
+}
+
+// The marks in the language in use when the entry is made: one switched to after the
+// first entry marks the next, and the verses and the layout stay as they are.
+std::string LogMarksInEnglish(const char* context, const char* source) {
+  if (std::strcmp(context, "Results") != 0) return source;
+  for (const auto& [japanese, english] : {std::pair{":未　", ":Missed "}, std::pair{":正　", ":Read "},
+                                          std::pair{":誤　", ":Wrong "}})
+    if (std::strcmp(source, japanese) == 0) return english;
+  return source;
+}
+
+TEST(OteEntry, TheMarkIsInTheLanguageInUse) {
+  const Text upper = UtaInit(4, 1), lower = UtaInit(4, 2);
+  EXPECT_EQ(OteEntry(1, OteMark::Right, upper, lower)[0], sj("1:正　") + upper);
+  SetTranslation(LogMarksInEnglish);
+  const std::array<Text, 3> english[] = {OteEntry(2, OteMark::Missed, upper, lower),
+                                         OteEntry(3, OteMark::Right, upper, lower),
+                                         OteEntry(4, OteMark::Wrong, upper, lower)};
+  SetTranslation(nullptr);
+  EXPECT_EQ(english[0][0], "2:Missed " + upper);
+  EXPECT_EQ(english[1][0], "3:Read " + upper);
+  EXPECT_EQ(english[2][0], "4:Wrong " + upper);
+  EXPECT_EQ(english[2][1], sj("　　　　") + lower);
+  EXPECT_EQ(OteEntry(5, OteMark::Wrong, upper, lower)[0], sj("5:誤　") + upper);
 }
 
 }  // namespace

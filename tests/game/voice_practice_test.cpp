@@ -197,3 +197,23 @@ TEST_F(VoicePracticeTest, APauseStopsTheVoiceAndATakeThenIsValuedWhereItStood) {
   Run(kPracticeLeadInMs + 100);
   EXPECT_EQ(voice.said.size(), 2u);
 }
+
+TEST_F(VoicePracticeTest, NoDecoyIsReadOnceTheLastVerseIsAskedFor) {
+  Use(false);
+  voice.delay = 300;  // heard a while after it is asked for, as a voice still being made
+  S().QuesNo = 40;
+  match.Start();
+  bool decoyOverTheVerse = false;
+  for (int n = 0; n < 2000 && S().Playing && S().YomiTick == 0; ++n) {
+    now += kPracticeTimerMs;
+    Tick();
+    if (!voice.said.empty() && S().Decoy) decoyOverTheVerse = true;
+  }
+  EXPECT_FALSE(decoyOverTheVerse);
+  ASSERT_TRUE(S().Playing) << "the computer took the card the moment it was shown";
+  ASSERT_EQ(voice.said.size(), 1u);
+  ASSERT_GT(S().YomiTick, 0);
+  // Shown as its first syllable is heard, the computer's reaction still to come.
+  EXPECT_LE(now - *voice.SyllableAt(0), kPracticeTimerMs);
+  EXPECT_EQ(S().HitCom, 0);
+}

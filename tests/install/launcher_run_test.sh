@@ -65,4 +65,25 @@ status=0
 XDG_DATA_HOME="$work/a-file" timeout 20 "$work/prefix/games/uta-garuta" >"$work/out" 2>&1 || status=$?
 [ "$status" -eq 1 ] && grep -qF "$work/a-file/uta-garuta/play" "$work/out" ||
   { echo "FAIL: status $status for a play folder that cannot be made:"; cat "$work/out"; exit 1; }
+
+# Both troubles are told once, in the terminal's language.
+told() {  # locale, expected sentence (a fixed string), then the environment to run in
+  local locale=$1 said=$2 out status=0
+  shift 2
+  out=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES "$@" LANG="$locale" \
+    timeout 20 "$work/prefix/games/uta-garuta" 2>&1) || status=$?
+  [ "$status" -eq 1 ] && [ "$(grep -cF -- "$said" <<<"$out")" -eq 1 ] ||
+    { echo "FAIL: on a $locale terminal, status $status and not \"$said\" once:"; echo "$out"; exit 1; }
+  if [ "$locale" = en_US.UTF-8 ] && LC_ALL=C grep -qP '[\xE3-\xE9][\x80-\xBF]{2}' <<<"$out"; then
+    echo "FAIL: Japanese on an English terminal:"; echo "$out"; exit 1
+  fi
+  return 0
+}
+told ja_JP.UTF-8 "遊ぶフォルダーを用意できません。フォルダー「$work/a-file/uta-garuta/play」を作れません" \
+  XDG_DATA_HOME="$work/a-file"
+told en_US.UTF-8 "Cannot prepare the play folder: cannot make the folder $work/a-file/uta-garuta/play: " \
+  XDG_DATA_HOME="$work/a-file"
+told ja_JP.UTF-8 "遊ぶフォルダーが決まりません。" -u XDG_DATA_HOME HOME=
+told en_US.UTF-8 "Cannot find a play folder: set HOME or XDG_DATA_HOME to an absolute folder." \
+  -u XDG_DATA_HOME HOME=
 echo "play folder seeded once and kept"

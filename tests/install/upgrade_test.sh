@@ -18,7 +18,8 @@ mkdir -p "$HOME"
 # Starts the game of a prefix, waits until it runs in the play folder with its window up
 # for two seconds, and stops it.
 run() {  # prefix
-  (cd "$work" && exec "$1/games/uta-garuta") >"$work/out" 2>&1 &
+  # In English, the words the check below looks for.
+  (cd "$work" && LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 exec "$1/games/uta-garuta") >"$work/out" 2>&1 &
   local pid=$! cwd=""
   for _ in $(seq 100); do
     sleep 0.1

@@ -8,6 +8,7 @@
 set -uo pipefail
 tests=$1 real=$2 other=$3
 failures=0
+# Told in the terminal's language: the game's English here.
 said='is not the one this game was built with'
 
 work=$(mktemp -d "$(dirname "$tests")/foreign-module-cases.XXXXXX")
@@ -32,7 +33,8 @@ for case in damaged-program-header other-build stripped; do
     filter=GameTest.WithoutAnAudioDeviceTheGameIsSilentAndPlaysOn
     env=(UTA_EXPECT_NO_AUDIO=1)
   fi
-  out=$(env "${env[@]}" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen timeout 120 \
+  out=$(env "${env[@]}" UTA_TEST_KEEP_DESKTOP_LANGUAGE=1 LANGUAGE= LC_ALL= LC_MESSAGES= \
+    LANG=en_US.UTF-8 SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen timeout 120 \
     "$tree/tests/window_tests" --gtest_filter=$filter 2>&1)
   rc=$?
   told=$(grep -c "$said" <<<"$out")

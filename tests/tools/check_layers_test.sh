@@ -21,6 +21,10 @@ toolkit/media_player.cpp uta_toolkit
 toolkit/font_pages.cpp uta_toolkit
 toolkit/audio/module/mixer_device.cpp uta_audio
 app/board/new_game.cpp uta_game
+app/main.cpp uta_game
+app/program.cpp uta_game
+app/startup/startup.cpp uta_game
+app/settings/settings_file.cpp uta_game
 tests/support/testing.cpp uta_test_support
 tests/app/x_window_test.cpp window_tests
 EOF
@@ -29,13 +33,17 @@ EOF
 # A small tree that keeps every rule.
 clean() {
   rm -rf "$tree"
-  mkdir -p "$tree"/{app/board,game,records,toolkit/audio/module,tests/app,tests/support,build}
+  mkdir -p "$tree"/{app/board,app/startup,app/settings,app/voice,game,records,toolkit/audio/module,tests/app,tests/support,build}
   cd "$tree" || exit 2
   printf '#pragma once\n#include "toolkit/form.h"\n' >app/main.h
   printf '#pragma once\n' | tee toolkit/form.h toolkit/text.h toolkit/random.h toolkit/font_pages.h >/dev/null
   printf '#pragma once\n#include "toolkit/text.h"\n' >game/deal.h
   printf '#pragma once\n#include "game/deal.h"\n' >game/seiseki.h
-  printf '#include "app/main.h"\n#include "game/deal.h"\n#include "records/ranking.h"\n' >app/board/new_game.cpp
+  printf '#pragma once\n#include "toolkit/form.h"\n' | tee app/board/board_area.h app/voice/voice_parts.h >/dev/null
+  printf '#include "app/board/board_area.h"\n#include "game/deal.h"\n#include "records/ranking.h"\n' >app/board/new_game.cpp
+  # The window's own files hold the window: its creation, the program, start-up, the settings.
+  printf '#include "app/main.h"\n#include "app/board/board_area.h"\n' |
+    tee app/main.cpp app/program.cpp app/startup/startup.cpp app/settings/settings_file.cpp >/dev/null
   printf '#include "game/deal.h"\n#include <vector>\n#include "toolkit/random.h"\n' >game/deal.cpp
   printf '#pragma once\n#include "game/seiseki.h"\n#include "toolkit/text.h"\n' >records/ranking.h
   printf '#include "records/ranking.h"\n#include "toolkit/random.h"\n' >records/ranking.cpp
@@ -116,6 +124,17 @@ clean; echo '#include "tests/support/testing.h"' >>app/board/new_game.cpp; expec
   "the window layer includes the support layer"
 clean; echo '#include "app/main.h"' >>tests/support/testing.cpp; expect fail "a test helper includes the window" \
   "the support layer includes the window layer"
+
+# A panel is given what it uses: no panel header includes the window, nor does a source file
+# of a panel folder held to the rule.
+clean; echo '#include "app/main.h"' >>app/board/board_area.h; expect fail "a panel header includes the window" \
+  "app/board/board_area.h:3: #include \"app/main.h\" -- a panel header includes the window"
+clean; echo '#include <app/main.h>' >>app/voice/voice_parts.h; expect fail "a header of any panel folder includes the window" \
+  "a panel header includes the window"
+clean; echo '#include "app/main.h"' >>app/board/new_game.cpp; expect fail "a panel's source file includes the window" \
+  "app/board/new_game.cpp:4: #include \"app/main.h\" -- a panel's file includes the window"
+clean; echo '#include "../main.h"' >>app/board/new_game.cpp; expect fail "a panel's file includes the window by a relative path" \
+  "a panel's file includes the window"
 
 # Circles of includes between files.
 clean; echo '#include "game/seiseki.h"' >>game/deal.h; expect fail "two rules headers include each other" \

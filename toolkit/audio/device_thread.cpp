@@ -14,6 +14,7 @@
 #include "toolkit/audio/module_digest.h"
 #include "toolkit/audio/module_file.h"
 #include "toolkit/audio/module_path.h"
+#include "toolkit/translation.h"
 
 namespace tk::audio {
 
@@ -28,12 +29,11 @@ void EndAtExit() { DeviceThread::Get().End(kEndBound); }
 
 // Why the game is silent, on the terminal: the file is there but is not the game's own.
 void TellRefused(const std::string& path) {
-  std::fprintf(stderr,
-               "音声モジュール「%s」は、このゲームと一緒に作られたものではない（壊れているか、"
-               "別の版のもの）ため読み込みません。音なしで続けます。\n"
-               "The audio module %s is not the one this game was built with (it is damaged, "
-               "or from another build): it is not loaded, and the game plays without sound.\n",
-               path.c_str(), path.c_str());
+  std::fprintf(stderr, "%s\n",
+               FillIn(Tr("Sound", "音声モジュール「%1」は、このゲームと一緒に作られたものではない"
+                                  "（壊れているか、別の版のもの）ため読み込みません。音なしで続けます。"),
+                      {path})
+                   .c_str());
 }
 
 // Whether the path still names the file open as `fd`.

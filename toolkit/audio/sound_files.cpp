@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "toolkit/media_player.h"
+#include "toolkit/translation.h"
 
 namespace tk {
 
@@ -15,7 +16,7 @@ namespace {
 
 std::string ReadPlainly(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("音のファイル「" + path + "」を開けません。");
+  if (!in) throw std::runtime_error(FillIn(Tr("Sound", "音のファイル「%1」を開けません。"), {path}));
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

@@ -5,6 +5,8 @@
 
 #include "toolkit/audio/back_end.h"
 #include "toolkit/audio/device_thread.h"
+#include "toolkit/audio/module_message.h"
+#include "toolkit/translation.h"
 
 namespace tk::audio {
 
@@ -47,8 +49,11 @@ void SpeechThread::Run() {
   DeviceThread& device = DeviceThread::Get();
   device.Start();
   VoiceMaker* maker = nullptr;
-  std::string why = "音の装置がないので読み上げられません。";
-  if (device.WaitTried()) maker = device.Loaded()->Voices(why);
+  std::string why = Tr("Sound", "音の装置がないので読み上げられません。");
+  if (device.WaitTried()) {
+    maker = device.Loaded()->Voices(why);
+    why = TellModuleMessage(why);
+  }
   for (;;) {
     Job job;
     {

@@ -141,6 +141,9 @@ TEST_F(BoardTest, NewGameResetsTheMatch) {
   TestPosition(z.match).Playing = true;
   z.resultsScreen.MemoOte->Add("x");
   z.options.Tsuyosa = 5;
+  const std::vector<tk::Label*> scores = {z.strip.LblA,    z.strip.LblB,    z.strip.LblC,
+                                          z.strip.LabelTA, z.strip.LabelTB, z.strip.LabelTC};
+  for (tk::Label* label : scores) label->SetCaption(" 7");
   NewGame(3);
   EXPECT_EQ(z.match.State().PointA, 0);
   EXPECT_EQ(z.match.State().HitCom, 0);
@@ -149,7 +152,7 @@ TEST_F(BoardTest, NewGameResetsTheMatch) {
   EXPECT_FALSE(z.match.State().Playing);
   EXPECT_EQ(z.resultsScreen.MemoOte->Count(), 0);
   EXPECT_EQ(z.match.State().DecoyWait, 10);
-  EXPECT_EQ(z.strip.LabelTA->Caption(), " 0");
+  for (tk::Label* label : scores) EXPECT_EQ(label->Caption(), " 0") << "every side's score";
   EXPECT_EQ(U8(z.strip.LabelF->Caption()), "赤ちゃん");
 }
 
@@ -176,7 +179,7 @@ TEST_F(BoardTest, AStrayPoemInTheDealEndsTheBoardSilentlyWithWhatWasDrawn) {
   tk::Canvas& c = z.board.IG->GetCanvas();
   c.Calls().clear();
   TestPosition(z.match).HudaNo[12] = 0;  // the checked poem table has no poem 0
-  DrawBoardQuietly(z);
+  z.board.DrawBoardQuietly();
   EXPECT_FALSE(TextsAt(c, 0, 80, 160, 320).empty()) << "slot 11, before it, is drawn";
   EXPECT_TRUE(TextsAt(c, 80, 240, 160, 320).empty()) << "slots 12 and 13 are not";
   EXPECT_TRUE(tk::ShownBoxes().empty()) << "nothing is reported";

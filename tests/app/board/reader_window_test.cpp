@@ -124,11 +124,11 @@ TEST_F(ReaderTest, GaugeBlocksOverlapByHalfAndClipAtTheEdge) {
   EXPECT_EQ(g.Pixel(240, 4), tk::clRed);
   EXPECT_EQ(g.Pixel(243, 4), tk::clBlack);
   EXPECT_EQ(g.Pixel(244, 4), tk::clWhite) << "outside the cleared gauge, the picture is untouched";
-  ClearGauge(z);
+  z.strip.ClearGauge();
   z.strip.Life(61);
   EXPECT_EQ(g.Pixel(240, 4), tk::clBlack);
   EXPECT_EQ(g.Pixel(244, 4), tk::clRed) << "block 61 is cut at the right edge";
-  ClearGauge(z);
+  z.strip.ClearGauge();
   z.strip.Life(63);
   EXPECT_EQ(g.Pixel(243, 4), tk::clBlack) << "block 63 is out of sight: the gauge's own outline";
   EXPECT_EQ(g.Pixel(242, 4), tk::clWhite);

@@ -279,3 +279,36 @@ TEST_F(LanguageTest, ThePanelsCaptionsFollowTheDesktop) {
   else
     ::unsetenv("LC_ALL");
 }
+
+// A taken card's mark: two characters, one over the other, in Japanese; in English one word
+// that stands inside the card, at the smallest size too.
+TEST_F(LanguageTest, ATakenCardsMarkSpeaksTheLanguage) {
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Japanese");
+    tk::UseLanguage(english ? Language::English : Language::Japanese);
+    game.reset();
+    TZashiki& z = Start();
+    FirstTick();
+    z.options.GamenSize = 1;  // 梅, the narrowest cards
+    z.side.BtnHudaClick(nullptr);
+    tk::Canvas& board = z.board.IG->GetCanvas();
+    board.Calls().clear();
+    board.SetRecording(true);
+    z.matchScreen.MarkTaken(1, true);
+    z.matchScreen.MarkTaken(3, false);
+    board.SetRecording(false);
+    std::vector<std::string> texts;
+    for (const tk::DrawCall& c : board.Calls())
+      if (c.kind == tk::DrawCall::Text) texts.push_back(U8(c.text));
+    EXPECT_EQ(texts, english ? (std::vector<std::string>{"CPU", "Got"})
+                             : (std::vector<std::string>{"召", "上", "正", "解"}));
+    if (!english) continue;
+    // The computer's red word stays on its card: none of it on the card beside.
+    int red = 0, past = 0;
+    for (int y = 0; y < z.board.CellH; ++y)
+      for (int x = 0; x < 2 * z.board.CellW; ++x)
+        if (board.Pixel(x, y) == tk::clRed) ++(x < z.board.CellW ? red : past);
+    EXPECT_GT(red, 50) << "the word is drawn";
+    EXPECT_EQ(past, 0) << "the word runs onto the next card";
+  }
+}

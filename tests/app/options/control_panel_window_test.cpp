@@ -155,6 +155,20 @@ TEST_F(StartSettingsTest, SettingsMatchingThePanelRunNoHandler) {
 
 // The real window: shown from the menu, a window of its own, not modal, centred; its
 // close box only hides it.
+// F1 in the control panel is 説明: the instructions open on their first page, even when the
+// key map was the page last shown.
+TEST_F(ControlPanelTest, F1OpensTheInstructionsOnTheirFirstPage) {
+  InstructionsPanel& help = z().instructions;
+  z().menus.N15->Trigger();  // 操作 → キーボード: the key map's page
+  ASSERT_EQ(help.PageKEY->ActivePage(), help.KTabSheetKEY);
+  help.PanelKey->Hide();
+  z().menus.N3->Trigger();
+  tk::test::ShowActive(&cp());
+  tk::test::PressKeys(&cp(), "F1");
+  EXPECT_TRUE(help.PanelKey->Visible());
+  EXPECT_EQ(help.PageKEY->ActivePage(), help.TabSheetMY);
+}
+
 TEST_F(ControlPanelTest, RealWindowIsSeparateAndNotModal) {
   tk::test::ShowActive(&z());
   z().menus.N3->Trigger();

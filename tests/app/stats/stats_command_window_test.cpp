@@ -143,6 +143,10 @@ TEST_F(StatsCommandTest, TheRecordIsPrintedForWhatItHoldsOrRefusedWithExitStatus
     EXPECT_EQ(status, 2);
     EXPECT_NE(said.find("学習記録の形をしていません"), std::string::npos) << said;
   }
+  // On an English terminal, in English.
+  int wait = 0;
+  const std::string english = RunProgram("--stats 2>&1", wait, "en_US.UTF-8");
+  EXPECT_NE(english.find("is not shaped as a study record"), std::string::npos) << english;
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include <thread>
 #include <vector>
 
+#include "app/options/card_set_window.h"
 #include "app/voice/voice_window.h"
+#include "game/card_sets.h"
 #include "game/kimariji_practice.h"
 #include "game/poem_kana.h"
 #include "game/reading_rhythm.h"
@@ -241,7 +243,9 @@ class PracticeAloudDiskTest : public ReadAloudDiskTest {
     Take(Slot());
     return h;
   }
-  TZashiki& StartPractice(bool rhythm) {
+  // With `syllableGroup` (札の組's 初めの音, from 1) only that group's poems are dealt, a
+  // practice of a few cards; otherwise the forty of the range.
+  TZashiki& StartPractice(bool rhythm, int syllableGroup = 0) {
     TZashiki& z = Start();
     FirstTick();
     EXPECT_TRUE(tk::AudioDeviceOpen());
@@ -250,6 +254,11 @@ class PracticeAloudDiskTest : public ReadAloudDiskTest {
     z.voice.choices.CompetitionRhythm = rhythm;
     z.voice.Keep();
     z.study.KimarijiPracticeItem->Trigger();
+    if (syllableGroup > 0) {
+      z.study.CardSetItem->Trigger();
+      tk::test::ClickItem(z.study.CardSetWindow->RGKind, static_cast<int>(CardSetKind::FirstSyllable));
+      z.study.CardSetWindow->WhichBox->Choose(syllableGroup - 1);
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     z.side.BtnStartClick(nullptr);
     EXPECT_NE(dynamic_cast<const VoicePractice*>(&z.match.Mode()), nullptr) << "paced by the voice";
@@ -266,14 +275,30 @@ std::size_t Loud(const std::vector<std::int16_t>& s, std::size_t from, int level
 
 }  // namespace
 
+// The eight poems that begin with な: a verse needs syllables past the first to be told
+// from those still to be read, fewer as they are read, until the last is decided at its
+// first. The practice is played whole, to its end, at the voice's pace; its lead-ins alone
+// take two seconds a reading in real time, so a group of eight stands in for forty cards.
 TEST_F(PracticeAloudDiskTest, AWholePracticeIsPacedByTheVoiceAsTheFileShows) {
-  TZashiki& z = StartPractice(false);
+  const int na = 12;  // the な group among 初めの音
+  ASSERT_EQ(U8(TomofudaGroups()[na - 1].syllable), "な");
+  TZashiki& z = StartPractice(false, na);
+  const std::vector<int>& group = TomofudaGroups()[na - 1].poems;
+  ASSERT_EQ(group.size(), 8u);
+  ASSERT_EQ(M().QuesMax, 8);
   const std::size_t before = fs::file_size(out_) / 4;
   std::vector<Heard> heard;
   std::vector<std::string> takes;
-  for (int q = 1; q <= 40 && M().Playing; ++q) heard.push_back(TakeWhenDecided());
+  for (int q = 1; q <= 8 && M().Playing; ++q) heard.push_back(TakeWhenDecided());
   EXPECT_FALSE(M().Playing);
-  ASSERT_EQ(heard.size(), 40u);
+  ASSERT_EQ(heard.size(), 8u);
+  std::vector<int> poems, decisive;
+  for (const Heard& h : heard) poems.push_back(h.poem), decisive.push_back(h.decisive);
+  EXPECT_TRUE(std::is_permutation(poems.begin(), poems.end(), group.begin())) << "each poem of the group read once";
+  // Decided among the poems still to be read: the last at its first syllable, the first
+  // later than that.
+  EXPECT_EQ(decisive.back(), 0);
+  EXPECT_GT(decisive.front(), 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   const std::vector<std::int16_t> file = ReadSamples(out_);
   const int volume = z.voice.choices.Volume * 128 / 100;
@@ -302,7 +327,7 @@ TEST_F(PracticeAloudDiskTest, AWholePracticeIsPacedByTheVoiceAsTheFileShows) {
     EXPECT_LT(ms, 400) << "taken as soon as the decisive syllable was heard";
     ++timed;
   }
-  EXPECT_EQ(timed, 40);
+  EXPECT_EQ(timed, 8);
 }
 
 TEST_F(PracticeAloudDiskTest, TheCompetitionRhythmLeadsEachVerseAtTheSameGap) {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/audio/module_message.h"
+#include "toolkit/translation.h"
 namespace tk::audio {
 
 namespace {
@@ -43,7 +45,7 @@ bool ToDevice(const std::vector<std::int16_t>& mono, int rate, VoiceClip& clip, 
   int frequency = 44100, channels = 2;
   Uint16 format = AUDIO_S16SYS;
   if (Mix_QuerySpec(&frequency, &format, &channels) == 0) {
-    error = "音の装置が開いていません。";
+    error = audio::ModuleMessage(TrNoop("Sound", "音の装置が開いていません。"));
     return false;
   }
   SDL_AudioCVT cvt;
@@ -82,13 +84,15 @@ class Voices : public VoiceMaker {
     espeak_ng_STATUS status = espeak_ng_Initialize(&context);
     if (status != ENS_OK) {
       espeak_ng_ClearErrorContext(&context);
-      error = "音声合成のデータが見つかりません（" + StatusText(status) + "）。";
+      error = audio::ModuleMessage(TrNoop("Sound", "音声合成のデータが見つかりません（%1）。"),
+                                   {StatusText(status)});
       return false;
     }
     status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
     if (status == ENS_OK) status = espeak_ng_SetVoiceByName("ja");
     if (status != ENS_OK) {
-      error = "音声合成の日本語の声が見つかりません（" + StatusText(status) + "）。";
+      error = audio::ModuleMessage(TrNoop("Sound", "音声合成の日本語の声が見つかりません（%1）。"),
+                                   {StatusText(status)});
       return false;
     }
     espeak_ng_SetParameter(espeakRATE, kWordsPerMinute, 0);
@@ -106,7 +110,8 @@ class Voices : public VoiceMaker {
     if (status == ENS_OK) status = espeak_ng_Synchronize();
     spoken = nullptr;
     if (status != ENS_OK) {
-      error = "読み上げの声を作れません（" + StatusText(status) + "）。";
+      error = audio::ModuleMessage(TrNoop("Sound", "読み上げの声を作れません（%1）。"),
+                                   {StatusText(status)});
       return false;
     }
     if (!ToDevice(made.samples, rate_, clip, error)) return false;
@@ -127,7 +132,8 @@ class Voices : public VoiceMaker {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     Mix_Chunk* chunk = source == nullptr ? nullptr : Mix_LoadWAV_RW(source, 1);
     if (chunk == nullptr) {
-      error = "録音「" + path + "」を読めません（" + SDL_GetError() + "）。";
+      error = audio::ModuleMessage(TrNoop("Sound", "録音「%1」を読めません（%2）。"),
+                                   {path, SDL_GetError()});
       return false;
     }
     int frequency = 44100, channels = 2;
@@ -139,7 +145,7 @@ class Voices : public VoiceMaker {
     clip.samples.assign(first, first + chunk->alen / 2);
     Mix_FreeChunk(chunk);
     if (clip.samples.empty()) {
-      error = "録音「" + path + "」に音がありません。";
+      error = audio::ModuleMessage(TrNoop("Sound", "録音「%1」に音がありません。"), {path});
       return false;
     }
     return true;
