@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -108,6 +110,13 @@ TEST_F(EnglishTest, TheInstructionsPagesReadInEnglishAndEveryLineIsWhole) {
     }
     EXPECT_EQ(headings, p.headings);
     EXPECT_EQ(tk::test::SidewaysScroll(p.memo), 0);
+    // The page's indents stay outside the translated texts: no line of a paragraph takes
+    // more than its paragraph's own (a single one on this page, which has no lists).
+    if (p.page == 3)
+      for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_NE(lines[i].rfind("　　", 0), 0u) << lines[i];
+        EXPECT_NE(lines[i].rfind("　 ", 0), 0u) << lines[i];
+      }
   }
 
   const Lines basics = U8s(z.instructions.MemoKihon->Lines());
@@ -165,6 +174,9 @@ TEST_F(EnglishTest, TheCardSetWindowReadsInEnglishWithEachCaptionWhole) {
     EXPECT_EQ(U8(w->CountLabel->Caption()), k.count);
     EXPECT_LE(w->CountLabel->Left() + w->CountLabel->Width(), w->ClientWidth());
   }
+  tk::test::ClickItem(w->RGKind, 1);
+  tk::test::ClickItem(w->RGFill, 1);
+  EXPECT_EQ(U8(w->CountLabel->Caption()), "A set of 20 poems; 40 cards are dealt.");
   // The first syllables are the poems' own kana, with their romaji beside them.
   tk::test::ClickItem(w->RGKind, 3);
   const Lines syllables = U8s(w->WhichBox->Items());
@@ -251,6 +263,82 @@ TEST_F(EnglishTest, TheStatisticsFiltersReadInEnglishEachLabelClearOfItsBox) {
     left = rows[i].box->Left() + rows[i].box->Width();
   }
   EXPECT_LE(left, 16 + 952 + 12) << "clear of the poem view at the window's designed width";
+}
+
+// The results' proposed name and what is kept under it stay as the record has always held
+// them, whatever the language shown.
+TEST_F(EnglishTest, AResultsProposedNameKeepsTheStrengthInJapanese) {
+  TZashiki& z = StartDealt();
+  z.options.Taisen = 0;
+  z.options.Tsuyosa = 3;
+  z.resultsScreen.SBtnResClick(nullptr);
+  EXPECT_EQ(U8(z.resultsScreen.EditN->GetText()), "対[平凡]戦／");
+}
+
+// Switched during a run, the strength is named in the new language from the next game on,
+// on the strip and in the statistics' filter first opened then, and back again.
+TEST_F(EnglishTest, TheStrengthFollowsALanguageChosenDuringTheRun) {
+  tk::UseLanguage(Language::Japanese);
+  TZashiki& z = StartDealt();
+  z.options.Tsuyosa = 3;
+  z.menus.NewGameItem->Trigger();
+  EXPECT_EQ(U8(z.strip.LabelF->Caption()), "平凡");
+  z.language.EnglishItem->Trigger();
+  z.menus.NewGameItem->Trigger();
+  EXPECT_EQ(U8(z.strip.LabelF->Caption()), "Ordinary");
+  z.study.StatsItem->Trigger();
+  ASSERT_NE(z.study.StatsWindow, nullptr);
+  EXPECT_EQ(U8s(z.study.StatsWindow->Filters.StrengthBox->Items()),
+            (Lines{"All", "God", "Rival", "Ordinary", "Beginner", "Baby", "Easy"}));
+  z.study.StatsWindow->Close();
+  z.language.JapaneseItem->Trigger();
+  z.menus.NewGameItem->Trigger();
+  EXPECT_EQ(U8(z.strip.LabelF->Caption()), "平凡");
+}
+
+// A recording whose label file has a bad line: told in English with the file, the line,
+// its text and why, every place of the message filled.
+TEST_F(EnglishTest, ABadLabelFileIsToldWithItsFileLineAndWhy) {
+  UseRealPlayers();
+  TZashiki& z = StartDealt();
+  const std::filesystem::path folder = Folder() / "recordings";
+  std::filesystem::create_directory(folder);
+  // Half a second of silence, 16-bit mono: a recording any reader plays.
+  std::string wav;
+  auto put = [&wav](std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) wav += static_cast<char>(v >> (8 * i) & 0xFF);
+  };
+  const std::uint32_t rate = 22050, data = rate;  // 0.5 s of 2-byte samples
+  wav += "RIFF";
+  put(36 + data, 4);
+  wav += "WAVEfmt ";
+  put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate * 2, 4), put(2, 2), put(16, 2);
+  wav += "data";
+  put(data, 4);
+  wav += std::string(data, '\0');
+  for (int q = 1; q <= 40; ++q)
+    for (const char* part : {"kami", "shimo"}) {
+      char stem[16];
+      std::snprintf(stem, sizeof stem, "%03d-%s", z.match.State().HudaNo[q], part);
+      std::ofstream(folder / (std::string(stem) + ".wav"), std::ios::binary) << wav;
+      std::ofstream(folder / (std::string(stem) + ".txt"), std::ios::binary)
+          << "0.0\t0.1\tな\nnot a label\n";
+    }
+  z.voice.choices.Folder = folder.string();
+  z.voice.ReadAloudItem->Trigger();
+  z.side.BtnStartClick(nullptr);
+  ASSERT_TRUE(tk::test::Until([] {
+    tk::test::RunEventsFor(5);
+    return !tk::ShownBoxes().empty();
+  }));
+  const std::string told = tk::ShownBoxes().front().text;
+  EXPECT_EQ(told.rfind("Label file \"" + folder.string() + "/", 0), 0u) << told;
+  EXPECT_TRUE(std::regex_search(told, std::regex(
+                  "-(kami|shimo)\\.txt\", line 2: \"not a label\" cannot be read: [^%]+\\. "
+                  "Verses whose recording cannot be used are read by the standard voice\\.$")))
+      << told;
+  EXPECT_EQ(told.find('%'), std::string::npos) << told;
+  EXPECT_FALSE(HasJapanese(told)) << told;
 }
 
 // A folder with no recording of the verse read: told in English, once.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/options/card_set_window.h"
 #include "game/card_sets.h"
@@ -32,6 +34,14 @@ TEST_F(CardSetWindowTest, AColourIsDealtAloneOrFilledAndTheMatchFollowsTheCards)
   tk::test::ClickItem(w->RGKind, 1);     // 五色百人一首
   EXPECT_TRUE(w->WhichBox->Visible());
   EXPECT_EQ(U8(w->WhichBox->Items().front()), "青（20首）");
+  // The first syllables in Japanese are the kana alone, as they always were.
+  tk::test::ClickItem(w->RGKind, 3);
+  const std::vector<Text> syllables = w->WhichBox->Items();
+  ASSERT_EQ(syllables.size(), TomofudaGroups().size());
+  for (std::size_t i = 0; i < syllables.size(); ++i)
+    EXPECT_EQ(U8(syllables[i]), U8(TomofudaGroups()[i].syllable) + "（" +
+                                    std::to_string(TomofudaGroups()[i].poems.size()) + "首）");
+  tk::test::ClickItem(w->RGKind, 1);
   w->WhichBox->Choose(3);  // 緑
   const std::vector<int>& green = PoemsOfColour(4);
   EXPECT_EQ(z().match.State().Cards, 20);
@@ -47,6 +57,7 @@ TEST_F(CardSetWindowTest, AColourIsDealtAloneOrFilledAndTheMatchFollowsTheCards)
   // Filled: forty cards, the twenty green among them.
   tk::test::ClickItem(w->RGFill, 1);
   EXPECT_EQ(z().match.State().Cards, 40);
+  EXPECT_EQ(U8(w->CountLabel->Caption()), "20 首の組です。札は 40 枚。") << "the set's poems, then the cards";
   std::set<int> board = Board();
   for (int p : green) EXPECT_TRUE(board.count(p)) << p;
   // Kept in the record's options table for the next run.

@@ -139,6 +139,35 @@ TEST_F(ReaderRomajiTest, ItFollowsThePracticesSyllables) {
   EXPECT_EQ(Shown()[0], first[0]);
 }
 
+// Read from the lower verse (form 2), the practice's romaji is the lower verse as recited,
+// syllable by syllable, and whole once every syllable is shown.
+TEST_F(ReaderRomajiTest, ThePracticeOfTheLowerVerseShowsTheLowerVerse) {
+  long long now = 1000000;
+  z().match.SetClock([&now] { return now; });
+  tk::test::ShowActive(&z());
+  SwitchOn();
+  z().options.Tsuyosa = 5;
+  z().options.Keisiki = 2;
+  z().study.KimarijiPracticeItem->Trigger();
+  z().side.BtnStartClick(nullptr);
+  for (int n = 0; n < 3000 && !(M().YomiTick > 0 && !M().Decoy); ++n) {
+    now += std::max(1, z().timers.TimerP->Interval());
+    z().timers.TimerP->Fire();
+  }
+  const long long shown = now;
+  const PracticeReading reading = PracticeMode(z().match).CurrentReading();
+  ASSERT_EQ(reading.poem, Poem());
+  ASSERT_FALSE(reading.syllables.empty());
+  const int all = static_cast<int>(reading.syllables.size());
+  for (int k = 1; k <= all; ++k) {
+    now = shown + reading.syllables[static_cast<std::size_t>(k - 1)].shownAtMs;
+    z().timers.TimerP->Fire();
+    if (M().QuesNo == 0 || PracticeMode(z().match).CurrentReading().poem != reading.poem) break;
+    EXPECT_EQ(Shown(), PracticeRomaji(reading, k, 2)) << k << " syllables";
+  }
+  EXPECT_EQ(Shown(), ReaderRomaji(reading.poem, 2, 3)) << "whole once every syllable is shown";
+}
+
 // The romaji of every verse, three phrases, between the controls above it and 新歌会, and
 // inside the side panel, in the label's face at its natural width (the label would draw a
 // phrase too wide narrower): at 梅, 竹 and 松 here, at the scales of 画面に合わせる by the
