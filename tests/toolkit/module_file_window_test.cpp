@@ -107,6 +107,7 @@ TEST(ModuleFile, OnlyTheModuleTheGameWasBuiltWithHasItsDigest) {
   const std::string whole = Bytes(BuiltModule());
   ASSERT_GT(whole.size(), 4096u);
   EXPECT_EQ(DigestOf(BuiltModule()), tk::audio::kBuiltModuleDigest);
+  const std::size_t middle = LoadedEnd(whole) / 2;
   const fs::path dir = fs::temp_directory_path() / ("module-digest-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
@@ -124,7 +125,9 @@ TEST(ModuleFile, OnlyTheModuleTheGameWasBuiltWithHasItsDigest) {
       {"more bytes after the end", whole + "tail", true},
       {"program header damaged", whole.substr(0, 64) + std::string(8, '\xff') + whole.substr(72), false},
       {"a byte of the first page changed", changed(200, static_cast<char>(whole[200] ^ 1)), false},
-      {"a byte in the middle changed", changed(whole.size() / 2, static_cast<char>(whole[whole.size() / 2] ^ 0x40)), false},
+      // In the middle of what the loader maps: past it, a debug build's file is debug
+      // information, which the digest leaves out as stripping does.
+      {"a byte in the middle changed", changed(middle, static_cast<char>(whole[middle] ^ 0x40)), false},
       {"cut to a tenth", whole.substr(0, whole.size() / 10), false},
       {"no module", "no module at all\n", false},
   };
