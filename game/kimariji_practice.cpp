@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "game/match.h"
+#include "game/match_view.h"
 #include "game/practice_take.h"
 
 void KimarijiPractice::NewGame() {

@@ -1,6 +1,6 @@
 #include "game/phrase_reading.h"
 
-#include "game/match.h"
+#include "game/match_view.h"
 #include "game/score.h"
 
 void PhraseReading::Started(bool) {

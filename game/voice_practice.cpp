@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "game/kimariji_practice.h"
-#include "game/match.h"
+#include "game/match_view.h"
 #include "game/practice_take.h"
 #include "game/human_opponent.h"
 
