@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/poem_kana.h"
+#include "game/reader_romaji.h"
 #include "game/spoken_verse.h"
 #include "game/voice_practice.h"
 #include "tests/app/game_fixture.h"
@@ -190,6 +191,26 @@ TEST_F(ReadAloudTest, VoiceOnlyHidesTheVerseUntilTheCardIsTaken) {
   z.voice.VoiceOnlyItem->Trigger();
   FireUntilTick(1);
   EXPECT_GT(ReaderTexts(), 0);
+}
+
+// The romaji under the reader tells the verse as plainly as the kana: held back with it while
+// the ear alone finds the card, and back in full with the verse once the card is taken.
+TEST_F(ReadAloudTest, VoiceOnlyHoldsTheRomajiBackWithTheVerse) {
+  TZashiki& z = StartReal();
+  tk::test::ShowActive(&z);
+  z.romaji.RomajiItem->Trigger();
+  z.voice.ReadAloudItem->Trigger();
+  z.voice.VoiceOnlyItem->Trigger();
+  z.side.BtnStartClick(nullptr);
+  FireUntilTick(31);
+  const int poem = Poem();
+  EXPECT_EQ(z.romaji.RomajiLabel->CaptionUtf8(), "") << "three phrases read, none shown";
+  Take(Slot());
+  std::string whole;
+  for (const std::string& line : ReaderRomaji(poem, 1, 3))
+    whole += (whole.empty() ? "" : "\n") + line;
+  EXPECT_EQ(z.romaji.RomajiLabel->CaptionUtf8(), whole) << "the whole upper verse with the take";
+  EXPECT_TRUE(tk::test::IsShown(z.romaji.RomajiLabel));
 }
 
 TEST_F(ReadAloudTest, AFolderOfRecordingsIsReadAndItsBadFilesToldOnce) {
