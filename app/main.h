@@ -117,9 +117,9 @@ class TZashiki : public tk::Form {
                        .registration = registration,
                        .newGame = newGame,
                        .firstTick = FirstTick}};
-  SoundPlayers sounds{*this, options, StartDir};
+  SoundPlayers sounds{*this, options, StartFolder(StartDir)};
   VoiceParts voice{*this, study, match, options, side, StartFolder(StartDir)};
-  CursorSprites sprites{options, match, board, StartDir};
+  CursorSprites sprites{options, match, board, StartFolder(StartDir)};
   LanguageMenu language{study};
   RomajiParts romaji{
       {.form = *this, .menus = menus, .side = side, .study = study, .options = options}};

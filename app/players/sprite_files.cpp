@@ -10,7 +10,7 @@ void CursorSprites::Bmp2Load() {
                             Chara[6], Chara[7], Chara[8], BackBmp};
   // The first file that cannot be read stops the loading; start-up shows its error.
   for (int i = 0; i < 9; ++i) {
-    std::string path = PathUnder(startDir_, std::string("\\Bmp2") + kFiles[i]);
+    std::string path = folder_.Dir(std::string("\\Bmp2") + kFiles[i]);
     targets[i]->LoadFromBytes(ReadFileBytes(path), path);
   }
 }

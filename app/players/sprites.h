@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/common/dir.h"
 #include "toolkit/canvas.h"
 
 class BoardArea;
@@ -13,8 +14,8 @@ class CursorSprites {
  public:
   // The keys and the taken-card switch are the options'; a selection goes to the match; the
   // sprites are drawn on the board; their files are under the start folder.
-  CursorSprites(GameOptions& options, Match& match, BoardArea& board, const std::string& startDir)
-      : options_(options), match_(match), board_(board), startDir_(startDir) {}
+  CursorSprites(GameOptions& options, Match& match, BoardArea& board, StartFolder folder)
+      : options_(options), match_(match), board_(board), folder_(folder) {}
 
   tk::Bitmap* Chara[11] = {};
   tk::Bitmap* BackBmp = nullptr;
@@ -39,5 +40,5 @@ class CursorSprites {
   GameOptions& options_;
   Match& match_;
   BoardArea& board_;
-  const std::string& startDir_;
+  StartFolder folder_;
 };

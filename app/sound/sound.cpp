@@ -41,7 +41,7 @@ void SoundPlayers::Create() {
 void SoundPlayers::LoadCue(tk::MediaPlayer* p, int k) {
   Quietly([&] {
     p->Close();
-    const std::string path = PathUnder(startDir_, "\\音源" + ToUtf8(OtoName[k]));
+    const std::string path = folder_.Dir("\\音源" + ToUtf8(OtoName[k]));
     if (!FileExists(path)) return;
     p->SetFileName(path);
     p->SetWait(false);
@@ -74,7 +74,7 @@ void SoundPlayers::oto4() {
     MPly4->Close();
     std::string path = ToUtf8(options_.MusicFile);
     if (!FileExists(path)) {
-      path = PathUnder(startDir_, "\\音源\\こんぺいとう.rmi");
+      path = folder_.Dir("\\音源\\こんぺいとう.rmi");
       options_.MusicFile = sj(path);
     }
     if (!FileExists(path)) return;
@@ -91,7 +91,7 @@ void SoundPlayers::song4() { PlayQuietly(MPly4); }
 
 void SoundPlayers::N4Click(tk::Object*) {
   // Cancelling keeps the current music, which is still reloaded and played from its start.
-  if (std::optional<std::string> chosen = tk::RunOpenFileDialog(PathUnder(startDir_, "\\音源")))
+  if (std::optional<std::string> chosen = tk::RunOpenFileDialog(folder_.Dir("\\音源")))
     options_.MusicFile = sj(*chosen);
   oto4();
   song4();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/common/dir.h"
 #include "game/array.h"
 #include "toolkit/form.h"
 #include "toolkit/media_player.h"
@@ -15,8 +16,8 @@ class SoundPlayers {
  public:
   // The players are owned by the window; the music file and switch are the options'; the
   // sounds are found under the start folder.
-  SoundPlayers(tk::Form& form, GameOptions& options, const std::string& startDir)
-      : form_(form), options_(options), startDir_(startDir) {}
+  SoundPlayers(tk::Form& form, GameOptions& options, StartFolder folder)
+      : form_(form), options_(options), folder_(folder) {}
 
   tk::MediaPlayer* MPly1 = nullptr;
   tk::MediaPlayer* MPly2 = nullptr;
@@ -51,5 +52,5 @@ class SoundPlayers {
 
   tk::Form& form_;
   GameOptions& options_;
-  const std::string& startDir_;
+  StartFolder folder_;
 };
