@@ -64,6 +64,13 @@ class ReadAloudTest : public GameTest {
     game->side.IU->GetCanvas().Calls().clear();
     return n;
   }
+  // The reader's texts drawn in the kimariji's colour since the calls were last cleared.
+  int KimarijiTexts() {
+    int n = 0;
+    for (const auto& c : game->side.IU->GetCanvas().Calls())
+      n += c.kind == tk::DrawCall::Text && c.fontColor == kKimarijiColor;
+    return n;
+  }
   static int Syllables(int poem, int phrase) {
     return static_cast<int>(PhraseSyllables(KanaOf(poem).recited, phrase).size());
   }
@@ -339,10 +346,7 @@ TEST_F(ReadAloudTest, ThePracticeReadAloudWithVoiceOnlyShowsTheVerseOnlyWithTheT
   Take(Slot());
   EXPECT_EQ(M().QuesNo, q + 1);
   // The practice's reading comes back, not the plain verse: its kimariji stand out.
-  int marked = 0;
-  for (const auto& c : z.side.IU->GetCanvas().Calls())
-    marked += c.kind == tk::DrawCall::Text && c.fontColor == kKimarijiColor;
-  EXPECT_GT(marked, 0) << "the kimariji marked";
+  EXPECT_GT(KimarijiTexts(), 0) << "the kimariji marked";
   EXPECT_GT(ReaderTexts(), 5) << "the verse and its kimariji with the take";
 }
 
@@ -363,10 +367,7 @@ TEST_F(ReadAloudTest, TheAnswerAskedForInThePracticeWithVoiceOnlyShowsTheReading
   z.timers.TimerP->Fire();
   ASSERT_EQ(ReaderTexts(), 0) << "syllables heard, none shown";
   z.side.BtnAnsClick(nullptr);
-  int marked = 0;
-  for (const auto& c : z.side.IU->GetCanvas().Calls())
-    marked += c.kind == tk::DrawCall::Text && c.fontColor == kKimarijiColor;
-  EXPECT_GT(marked, 0) << "the kimariji marked";
+  EXPECT_GT(KimarijiTexts(), 0) << "the kimariji marked";
   EXPECT_GT(ReaderTexts(), 5) << "the reading, whole";
 }
 
