@@ -39,6 +39,17 @@ class ReaderRomajiTest : public DealtGameTest {
     }
     return lines;
   }
+  // Starts the kimariji practice on the clock `now` and ticks it on until its reading (not
+  // a decoy) is first shown; returns that moment.
+  long long StartThePracticeUntilItsReadingShows(long long& now) {
+    z().study.KimarijiPracticeItem->Trigger();
+    z().side.BtnStartClick(nullptr);
+    for (int n = 0; n < 3000 && !(M().YomiTick > 0 && !M().Decoy); ++n) {
+      now += std::max(1, z().timers.TimerP->Interval());
+      z().timers.TimerP->Fire();
+    }
+    return now;
+  }
   void TicksUntilYomiTick(int tick) {
     const int q = M().QuesNo;
     for (int n = 0; n < 500 && M().YomiTick < tick && M().QuesNo == q; ++n) z().timers.TimerP->Fire();
@@ -115,13 +126,7 @@ TEST_F(ReaderRomajiTest, ItFollowsThePracticesSyllables) {
   tk::test::ShowActive(&z());
   SwitchOn();
   z().options.Tsuyosa = 5;  // the computer waits 2.7 s after the decisive syllable
-  z().study.KimarijiPracticeItem->Trigger();
-  z().side.BtnStartClick(nullptr);
-  for (int n = 0; n < 3000 && !(M().YomiTick > 0 && !M().Decoy); ++n) {
-    now += std::max(1, z().timers.TimerP->Interval());
-    z().timers.TimerP->Fire();
-  }
-  const long long shown = now;
+  const long long shown = StartThePracticeUntilItsReadingShows(now);
   const PracticeReading reading = PracticeMode(z().match).CurrentReading();
   ASSERT_EQ(reading.poem, Poem());
   std::size_t secondPhrase = 0;
@@ -148,13 +153,7 @@ TEST_F(ReaderRomajiTest, ThePracticeOfTheLowerVerseShowsTheLowerVerse) {
   SwitchOn();
   z().options.Tsuyosa = 5;
   z().options.Keisiki = 2;
-  z().study.KimarijiPracticeItem->Trigger();
-  z().side.BtnStartClick(nullptr);
-  for (int n = 0; n < 3000 && !(M().YomiTick > 0 && !M().Decoy); ++n) {
-    now += std::max(1, z().timers.TimerP->Interval());
-    z().timers.TimerP->Fire();
-  }
-  const long long shown = now;
+  const long long shown = StartThePracticeUntilItsReadingShows(now);
   const PracticeReading reading = PracticeMode(z().match).CurrentReading();
   ASSERT_EQ(reading.poem, Poem());
   ASSERT_FALSE(reading.syllables.empty());
