@@ -13,14 +13,14 @@ std::string Tr(const char* context, const char* source) {
   return translate != nullptr ? translate(context, source) : std::string(source);
 }
 
-std::string FillIn(std::string_view text, std::initializer_list<std::string_view> args) {
+std::string FillIn(std::string_view text, std::span<const std::string_view> args) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char next = i + 1 < text.size() ? text[i + 1] : '\0';
     const auto n = static_cast<std::size_t>(next - '1');
     if (text[i] == '%' && next >= '1' && next <= '9' && n < args.size()) {
-      out += *(args.begin() + n);
+      out += args[n];
       ++i;
     } else {
       out += text[i];

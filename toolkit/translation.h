@@ -4,6 +4,7 @@
 // translation system looks it up under its context, and lupdate, told that Tr is Qt's
 // translate and TrNoop its QT_TRANSLATE_NOOP, finds every literal given to them.
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,10 @@ constexpr const char* TrNoop(const char* /*context*/, const char* source) { retu
 
 // `text` with %1 ... %9 replaced by the arguments in turn, wherever the translation puts
 // them; a % before anything else stays as it is, and so does a number with no argument.
-std::string FillIn(std::string_view text, std::initializer_list<std::string_view> args);
+std::string FillIn(std::string_view text, std::span<const std::string_view> args);
+inline std::string FillIn(std::string_view text, std::initializer_list<std::string_view> args) {
+  return FillIn(text, std::span<const std::string_view>(args.begin(), args.size()));
+}
 
 // The toolkit's translation, installed with the language (nullptr: none).
 using Translation = std::string (*)(const char* context, const char* source);

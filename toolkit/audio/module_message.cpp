@@ -7,26 +7,17 @@
 namespace tk::audio {
 
 std::string TellModuleMessage(const std::string& message) {
-  std::vector<std::string> pieces;
+  std::vector<std::string_view> pieces;
+  const std::string_view all(message);
   for (std::size_t from = 0;;) {
-    const std::size_t end = message.find(kMessagePart, from);
-    pieces.push_back(message.substr(from, end == std::string::npos ? std::string::npos : end - from));
-    if (end == std::string::npos) break;
+    const std::size_t end = all.find(kMessagePart, from);
+    pieces.push_back(all.substr(from, end == std::string_view::npos ? end : end - from));
+    if (end == std::string_view::npos) break;
     from = end + 1;
   }
-  const std::string text = Tr("Sound", pieces.front().c_str());
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-    const auto n = static_cast<std::size_t>(next - '0');
-    if (text[i] == '%' && next >= '1' && next <= '9' && n < pieces.size()) {
-      out += pieces[n];
-      ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
+  const std::string source(pieces.front());
+  return FillIn(Tr("Sound", source.c_str()),
+                std::span<const std::string_view>(pieces).subspan(1));
 }
 
 }  // namespace tk::audio
