@@ -16,8 +16,7 @@ std::string TellModuleMessage(const std::string& message) {
     from = end + 1;
   }
   const std::string source(pieces.front());
-  return FillIn(Tr("Sound", source.c_str()),
-                std::span<const std::string_view>(pieces).subspan(1));
+  return FillIn(Tr("Sound", source.c_str()), std::span<const std::string_view>(pieces).subspan(1));
 }
 
 }  // namespace tk::audio
